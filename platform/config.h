@@ -1,0 +1,15 @@
+// The platform's configuration from the user's environment.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace tlh {
+
+// Reads TALLYHOLM_PRINTER, TALLYHOLM_DRIVE_A and TALLYHOLM_DRIVE_B; the data directory is the
+// current one, the program directory the one the running program lives in.
+PlatformConfig ConfigFromEnvironment();
+
+// Whether the user asked for no colour (NO_COLOR set and not empty).
+bool NoColourRequested();
+
+}  // namespace tlh

@@ -1,0 +1,168 @@
+// Code page 437 glyph table and the UTF-8 conversions at the program's edges.
+#include "platform/cp437.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tlh {
+
+const std::array<char32_t, 256> kCp437ToUnicode = {
+    // 0x00: byte 0 shows blank; 1..31 are the PC's control-range glyphs.
+    U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
+    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
+    U' ', U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',
+    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',
+    U'@', U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',
+    U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',
+    U'`', U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',
+    U'p', U'q', U'r', U's', U't', U'u', U'v', U'w', U'x', U'y', U'z', U'{', U'|', U'}', U'~', U'⌂',
+    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
+    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
+    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
+    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
+    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
+    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
+    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U' ',
+};
+
+namespace {
+
+// (code point, byte) sorted by code point, for the reverse lookup of characters above 127.
+struct ReverseTable {
+    std::array<std::pair<char32_t, uint8_t>, 128 + 31> entries{};
+    size_t size = 0;
+};
+
+ReverseTable BuildReverse() {
+    ReverseTable table;
+    for (int b = 1; b < 256; ++b) {
+        if (b >= 32 && b < 127) {
+            continue;
+        }
+        if (b == 255) {
+            continue;  // the non-breaking blank has no glyph of its own
+        }
+        table.entries[table.size++] = {kCp437ToUnicode[static_cast<size_t>(b)],
+                                       static_cast<uint8_t>(b)};
+    }
+    std::sort(table.entries.begin(), table.entries.begin() + static_cast<long>(table.size));
+    return table;
+}
+
+const ReverseTable& Reverse() {
+    static const ReverseTable table = BuildReverse();
+    return table;
+}
+
+}  // namespace
+
+std::optional<uint8_t> UnicodeToCp437(char32_t c) {
+    if (c >= 32 && c < 127) {
+        return static_cast<uint8_t>(c);
+    }
+    if (c == U'\u00A0') {
+        return static_cast<uint8_t>(255);
+    }
+    if (c == U'\u03B2') {
+        return static_cast<uint8_t>(225);  // Greek beta shares the sharp s
+    }
+    const ReverseTable& table = Reverse();
+    auto begin = table.entries.begin();
+    auto end = begin + static_cast<long>(table.size);
+    auto it = std::lower_bound(begin, end, std::pair<char32_t, uint8_t>{c, 0});
+    if (it != end && it->first == c) {
+        return it->second;
+    }
+    if (c < 32) {
+        return static_cast<uint8_t>(c);  // control codes pass as themselves
+    }
+    return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    auto put = [&out](uint32_t byte) { out.push_back(static_cast<char>(byte)); };
+    const auto u = static_cast<uint32_t>(c);
+    if (u < 0x80) {
+        put(u);
+    } else if (u < 0x800) {
+        put(0xC0 | (u >> 6));
+        put(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        put(0xE0 | (u >> 12));
+        put(0x80 | ((u >> 6) & 0x3F));
+        put(0x80 | (u & 0x3F));
+    } else {
+        put(0xF0 | (u >> 18));
+        put(0x80 | ((u >> 12) & 0x3F));
+        put(0x80 | ((u >> 6) & 0x3F));
+        put(0x80 | (u & 0x3F));
+    }
+}
+
+std::string Cp437ToUtf8(std::string_view cp437) {
+    std::string out;
+    out.reserve(cp437.size() * 2);
+    for (char ch : cp437) {
+        const auto b = static_cast<uint8_t>(ch);
+        // Text (as opposed to screen cells) keeps byte 0 and the line controls as they are.
+        if (b == 0 || b == '\n' || b == '\r' || b == '\t' || b == '\f') {
+            out.push_back(ch);
+        } else {
+            AppendUtf8(out, kCp437ToUnicode[b]);
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToCp437(std::string_view utf8, char missing) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<uint8_t>(utf8[i]);
+        char32_t c = 0;
+        size_t extra = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            c = lead & 0x1Fu;
+            extra = 1;
+        } else if ((lead & 0xF0) == 0xE0) {
+            c = lead & 0x0Fu;
+            extra = 2;
+        } else if ((lead & 0xF8) == 0xF0) {
+            c = lead & 0x07u;
+            extra = 3;
+        } else {
+            out.push_back(missing);
+            ++i;
+            continue;
+        }
+        bool ok = i + extra < utf8.size();
+        for (size_t k = 1; ok && k <= extra; ++k) {
+            const auto next = static_cast<uint8_t>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                ok = false;
+            } else {
+                c = (c << 6) | (next & 0x3Fu);
+            }
+        }
+        if (!ok) {
+            out.push_back(missing);
+            ++i;
+            continue;
+        }
+        i += extra + 1;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (auto b = UnicodeToCp437(c)) {
+            out.push_back(static_cast<char>(*b));
+        } else {
+            out.push_back(missing);
+        }
+    }
+    return out;
+}
+
+}  // namespace tlh

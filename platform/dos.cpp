@@ -1,0 +1,570 @@
+// DOS files, drives and the printer port over the data directory and the user's settings.
+#include "platform/dos.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/machine.h"
+
+namespace tlh {
+
+namespace {
+
+struct ErrnoCode {
+    int error;
+    int16_t code;
+};
+
+constexpr std::array kErrnoCodes = {
+    ErrnoCode{ENOENT, ErrorCode::FileNotFound},
+    ErrnoCode{ENOTDIR, ErrorCode::PathNotFound},
+    ErrnoCode{ENOSPC, ErrorCode::DiskFull},
+    ErrnoCode{EDQUOT, ErrorCode::DiskFull},
+    ErrnoCode{EFBIG, ErrorCode::DiskFull},
+    ErrnoCode{EACCES, ErrorCode::PermissionDenied},
+    ErrnoCode{EPERM, ErrorCode::PermissionDenied},
+    ErrnoCode{EROFS, ErrorCode::PermissionDenied},
+    ErrnoCode{ETXTBSY, ErrorCode::PermissionDenied},
+    ErrnoCode{EEXIST, ErrorCode::PermissionDenied},
+    ErrnoCode{EMFILE, ErrorCode::TooManyFiles},
+    ErrnoCode{ENFILE, ErrorCode::TooManyFiles},
+    ErrnoCode{EIO, ErrorCode::DeviceIoError},
+    ErrnoCode{ENXIO, ErrorCode::DeviceUnavailable},
+    ErrnoCode{ENODEV, ErrorCode::DeviceUnavailable},
+    ErrnoCode{EPIPE, ErrorCode::DeviceFault},
+    ErrnoCode{ETIMEDOUT, ErrorCode::DeviceTimeout},
+    ErrnoCode{EISDIR, ErrorCode::PathFileAccessError},
+    ErrnoCode{EBUSY, ErrorCode::PathFileAccessError},
+    ErrnoCode{ELOOP, ErrorCode::PathFileAccessError},
+    ErrnoCode{ENAMETOOLONG, ErrorCode::BadFileName},
+    ErrnoCode{EINVAL, ErrorCode::BadFileName},
+    ErrnoCode{EBADF, ErrorCode::BadFileNumber},
+    ErrnoCode{ENOMEDIUM, ErrorCode::DiskNotReady},
+    ErrnoCode{EAGAIN, ErrorCode::DiskNotReady},
+};
+
+// A DOS name taken apart: the directory its drive stands for and the file name in it.
+struct Located {
+    std::string directory;  // empty: no such drive
+    std::string name;       // one path component, blanks before the extension dropped
+    bool valid = false;
+};
+
+PlatformConfig& Config() {
+    return ActiveMachine().config;
+}
+
+std::string DriveDirectory(char letter) {
+    switch (letter) {
+    case 'A': return Config().driveA;
+    case 'B': return Config().driveB;
+    case 'C': return Config().dataDirectory;
+    default: return {};
+    }
+}
+
+// Blanks at either end of the name, and those that fill the base name before its
+// extension, are not part of the name on disk ("SMITH   .GLF" is SMITH.GLF).
+std::string DiskFileName(std::string_view name) {
+    std::string text(name);
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    size_t start = text.find_first_not_of(' ');
+    text = start == std::string::npos ? std::string() : text.substr(start);
+    const size_t dot = text.rfind('.');
+    if (dot != std::string::npos) {
+        size_t baseEnd = dot;
+        while (baseEnd > 0 && text[baseEnd - 1] == ' ') {
+            --baseEnd;
+        }
+        text.erase(baseEnd, dot - baseEnd);
+    }
+    return text;
+}
+
+// Only a plain file name in a drive's directory is reachable: no separators, no parent.
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 79) {
+        return false;
+    }
+    for (char c : name) {
+        if (c == '/' || c == '\\' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+Located Locate(std::string_view dosName) {
+    Located where;
+    std::string_view rest = dosName;
+    char drive = 'C';
+    if (rest.size() >= 2 && rest[1] == ':') {
+        drive = static_cast<char>(rest[0] & ~0x20);
+        rest.remove_prefix(2);
+        if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) {
+            rest.remove_prefix(1);
+        }
+    }
+    where.directory = DriveDirectory(drive);
+    where.name = DiskFileName(rest);
+    where.valid = !where.directory.empty() && IsPlainName(where.name);
+    return where;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        if (lower(x) != lower(y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The spelling on disk of a name in a directory: the exact one if it exists, else the first
+// entry that matches without regard to case, else the name as given.
+std::string FindEntry(const std::string& directory, const std::string& name) {
+    struct stat info {};
+    if (::lstat((directory + "/" + name).c_str(), &info) == 0) {
+        return name;
+    }
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) {
+        return name;
+    }
+    std::string found = name;
+    while (dirent* entry = ::readdir(dir)) {
+        if (SameIgnoringCase(entry->d_name, name)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::string PathOf(const Located& where) {
+    return where.directory + "/" + FindEntry(where.directory, where.name);
+}
+
+int16_t LastError() {
+    return ErrorCodeFromErrno(errno);
+}
+
+// Writes all of the bytes, going on after short writes.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool ReadAll(int fd, std::string& out) {
+    char block[4096];
+    while (true) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        out.append(block, static_cast<size_t>(n));
+    }
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+void SyncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Replaces `path` by the bytes through a temporary file in the same directory.
+int16_t ReplaceFile(const std::string& directory, const std::string& path, std::string_view bytes,
+                    const struct stat* keepTimes) {
+    std::string temp = directory + "/.tallyholm-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return LastError();
+    }
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    if (ok && keepTimes != nullptr) {
+        const timespec times[2] = {keepTimes->st_atim, keepTimes->st_mtim};
+        ok = ::futimens(fd, times) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int16_t writeError = ok ? int16_t{0} : LastError();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+    }
+    if (!ok) {
+        const int16_t error = writeError != 0 ? writeError : LastError();
+        ::unlink(temp.c_str());
+        return error != 0 ? error : ErrorCode::DeviceIoError;
+    }
+    SyncDirectory(directory);
+    return 0;
+}
+
+}  // namespace
+
+int16_t ErrorCodeFromErrno(int error) {
+    for (const ErrnoCode& entry : kErrnoCodes) {
+        if (entry.error == error) {
+            return entry.code;
+        }
+    }
+    return ErrorCode::DeviceIoError;
+}
+
+// ---- Version and drives ------------------------------------------------------------------------
+
+void DosVersion(int16_t& major, int16_t& minor) {
+    major = static_cast<int16_t>(Config().dosMajor == 0 ? 1 : Config().dosMajor);
+    minor = static_cast<int16_t>(Config().dosMinor);
+}
+
+void CurrentDrive(std::string& text) {
+    if (!text.empty()) {
+        text[0] = 'C';
+    }
+}
+
+int16_t DriveReady(const std::string& drive) {
+    if (drive.empty()) {
+        return 3;
+    }
+    const int number = (static_cast<unsigned char>(drive[0]) & 0x1F) - 1;
+    if (number < 0 || number > 1) {
+        return 3;  // only the floppy drives A and B are tested
+    }
+    const std::string directory = number == 0 ? Config().driveA : Config().driveB;
+    if (directory.empty()) {
+        return 3;
+    }
+    struct stat info {};
+    if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return 2;
+    }
+    return ::access(directory.c_str(), W_OK) == 0 ? int16_t{0} : int16_t{1};
+}
+
+// ---- Files -------------------------------------------------------------------------------------
+
+std::string DiskPath(std::string_view name) {
+    const Located where = Locate(name);
+    return where.valid ? PathOf(where) : std::string();
+}
+
+int16_t FileExists(const std::string& name) {
+    const std::string path = DiskPath(name);
+    if (path.empty()) {
+        return 0;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return 0;
+    }
+    struct stat info {};
+    const bool isFile = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return isFile ? int16_t{-1} : int16_t{0};
+}
+
+int16_t CopyFile(const std::string& source, const std::string& destination) {
+    const std::string from = DiskPath(source);
+    const Located to = Locate(destination);
+    if (from.empty() || !to.valid) {
+        return -1;
+    }
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    std::string bytes;
+    struct stat info {};
+    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ReadAll(fd, bytes);
+    ::close(fd);
+    if (!read) {
+        return -1;
+    }
+    return ReplaceFile(to.directory, PathOf(to), bytes, &info) == 0 ? int16_t{0} : int16_t{-1};
+}
+
+int16_t ReadWholeFile(std::string_view name, std::string& bytes) {
+    bytes.clear();
+    const Located where = Locate(name);
+    if (!where.valid) {
+        return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+    }
+    const int fd = ::open(PathOf(where).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return LastError();
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return ErrorCode::PathFileAccessError;
+    }
+    const bool ok = ReadAll(fd, bytes);
+    const int16_t error = ok ? int16_t{0} : LastError();
+    ::close(fd);
+    return error;
+}
+
+int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
+    const Located where = Locate(name);
+    if (!where.valid) {
+        return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+    }
+    return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
+}
+
+int16_t DeleteFile(std::string_view name) {
+    const Located where = Locate(name);
+    if (!where.valid) {
+        return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+    }
+    if (::unlink(PathOf(where).c_str()) != 0) {
+        return LastError();
+    }
+    SyncDirectory(where.directory);
+    return 0;
+}
+
+void OpenHandle(const std::string& name, int16_t, int16_t, int16_t& handle, int16_t& error) {
+    handle = 0;
+    const std::string path = DiskPath(name);
+    if (path.empty()) {
+        error = 3;  // DOS: path not found
+        return;
+    }
+    // Only reading is ever asked for: the screen library is read-only.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ENOENT ? int16_t{2} : errno == EMFILE ? int16_t{4} : int16_t{5};
+        return;
+    }
+    DosState& dos = ActiveMachine().dos;
+    handle = dos.nextHandle++;
+    dos.handles[handle] = fd;
+    error = 0;
+}
+
+void ReadHandle(int16_t handle, std::vector<uint8_t>& buffer, size_t offset, int16_t count,
+                int16_t& bytesRead, int16_t& error) {
+    bytesRead = 0;
+    error = 0;
+    if (count <= 0) {
+        return;
+    }
+    DosState& dos = ActiveMachine().dos;
+    auto it = dos.handles.find(handle);
+    if (it == dos.handles.end()) {
+        error = 6;  // DOS: invalid handle
+        return;
+    }
+    const auto wanted = static_cast<size_t>(count);
+    if (buffer.size() < offset + wanted) {
+        buffer.resize(offset + wanted);
+    }
+    size_t got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(it->second, buffer.data() + offset + got, wanted - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = 5;  // DOS: access denied
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    bytesRead = static_cast<int16_t>(got);
+    if (error == 0 && got < wanted) {
+        error = -1;
+    }
+}
+
+void SeekHandle(int16_t handle, int32_t position) {
+    DosState& dos = ActiveMachine().dos;
+    auto it = dos.handles.find(handle);
+    if (it != dos.handles.end()) {
+        ::lseek(it->second, static_cast<off_t>(position) - 1, SEEK_SET);
+    }
+}
+
+void CloseHandle(int16_t handle) {
+    DosState& dos = ActiveMachine().dos;
+    auto it = dos.handles.find(handle);
+    if (it != dos.handles.end()) {
+        ::close(it->second);
+        dos.handles.erase(it);
+    }
+}
+
+void CopyFromMemory(const std::vector<uint8_t>& buffer, size_t offset, int16_t recordNumber,
+                    std::string& text) {
+    const size_t length = text.size();
+    const size_t start = offset + static_cast<size_t>(recordNumber - 1) * length;
+    for (size_t i = 0; i < length; ++i) {
+        text[i] = start + i < buffer.size() ? static_cast<char>(buffer[start + i]) : ' ';
+    }
+}
+
+void CloseAllFiles(Machine& machine) {
+    for (auto& [handle, fd] : machine.dos.handles) {
+        ::close(fd);
+    }
+    machine.dos.handles.clear();
+    if (machine.dos.printerJob != nullptr) {
+        if (machine.dos.printerPiped) {
+            ::pclose(machine.dos.printerJob);
+        } else {
+            std::fclose(machine.dos.printerJob);
+        }
+        machine.dos.printerJob = nullptr;
+    }
+}
+
+void CloseAllFiles() {
+    CloseAllFiles(ActiveMachine());
+}
+
+bool ClaimDataDirectory() {
+    DosState& dos = ActiveMachine().dos;
+    if (dos.dataDirectoryLock >= 0) {
+        return true;
+    }
+    const int fd = ::open(Config().dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return true;  // nothing to share: the data steps report the directory themselves
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    dos.dataDirectoryLock = fd;
+    return true;
+}
+
+// ---- Printer -------------------------------------------------------------------------------------
+
+namespace {
+
+bool IsPipe(const std::string& target) {
+    return !target.empty() && target[0] == '|';
+}
+
+std::string PrinterPath() {
+    const std::string& target = Config().printer;
+    return target.empty() ? Config().dataDirectory + "/" + kDefaultPrinterFile : target;
+}
+
+int16_t OpenPrintJob(DosState& dos) {
+    const std::string& target = Config().printer;
+    if (IsPipe(target)) {
+        // A reader that goes away must not end the program.
+        std::signal(SIGPIPE, SIG_IGN);
+        dos.printerJob = ::popen(target.c_str() + 1, "w");
+        dos.printerPiped = true;
+    } else {
+        dos.printerJob = std::fopen(PrinterPath().c_str(), "a");
+        dos.printerPiped = false;
+    }
+    return dos.printerJob != nullptr ? int16_t{0} : ErrorCode::DeviceUnavailable;
+}
+
+}  // namespace
+
+int16_t PrinterReady(int16_t port) {
+    if (port != 1) {
+        return 0;
+    }
+    if (IsPipe(Config().printer)) {
+        return Config().printer.size() > 1 ? int16_t{-1} : int16_t{0};
+    }
+    const std::string path = PrinterPath();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        return !S_ISDIR(info.st_mode) && ::access(path.c_str(), W_OK) == 0 ? int16_t{-1}
+                                                                           : int16_t{0};
+    }
+    const size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return ::access(directory.c_str(), W_OK) == 0 ? int16_t{-1} : int16_t{0};
+}
+
+int16_t PrinterPrint(std::string_view text, bool newline) {
+    DosState& dos = ActiveMachine().dos;
+    if (dos.printerJob == nullptr) {
+        if (const int16_t error = OpenPrintJob(dos); error != 0) {
+            return error;
+        }
+    }
+    // The printer speaks UTF-8 like the rest of the system; the program's text is code page 437.
+    std::string line = Cp437ToUtf8(text);
+    if (newline) {
+        line.push_back('\n');
+    }
+    if (std::fwrite(line.data(), 1, line.size(), dos.printerJob) != line.size() ||
+        std::fflush(dos.printerJob) != 0) {
+        return ErrorCode::DeviceIoError;
+    }
+    return 0;
+}
+
+int16_t EndPrintJob() {
+    DosState& dos = ActiveMachine().dos;
+    if (dos.printerJob == nullptr) {
+        return 0;
+    }
+    std::FILE* job = std::exchange(dos.printerJob, nullptr);
+    const int status = dos.printerPiped ? ::pclose(job) : std::fclose(job);
+    return status == 0 ? int16_t{0} : ErrorCode::DeviceIoError;
+}
+
+}  // namespace tlh

@@ -1,0 +1,105 @@
+// DOS services: its version, the current drive, files of the data directory and of the backup
+// drives, the handle-based reads of the screen library, and the printer port. Failures come
+// back as the classic error codes that the program's error handlers classify.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlh {
+
+class Machine;
+
+// The classic error numbers of failed file and device operations.
+namespace ErrorCode {
+inline constexpr int16_t DeviceTimeout = 24;
+inline constexpr int16_t DeviceFault = 25;
+inline constexpr int16_t OutOfPaper = 27;
+inline constexpr int16_t BadFileNumber = 52;
+inline constexpr int16_t FileNotFound = 53;
+inline constexpr int16_t DeviceIoError = 57;
+inline constexpr int16_t DiskFull = 61;
+inline constexpr int16_t InputPastEnd = 62;
+inline constexpr int16_t BadRecordNumber = 63;
+inline constexpr int16_t BadFileName = 64;
+inline constexpr int16_t TooManyFiles = 67;
+inline constexpr int16_t DeviceUnavailable = 68;
+inline constexpr int16_t PermissionDenied = 70;
+inline constexpr int16_t DiskNotReady = 71;
+inline constexpr int16_t DiskMediaError = 72;
+inline constexpr int16_t PathFileAccessError = 75;
+inline constexpr int16_t PathNotFound = 76;
+}  // namespace ErrorCode
+
+// The classic error code for an operating-system errno.
+int16_t ErrorCodeFromErrno(int error);
+
+// ---- Version and drives ------------------------------------------------------------------
+
+// A major version of 0 is reported as 1.
+void DosVersion(int16_t& major, int16_t& minor);
+// Replaces the first character of the text with the current drive letter (always "C").
+void CurrentDrive(std::string& text);
+// Floppy drives only: 0 ready, 1 write protected, 2 not ready, 3 no such drive.
+int16_t DriveReady(const std::string& drive);
+
+// ---- Files --------------------------------------------------------------------------------
+// Names are DOS names: an optional drive ("A:", "B:", "C:"), a base name and an extension,
+// matched without regard to letter case. Drive C (or none) is the data directory; A and B are
+// the directories configured for them. Blanks that fill a base name before its extension are
+// not part of the name on disk.
+
+// The path on disk for a DOS name: an existing file of that name in any letter case, else the
+// name as spelled. Empty when the name cannot be a file (no such drive).
+std::string DiskPath(std::string_view name);
+
+// -1 when the file exists and can be opened for reading, else 0.
+int16_t FileExists(const std::string& name);
+// Copies the file with its modification time; 0, or -1 on any failure.
+int16_t CopyFile(const std::string& source, const std::string& destination);
+
+// Reads a whole file; 0 or an error code.
+int16_t ReadWholeFile(std::string_view name, std::string& bytes);
+// Replaces a file with the bytes: written in full to a new file beside it, flushed to the disk,
+// then renamed over the old one, so a failure at any step leaves the old file as it was.
+// 0 or an error code.
+int16_t WriteWholeFile(std::string_view name, std::string_view bytes);
+// Deletes a file; 0 or an error code (53 when there was none).
+int16_t DeleteFile(std::string_view name);
+
+// Handle-based reads, as the screen library is read.
+void OpenHandle(const std::string& name, int16_t access, int16_t sharing, int16_t& handle,
+                int16_t& error);
+// Reads count bytes into buffer[offset...] (grown as needed); error 0, -1 when fewer bytes
+// came back, or an error code. A count of 0 does nothing.
+void ReadHandle(int16_t handle, std::vector<uint8_t>& buffer, size_t offset, int16_t count,
+                int16_t& bytesRead, int16_t& error);
+// Moves to the 1-based byte position.
+void SeekHandle(int16_t handle, int32_t position);
+void CloseHandle(int16_t handle);
+// Copies text.size() bytes from buffer[offset + (recordNumber - 1) x text.size()] into text.
+void CopyFromMemory(const std::vector<uint8_t>& buffer, size_t offset, int16_t recordNumber,
+                    std::string& text);
+
+// Closes every handle and ends a print job left open, as DOS does when a program ends.
+void CloseAllFiles(Machine& machine);
+void CloseAllFiles();
+
+// Whether no other copy of the program works in the data directory; takes the directory for
+// this run when so. A second copy would overwrite the first one's files.
+bool ClaimDataDirectory();
+
+// ---- Printer --------------------------------------------------------------------------------
+// The first parallel port. Each report is a job: the first line printed opens it, EndPrintJob
+// closes it (a piped printer command then runs the job).
+
+// -1 when the printer on the port is ready to print (port 1 only), else 0.
+int16_t PrinterReady(int16_t port);
+// Prints the text, a line of code page 437; newline ends the line. 0 or an error code.
+int16_t PrinterPrint(std::string_view text, bool newline = true);
+// Ends the job: the file is closed or the command run. 0 or an error code.
+int16_t EndPrintJob();
+
+}  // namespace tlh

@@ -1,0 +1,117 @@
+// The PC the program runs on: video memory, the BIOS keyboard buffer, the mouse driver, the
+// clock, DOS's version and drives, and the printer port, over one console. The machine
+// services are free functions that act on the active machine; a test builds a fresh machine
+// over a headless console and makes it active for the test's length.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/video.h"
+
+namespace tlh {
+
+// What the user's environment sets; read once at start (platform/config.cpp) or built by a test.
+struct PlatformConfig {
+    std::string dataDirectory = ".";  // the current directory: where all data files live
+    std::string programDirectory;     // where the installed program and its "tlh.hlp" live
+    std::string printer;              // "" (file in the data directory), a path, or "|command"
+    std::string driveA;               // directories standing in for floppy drives A and B;
+    std::string driveB;               // "" means there is no such drive
+    int dosMajor = 5;
+    int dosMinor = 0;
+};
+
+// The file the printer writes to when no printer is configured.
+inline constexpr const char* kDefaultPrinterFile = "tallyholm.prn";
+
+struct MouseDriver {
+    int buttons = 0;  // from the last reset; 0 until the program resets the driver
+    int x = 0;        // pointer position in pixels, 8 per cell
+    int y = 0;
+    int leftPresses = 0;  // press counts since the last query
+    int rightPresses = 0;
+    bool visible = false;
+    int minX = 0, maxX = 79 * 8, minY = 0, maxY = 24 * 8;
+};
+
+// DOS's open files: handles of the handle-based reads, the printer job, the data-directory claim.
+struct DosState {
+    std::map<int16_t, int> handles;  // DOS handle -> file descriptor
+    int16_t nextHandle = 5;          // 0..4 are DOS's standard devices
+    int dataDirectoryLock = -1;
+    std::FILE* printerJob = nullptr;
+    bool printerPiped = false;
+};
+
+class Machine {
+public:
+    Machine(Console& console, PlatformConfig config);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    Console& console;
+    PlatformConfig config;
+    VideoMemory video;
+    std::deque<InputEvent> keyBuffer;  // keys waiting, as in the BIOS buffer
+    MouseDriver mouse;
+    uint8_t textAttribute = 7;  // the colour of ordinary console output
+    DosState dos;
+
+    // Brings the display up to date; every wait starts with it.
+    void Present();
+    // Shows what a loop that draws and polls has drawn, at most every few milliseconds.
+    void PresentIfStale();
+    // Takes the next input event into the key buffer or the mouse counts, waiting until the
+    // deadline at most. Returns false when the deadline passed with nothing.
+    bool Pump(std::optional<int64_t> deadlineMs, std::string_view what);
+    // Whether a key, or (withMouse) a button press, waits to be read. Input is taken from the
+    // console one event at a time, only when nothing waits, so it is reported in the order
+    // the user gave it.
+    bool Pending(bool withMouse) const;
+
+    // Poll loops with nothing to show: an empty poll that follows another empty poll with no
+    // drawing in between waits on the input for a short while, so the loop sleeps instead of
+    // spinning.
+    void NoteEmptyPoll();
+
+    // Clock ticks since the console's clock started, 18.2 per second.
+    int64_t Ticks();
+    int64_t TickStartMs(int64_t tick) const;
+
+    // Puts a key in the buffer, or moves the pointer and counts a press.
+    void Apply(const InputEvent& event);
+
+private:
+    int64_t lastPresentMs = 0;
+    int64_t lastEmptyPollMs = -1;
+    uint64_t lastEmptyPollGeneration = 0;
+};
+
+// The machine the services act on. Exactly one is active while the program or a test runs.
+Machine& ActiveMachine();
+bool HasActiveMachine();
+
+// Makes a machine active for the life of this object, restoring the previous one after.
+class MachineScope {
+public:
+    explicit MachineScope(Machine& machine);
+    ~MachineScope();
+    MachineScope(const MachineScope&) = delete;
+    MachineScope& operator=(const MachineScope&) = delete;
+
+private:
+    Machine* previous;
+};
+
+// How a poll loop with nothing to do waits between empty polls, in milliseconds.
+inline constexpr int kIdlePollMs = 15;
+
+}  // namespace tlh

@@ -1,0 +1,23 @@
+// Ordinary console output, as the program's PRINT statements give it: a current colour and a
+// cursor position, text written at the cursor and the cursor moved past it, the screen
+// scrolled when output runs off the bottom of the text area.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tlh {
+
+// Foreground 0..31 (16..31 blink) and background 0..7 for the text that follows.
+void SetTextColour(int16_t foreground, int16_t background);
+int16_t TextAttribute();
+// Clears the whole screen in the current colour and puts the cursor at row 1, column 1.
+void ClearScreen();
+// Moves the cursor to a 1-based position.
+void Locate(int16_t row, int16_t col);
+// Writes the text at the cursor in the current colour. With newline, the cursor then goes to
+// the start of the next line; otherwise it stays after the text. Output past column 80 goes on
+// on the next line, and past row 24 scrolls rows 1..24 up.
+void PrintText(const std::string& text, bool newline = false);
+
+}  // namespace tlh
