@@ -214,31 +214,46 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
-// Replaces `path` by the bytes through a temporary file in the same directory.
+// A failure a test asked for at this step of a rewrite: sets errno and answers true.
+bool Injected(const char* step) {
+    const auto& failStep = ActiveMachine().dos.failStep;
+    if (!failStep) {
+        return false;
+    }
+    const int error = failStep(step);
+    if (error != 0) {
+        errno = error;
+    }
+    return error != 0;
+}
+
+// Replaces `path` by the bytes through a temporary file in the same directory: the old file
+// stays whole until the new one is complete on the disk.
 int16_t ReplaceFile(const std::string& directory, const std::string& path, std::string_view bytes,
                     const struct stat* keepTimes) {
     std::string temp = directory + "/.tallyholm-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const int fd = Injected("create") ? -1 : ::mkstemp(temp.data());
     if (fd < 0) {
         return LastError();
     }
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    bool ok = ::fchmod(fd, mode) == 0 && !Injected("write") && WriteAll(fd, bytes);
     if (ok && keepTimes != nullptr) {
         const timespec times[2] = {keepTimes->st_atim, keepTimes->st_mtim};
         ok = ::futimens(fd, times) == 0;
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int16_t writeError = ok ? int16_t{0} : LastError();
-    if (::close(fd) != 0 && ok) {
+    ok = ok && !Injected("sync") && ::fsync(fd) == 0;
+    int16_t error = ok ? int16_t{0} : LastError();
+    if ((::close(fd) != 0 || Injected("close")) && ok) {
         ok = false;
+        error = LastError();
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0)) {
         ok = false;
+        error = LastError();
     }
     if (!ok) {
-        const int16_t error = writeError != 0 ? writeError : LastError();
         ::unlink(temp.c_str());
         return error != 0 ? error : ErrorCode::DeviceIoError;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <deque>
 #include <optional>
@@ -48,6 +49,9 @@ struct DosState {
     int dataDirectoryLock = -1;
     std::FILE* printerJob = nullptr;
     bool printerPiped = false;
+    // For tests: fails a step of a file rewrite ("create", "write", "sync", "close",
+    // "rename") with the errno it returns, when it returns one that is not 0.
+    std::function<int(std::string_view step)> failStep;
 };
 
 class Machine {

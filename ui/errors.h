@@ -1,0 +1,33 @@
+// The two error handlers of file and printer steps. The handler in force shows the failure
+// with " - Return to DOS? (Yes/no)"; "Y" ends the program, anything else goes on after the
+// failing step with FileErrorFlag set, which the step's caller tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tlh {
+
+enum class ErrorHandlerKind : uint8_t {
+    File,    // list, round and settings files, backup
+    Report,  // printing
+};
+
+// Puts a handler in force; it stays until another one is installed.
+void InstallErrorHandler(ErrorHandlerKind kind);
+ErrorHandlerKind ErrorHandlerInForce();
+
+// The description of a failure by the handler's classification ("Disk Error",
+// "Device I/O Error", or "Unidentified Error # 71 In Line 0").
+std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line);
+
+// Runs the handler in force for a failed step with the classic error code: sets
+// FileErrorFlag, asks the question, and on "Y" ends the program (colours 7 on 0, screen
+// cleared, files closed, exit code 0). Returns when the user chose to go on.
+void RaiseError(int16_t code, int16_t line = 0);
+
+// Runs a file or printer step's result through the handler: 0 does nothing; an error code
+// raises it. Returns true when the step succeeded.
+bool CheckStep(int16_t code, int16_t line = 0);
+
+}  // namespace tlh

@@ -1,0 +1,39 @@
+// The program-wide variables every layer reads: the display and mouse found at start, the
+// file-error flag, the window kit's settings and the menu navigation requests. Owned here;
+// ResetProgramState gives a test a fresh start.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tlh {
+
+// -1 on a colour display, 0 on a monochrome one (video mode 7).
+inline int16_t ColourDisplay = -1;
+// Buttons of the mouse found at start; 0 means no mouse and every mouse step is skipped.
+inline int16_t MouseButtons = 0;
+// Set to 1 by the error handlers when a file or printer step failed and the program went on.
+inline int16_t FileErrorFlag = 0;
+
+// Window kit settings, derived from the program defaults.
+inline int16_t ExplodeWindows = 0;  // -1: windows grow from their centre
+inline int16_t SoundType = 0;       // 0 off, 1 tick, 2 beep, 3 glissando
+inline int16_t SnowSuppression = 0;
+
+// Menu navigation, shared by the pick list, the menu bar and the dispatchers.
+inline int16_t MenuChoice = 1;
+inline int16_t MenuMode = 0;         // 1: the pick list runs as a pull-down menu
+inline std::string HotKeys;          // the hot-key character of each menu item, from 1
+inline int16_t NeighbourRequest = 0; // 1: open the menu to the right; 2: to the left
+inline int16_t BarClickRequest = 0;  // the main-menu item clicked on the bar
+
+// F1 in the editor and the key reader opens the help-topic list; the shell installs it.
+inline std::function<void()> HelpTopicsHook;
+// F1 in a pick list shows one help topic; the shell installs it.
+inline std::function<void(int16_t topic)> ShowHelpTopicHook;
+
+// Puts every variable above, and the window stack, back to its start value.
+void ResetProgramState();
+
+}  // namespace tlh
