@@ -1,0 +1,805 @@
+// The terminal console: draws video memory with ncursesw, decodes the terminal's input itself,
+// follows window resizes, and keeps the saved terminal modes to give back on every way out.
+// State: the curses screen, a copy of what the terminal shows, the input queue, the rescue data.
+#include "platform/terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#define NCURSES_NOMACROS
+#include <ncursesw/curses.h>
+
+#include "platform/config.h"
+#include "platform/cp437.h"
+#include "platform/keys.h"
+
+namespace tlh {
+
+namespace {
+
+// ---- Escape sequences the console sends itself ----------------------------------------------
+
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+constexpr std::string_view kBlockCursor = "\x1b[2 q";
+constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
+constexpr std::string_view kDefaultCursor = "\x1b[0 q";
+
+// A bell rung within this long of the last tone's start would only blur into it.
+constexpr int64_t kToneBellGapMs = 150;
+constexpr int kLongestAnimationPauseMs = 250;
+
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+// ---- The rescue: giving the terminal back from a signal handler --------------------------
+// Everything a handler needs is prepared beforehand in plain memory, so that it only calls
+// write, tcsetattr, sigaction and raise.
+
+constexpr std::array<int, 9> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                              SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+struct Rescue {
+    volatile std::sig_atomic_t armed = 0;
+    int outFd = -1;
+    std::array<char, 512> bytes{};
+    size_t length = 0;
+    std::array<int, 2> ttyFds = {-1, -1};
+    std::array<termios, 2> saved{};
+    int wakeFd = -1;
+    std::array<struct sigaction, kFatalSignals.size()> previous{};
+    std::array<bool, kFatalSignals.size()> installed{};
+    struct sigaction previousWinch {};
+};
+Rescue rescue;
+
+void RescueTerminal() {
+    if (rescue.armed == 0) {
+        return;
+    }
+    rescue.armed = 0;
+    WriteAll(rescue.outFd, std::string_view(rescue.bytes.data(), rescue.length));
+    for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
+        if (rescue.ttyFds[i] >= 0) {
+            ::tcsetattr(rescue.ttyFds[i], TCSANOW, &rescue.saved[i]);
+        }
+    }
+}
+
+void OnFatalSignal(int signal) {
+    RescueTerminal();
+    for (size_t i = 0; i < kFatalSignals.size(); ++i) {
+        if (kFatalSignals[i] == signal) {
+            ::sigaction(signal, &rescue.previous[i], nullptr);
+        }
+    }
+    // Delivered as soon as this handler returns, with the action the program had before.
+    ::raise(signal);
+}
+
+void OnWindowChange(int) {
+    const int savedErrno = errno;
+    if (rescue.wakeFd >= 0) {
+        [[maybe_unused]] const ssize_t n = ::write(rescue.wakeFd, "w", 1);
+    }
+    errno = savedErrno;
+}
+
+struct sigaction HandlerAction(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return action;
+}
+
+// Installed before curses starts, so that curses leaves these signals to us. A signal the
+// program ignores (SIGHUP under nohup) stays ignored.
+void InstallHandlers() {
+    for (size_t i = 0; i < kFatalSignals.size(); ++i) {
+        ::sigaction(kFatalSignals[i], nullptr, &rescue.previous[i]);
+        rescue.installed[i] = rescue.previous[i].sa_handler != SIG_IGN;
+        if (rescue.installed[i]) {
+            const struct sigaction action = HandlerAction(OnFatalSignal);
+            ::sigaction(kFatalSignals[i], &action, nullptr);
+        }
+    }
+    const struct sigaction winch = HandlerAction(OnWindowChange);
+    ::sigaction(SIGWINCH, &winch, &rescue.previousWinch);
+}
+
+void RemoveHandlers() {
+    for (size_t i = 0; i < kFatalSignals.size(); ++i) {
+        if (rescue.installed[i]) {
+            ::sigaction(kFatalSignals[i], &rescue.previous[i], nullptr);
+            rescue.installed[i] = false;
+        }
+    }
+    ::sigaction(SIGWINCH, &rescue.previousWinch, nullptr);
+}
+
+void SaveTerminalModes(int inFd, int outFd) {
+    const std::array<int, 2> fds = {inFd, outFd};
+    for (size_t i = 0; i < fds.size(); ++i) {
+        const bool repeat = i == 1 && fds[1] == fds[0];
+        rescue.ttyFds[i] = !repeat && ::tcgetattr(fds[i], &rescue.saved[i]) == 0 ? fds[i] : -1;
+    }
+}
+
+// A terminfo string without its padding marks ($<5>), which only tputs understands.
+void AppendCapability(std::string& out, const char* name) {
+    const char* value = ::tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+        return;
+    }
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            while (*p != '\0' && *p != '>') {
+                ++p;
+            }
+            if (*p == '\0') {
+                break;
+            }
+            continue;
+        }
+        out.push_back(*p);
+    }
+}
+
+// ---- Colours and glyphs --------------------------------------------------------------------
+
+// BIOS colour order (blue, green, red bits) to curses order (red, green, blue bits).
+constexpr std::array<short, 8> kBiosToCurses = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
+                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
+
+// Light grey on black, the attribute of an empty screen: drawn with curses' pair 0.
+constexpr int kPlainAttribute = 0x07;
+
+struct Style {
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+    bool blank = false;
+};
+
+// The monochrome display: reverse, bright and underline, as the MDA showed attributes.
+Style MonoStyle(uint8_t attribute) {
+    const int fg = attribute & 0x0f;
+    const int bg = (attribute >> 4) & 0x07;
+    Style style;
+    style.attrs = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
+    if ((fg & 7) == 0 && bg == 0) {
+        style.blank = true;
+        return style;
+    }
+    if ((fg & 7) == 0) {
+        style.attrs |= A_REVERSE;
+    } else if ((fg & 7) == 1) {
+        style.attrs |= A_UNDERLINE;
+    }
+    if ((fg & 8) != 0) {
+        style.attrs |= A_BOLD;
+    }
+    return style;
+}
+
+// Which colour pair shows a foreground / background combination; pair 0 is light grey on black.
+struct Palette {
+    int foregrounds = 0;  // 16: bright colours drawn directly; 8: bright as bold
+
+    int Combination(int fg, int bg) const { return bg * foregrounds + (fg % foregrounds); }
+    short PairOf(int combination) const {
+        const int plain = Combination(kPlainAttribute & 0x0f, 0);
+        const int pair = combination == plain ? 0 : combination < plain ? combination + 1
+                                                                        : combination;
+        return static_cast<short>(pair);
+    }
+    Style ColourStyle(uint8_t attribute) const {
+        const int fg = attribute & 0x0f;
+        Style style;
+        style.pair = PairOf(Combination(fg, (attribute >> 4) & 0x07));
+        style.attrs = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
+        if (foregrounds == 8 && fg >= 8) {
+            style.attrs |= A_BOLD;
+        }
+        return style;
+    }
+};
+
+short CursesColour(int bios, int colours) {
+    const short base = kBiosToCurses[static_cast<size_t>(bios & 7)];
+    return static_cast<short>(bios >= 8 && colours >= 16 ? base + 8 : base);
+}
+
+// Sets up the colour pairs; false when the terminal cannot show the PC's colours.
+bool StartColours(Palette& palette) {
+    if (NoColourRequested() || !::has_colors() || ::start_color() != OK || COLORS < 8) {
+        return false;
+    }
+    palette.foregrounds = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : 8;
+    if (COLOR_PAIRS < 64) {
+        return false;
+    }
+    ::assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    for (int bg = 0; bg < 8; ++bg) {
+        for (int fg = 0; fg < palette.foregrounds; ++fg) {
+            const short pair = palette.PairOf(palette.Combination(fg, bg));
+            if (pair != 0) {
+                ::init_pair(pair, CursesColour(fg, palette.foregrounds), CursesColour(bg, 8));
+            }
+        }
+    }
+    return true;
+}
+
+// Without a UTF-8 locale: the line-drawing set where curses has it, else an ASCII likeness.
+constexpr std::string_view kAsciiLow = " oo****.#o#mfdd*><|!PS_|^v><L-^v";
+constexpr std::string_view kAsciiHigh =
+    "^CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>"
+    "###|++++++|+++++++++-++++++++=+++++++++++++#####"
+    "aBGpSsutFOOd8fen=+><()/~o..vn2# ";
+struct AcsGlyph {
+    uint8_t byte;
+    char acs;
+};
+constexpr AcsGlyph kAcsGlyphs[] = {
+    {0x04, '`'}, {0x07, '~'}, {0x10, '+'}, {0x11, ','}, {0x18, '-'}, {0x19, '.'}, {0x1a, '+'},
+    {0x1b, ','}, {0x9c, '}'}, {0xb0, 'a'}, {0xb1, 'a'}, {0xb2, 'h'}, {0xb3, 'x'}, {0xb4, 'u'},
+    {0xb5, 'u'}, {0xb6, 'u'}, {0xb7, 'k'}, {0xb8, 'k'}, {0xb9, 'u'}, {0xba, 'x'}, {0xbb, 'k'},
+    {0xbc, 'j'}, {0xbd, 'j'}, {0xbe, 'j'}, {0xbf, 'k'}, {0xc0, 'm'}, {0xc1, 'v'}, {0xc2, 'w'},
+    {0xc3, 't'}, {0xc4, 'q'}, {0xc5, 'n'}, {0xc6, 't'}, {0xc7, 't'}, {0xc8, 'm'}, {0xc9, 'l'},
+    {0xca, 'v'}, {0xcb, 'w'}, {0xcc, 't'}, {0xcd, 'q'}, {0xce, 'n'}, {0xcf, 'v'}, {0xd0, 'v'},
+    {0xd1, 'w'}, {0xd2, 'w'}, {0xd3, 'm'}, {0xd4, 'm'}, {0xd5, 'l'}, {0xd6, 'l'}, {0xd7, 'n'},
+    {0xd8, 'n'}, {0xd9, 'j'}, {0xda, 'l'}, {0xdb, '0'}, {0xe3, '{'}, {0xf1, 'g'}, {0xf2, 'z'},
+    {0xf3, 'y'}, {0xf8, 'f'}, {0xf9, '~'}, {0xfa, '~'},
+};
+
+struct Glyph {
+    wchar_t ch = L' ';
+    attr_t attrs = A_NORMAL;
+};
+
+std::array<Glyph, 256> BuildGlyphs(bool utf8) {
+    static_assert(kAsciiLow.size() == 32 && kAsciiHigh.size() == 129);
+    std::array<Glyph, 256> glyphs{};
+    for (size_t b = 0; b < glyphs.size(); ++b) {
+        const char ascii = b < 0x20 ? kAsciiLow[b] : b < 0x7f ? static_cast<char>(b)
+                                                               : kAsciiHigh[b - 0x7f];
+        glyphs[b].ch = utf8 ? static_cast<wchar_t>(kCp437ToUnicode[b]) : ascii;
+    }
+    glyphs[0].ch = L' ';
+    if (!utf8) {
+        for (const AcsGlyph& g : kAcsGlyphs) {
+            if (::acs_map[static_cast<uint8_t>(g.acs)] != 0) {
+                glyphs[g.byte] = {static_cast<wchar_t>(g.acs), A_ALTCHARSET};
+            }
+        }
+    }
+    return glyphs;
+}
+
+bool StartsWithAny(std::string_view name, std::initializer_list<std::string_view> prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](std::string_view p) { return name.substr(0, p.size()) == p; });
+}
+
+int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The console open now, for the exit-time restore; one at a time, as there is one terminal.
+TerminalConsole* live = nullptr;
+bool consoleOpen = false;
+
+void RestoreAtExit() {
+    if (live != nullptr) {
+        live->Restore();
+    }
+}
+
+}  // namespace
+
+// ---- The console's state --------------------------------------------------------------------
+
+struct TerminalConsole::Impl {
+    Impl(int inputFd, std::FILE* output, const char* terminalType);
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void Start(const char* terminalType);
+    void PrepareRescue();
+    void Restore();
+
+    void Present(VideoMemory& video);
+    void DrawCell(int row, int col, Cell cell);
+    void RedrawAll();
+    void DrawNotice();
+    void ShowCursor();
+    void SetCursorShape(std::string_view shape);
+
+    void Wait(int timeoutMs);
+    void ReadBytes();
+    void Accept(std::deque<InputEvent>& fresh);
+    void FlushEscapeIfDue();
+    int EscapeWaitMs() const;
+    void HandleResize();
+
+    int inFd;
+    std::FILE* out;
+    int outFd;
+    std::FILE* inFile = nullptr;
+    SCREEN* screen = nullptr;
+    bool active = false;
+    bool colour = false;
+    bool mouse = false;
+    bool xtermCursor = false;  // the terminal takes DECSCUSR cursor shapes
+    Palette palette;
+    std::array<Style, 256> styles{};
+    std::array<Glyph, 256> glyphs{};
+
+    std::array<Cell, kScreenRows * kScreenCols> shown{};  // what the terminal shows
+    CursorState cursor;
+    bool fullRedraw = true;
+    bool tooSmall = false;
+    int cursorVisibility = -1;  // last curs_set, -1 before the first
+    std::string_view cursorShape;
+
+    std::array<int, 2> wake = {-1, -1};
+    KeyDecoder decoder;
+    std::deque<InputEvent> queue;
+    int64_t lastByteMs = 0;
+    bool inputOpen = true;
+    int64_t lastToneMs = -kToneBellGapMs;
+};
+
+TerminalConsole::Impl::Impl(int inputFd, std::FILE* output, const char* terminalType)
+    : inFd(inputFd), out(output), outFd(::fileno(output)) {
+    if (consoleOpen) {
+        throw std::logic_error("only one terminal console at a time");
+    }
+    std::setlocale(LC_ALL, "");
+    if (::pipe2(wake.data(), O_NONBLOCK | O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot create the resize pipe");
+    }
+    SaveTerminalModes(inFd, outFd);
+    rescue.wakeFd = wake[1];
+    InstallHandlers();
+    try {
+        Start(terminalType);
+    } catch (...) {
+        RemoveHandlers();
+        ::close(wake[0]);
+        ::close(wake[1]);
+        rescue.wakeFd = -1;
+        throw;
+    }
+    consoleOpen = true;
+}
+
+void TerminalConsole::Impl::Start(const char* terminalType) {
+    inFile = ::fdopen(::dup(inFd), "r");
+    screen = inFile != nullptr ? ::newterm(terminalType, out, inFile) : nullptr;
+    if (screen == nullptr) {
+        if (inFile != nullptr) {
+            std::fclose(inFile);
+        }
+        throw std::runtime_error("this terminal type is unknown to curses; set TERM");
+    }
+    ::raw();
+    ::noecho();
+    ::nonl();
+    ::typeahead(-1);  // curses must not read the input: the decoder does
+    ::keypad(stdscr, FALSE);
+    ::intrflush(stdscr, FALSE);
+    ::scrollok(stdscr, FALSE);
+    const bool utf8 = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+    glyphs = BuildGlyphs(utf8);
+    colour = StartColours(palette);
+    for (size_t a = 0; a < styles.size(); ++a) {
+        const auto attribute = static_cast<uint8_t>(a);
+        styles[a] = colour ? palette.ColourStyle(attribute) : MonoStyle(attribute);
+    }
+    const std::string_view name = ::termname();
+    const char* kmous = ::tigetstr("kmous");
+    const bool hasKmous = kmous != nullptr && kmous != reinterpret_cast<char*>(-1) && *kmous;
+    mouse = (hasKmous && !StartsWithAny(name, {"linux"})) ||
+            StartsWithAny(name, {"xterm", "screen", "tmux", "rxvt"});
+    xtermCursor = StartsWithAny(name, {"xterm", "screen", "tmux", "rxvt", "alacritty", "foot",
+                                       "kitty", "st-", "vte", "gnome", "konsole", "wezterm"});
+    if (mouse) {
+        WriteAll(outFd, kMouseOn);
+    }
+    PrepareRescue();
+    tooSmall = ::getmaxy(stdscr) < kScreenRows || ::getmaxx(stdscr) < kScreenCols;
+    active = true;
+    rescue.armed = 1;
+}
+
+void TerminalConsole::Impl::PrepareRescue() {
+    std::string bytes(mouse ? kMouseOff : "");
+    AppendCapability(bytes, "sgr0");
+    AppendCapability(bytes, "cnorm");
+    if (xtermCursor) {
+        bytes += kDefaultCursor;
+    }
+    AppendCapability(bytes, "rmcup");
+    rescue.length = std::min(bytes.size(), rescue.bytes.size());
+    std::memcpy(rescue.bytes.data(), bytes.data(), rescue.length);
+    rescue.outFd = outFd;
+}
+
+void TerminalConsole::Impl::Restore() {
+    if (!active) {
+        return;
+    }
+    active = false;
+    rescue.armed = 0;
+    ::fflush(out);
+    if (mouse) {
+        WriteAll(outFd, kMouseOff);
+    }
+    if (!cursorShape.empty()) {
+        WriteAll(outFd, kDefaultCursor);
+    }
+    ::curs_set(1);
+    ::endwin();
+    for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
+        if (rescue.ttyFds[i] >= 0) {
+            ::tcsetattr(rescue.ttyFds[i], TCSANOW, &rescue.saved[i]);
+        }
+    }
+    RemoveHandlers();
+}
+
+TerminalConsole::Impl::~Impl() {
+    Restore();
+    if (screen != nullptr) {
+        ::delscreen(screen);
+    }
+    if (inFile != nullptr) {
+        std::fclose(inFile);
+    }
+    rescue.wakeFd = -1;
+    ::close(wake[0]);
+    ::close(wake[1]);
+    consoleOpen = false;
+}
+
+// ---- Output -----------------------------------------------------------------------------------
+
+void TerminalConsole::Impl::DrawCell(int row, int col, Cell cell) {
+    const Style& style = styles[cell.attr];
+    const Glyph& glyph = style.blank ? glyphs[' '] : glyphs[cell.ch];
+    const std::array<wchar_t, 2> text = {glyph.ch, L'\0'};
+    cchar_t c;
+    ::setcchar(&c, text.data(), style.attrs | glyph.attrs, style.pair, nullptr);
+    ::mvwadd_wch(stdscr, row - 1, col - 1, &c);
+}
+
+void TerminalConsole::Impl::Present(VideoMemory& video) {
+    if (!active) {
+        video.ClearDirty();
+        return;
+    }
+    const uint32_t dirty = fullRedraw ? ~0u : video.DirtyRows();
+    for (int row = 1; row <= kScreenRows; ++row) {
+        if ((dirty & (1u << (row - 1))) == 0) {
+            continue;
+        }
+        for (int col = 1; col <= kScreenCols; ++col) {
+            Cell& was = shown[static_cast<size_t>((row - 1) * kScreenCols + col - 1)];
+            const Cell& now = video.At(row, col);
+            if (fullRedraw || now != was) {
+                was = now;
+                if (!tooSmall) {
+                    DrawCell(row, col, now);
+                }
+            }
+        }
+    }
+    fullRedraw = false;
+    cursor = video.cursor;
+    if (!tooSmall) {
+        ShowCursor();
+    }
+    video.ClearDirty();
+}
+
+void TerminalConsole::Impl::RedrawAll() {
+    ::werase(stdscr);
+    for (int row = 1; row <= kScreenRows; ++row) {
+        for (int col = 1; col <= kScreenCols; ++col) {
+            DrawCell(row, col, shown[static_cast<size_t>((row - 1) * kScreenCols + col - 1)]);
+        }
+    }
+}
+
+// The cursor goes where video memory has it, after the cells, then the screen is sent.
+void TerminalConsole::Impl::ShowCursor() {
+    const int wanted = !cursor.visible || tooSmall ? 0 : xtermCursor ? 1
+                       : cursor.endLine - cursor.startLine >= 2 ? 2 : 1;
+    if (wanted == 0 && cursorVisibility != 0) {
+        ::curs_set(0);
+        cursorVisibility = 0;
+    }
+    ::wmove(stdscr, std::clamp(cursor.row, 1, kScreenRows) - 1,
+            std::clamp(cursor.col, 1, kScreenCols) - 1);
+    ::wnoutrefresh(stdscr);
+    ::doupdate();
+    if (wanted != 0 && cursorVisibility != wanted) {
+        ::curs_set(wanted);
+        cursorVisibility = wanted;
+    }
+    if (wanted != 0 && xtermCursor) {
+        SetCursorShape(cursor.endLine - cursor.startLine >= 2 ? kBlockCursor
+                                                              : kUnderlineCursor);
+    }
+}
+
+void TerminalConsole::Impl::SetCursorShape(std::string_view shape) {
+    if (shape != cursorShape) {
+        ::fflush(out);
+        WriteAll(outFd, shape);
+        cursorShape = shape;
+    }
+}
+
+void TerminalConsole::Impl::DrawNotice() {
+    const int rows = ::getmaxy(stdscr);
+    const int cols = ::getmaxx(stdscr);
+    const std::string size = std::to_string(cols) + " x " + std::to_string(rows);
+    std::vector<std::string> text = {"Tallyholm needs a terminal of at least 80 x 25",
+                                     "- now " + size + "."};
+    if (static_cast<int>(text[0].size() + text[1].size()) + 1 <= cols) {
+        text = {text[0] + " " + text[1]};
+    }
+    ::werase(stdscr);
+    ::wattr_set(stdscr, A_BOLD, 0, nullptr);
+    const int top = std::max(0, (rows - static_cast<int>(text.size())) / 2);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int width = static_cast<int>(text[i].size());
+        ::mvwaddnstr(stdscr, top + static_cast<int>(i), std::max(0, (cols - width) / 2),
+                     text[i].c_str(), std::min(width, cols));
+    }
+    ::wattr_set(stdscr, A_NORMAL, 0, nullptr);
+}
+
+void TerminalConsole::Impl::HandleResize() {
+    std::array<char, 64> drain{};
+    while (::read(wake[0], drain.data(), drain.size()) > 0) {
+    }
+    winsize size{};
+    if (::ioctl(outFd, TIOCGWINSZ, &size) != 0 && ::ioctl(inFd, TIOCGWINSZ, &size) != 0) {
+        return;
+    }
+    ::resize_term(size.ws_row, size.ws_col);
+    tooSmall = size.ws_row < kScreenRows || size.ws_col < kScreenCols;
+    ::clearok(curscr, TRUE);
+    if (tooSmall) {
+        DrawNotice();
+    } else {
+        RedrawAll();
+    }
+    ShowCursor();
+}
+
+// ---- Input ------------------------------------------------------------------------------------
+
+void TerminalConsole::Impl::Accept(std::deque<InputEvent>& fresh) {
+    for (InputEvent& event : fresh) {
+        if (tooSmall) {
+            continue;  // the screen is not shown: typing at it would act blind
+        }
+        if (event.kind != InputEvent::Kind::Key) {
+            event.row = std::clamp(event.row, 1, kScreenRows);
+            event.col = std::clamp(event.col, 1, kScreenCols);
+        }
+        const bool moveAgain = event.kind == InputEvent::Kind::MouseMove && !queue.empty() &&
+                               queue.back().kind == InputEvent::Kind::MouseMove;
+        if (moveAgain) {
+            queue.back() = event;
+        } else {
+            queue.push_back(event);
+        }
+    }
+    fresh.clear();
+}
+
+void TerminalConsole::Impl::ReadBytes() {
+    std::array<char, 1024> buffer{};
+    const ssize_t n = ::read(inFd, buffer.data(), buffer.size());
+    if (n > 0) {
+        std::deque<InputEvent> fresh;
+        decoder.Feed(std::string_view(buffer.data(), static_cast<size_t>(n)), fresh);
+        Accept(fresh);
+        lastByteMs = SteadyMs();
+        return;
+    }
+    if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        // The terminal has gone: end as a hang-up would. Where hang-ups are ignored the
+        // program goes on without input.
+        inputOpen = false;
+        ::raise(SIGHUP);
+    }
+}
+
+int TerminalConsole::Impl::EscapeWaitMs() const {
+    if (!decoder.Pending()) {
+        return -1;
+    }
+    return static_cast<int>(std::max<int64_t>(0, lastByteMs + kEscapeDelayMs - SteadyMs()));
+}
+
+void TerminalConsole::Impl::FlushEscapeIfDue() {
+    if (decoder.Pending() && EscapeWaitMs() == 0) {
+        std::deque<InputEvent> fresh;
+        decoder.Flush(fresh);
+        Accept(fresh);
+    }
+}
+
+// Waits for input or a resize, up to timeoutMs (-1: as long as it takes), and takes it in.
+void TerminalConsole::Impl::Wait(int timeoutMs) {
+    const int escape = EscapeWaitMs();
+    if (escape >= 0 && (timeoutMs < 0 || escape < timeoutMs)) {
+        timeoutMs = escape;
+    }
+    std::array<pollfd, 2> fds = {{{wake[0], POLLIN, 0}, {inFd, POLLIN, 0}}};
+    const nfds_t count = inputOpen ? 2 : 1;
+    if (::poll(fds.data(), count, timeoutMs) <= 0) {
+        FlushEscapeIfDue();
+        return;
+    }
+    if ((fds[0].revents & POLLIN) != 0) {
+        HandleResize();
+    }
+    if (inputOpen && fds[1].revents != 0) {
+        ReadBytes();
+    }
+    FlushEscapeIfDue();
+}
+
+// ---- The console -----------------------------------------------------------------------------
+
+TerminalConsole::TerminalConsole() : impl(std::make_unique<Impl>(STDIN_FILENO, stdout, nullptr)) {
+    live = this;
+    static const bool registered = std::atexit(RestoreAtExit) == 0;
+    (void)registered;
+}
+
+TerminalConsole::TerminalConsole(int inputFd, std::FILE* output, const std::string& terminalType)
+    : impl(std::make_unique<Impl>(inputFd, output, terminalType.c_str())) {
+    live = this;
+}
+
+TerminalConsole::~TerminalConsole() {
+    live = nullptr;
+}
+
+int TerminalConsole::VideoMode() const {
+    return impl->colour ? 3 : 7;
+}
+
+int TerminalConsole::MouseButtonCount() const {
+    return impl->mouse ? 2 : 0;
+}
+
+void TerminalConsole::Present(VideoMemory& video) {
+    impl->Present(video);
+}
+
+std::optional<InputEvent> TerminalConsole::ReadInput(std::optional<int64_t> deadlineMs,
+                                                     std::string_view) {
+    for (;;) {
+        if (!impl->queue.empty()) {
+            const InputEvent event = impl->queue.front();
+            impl->queue.pop_front();
+            return event;
+        }
+        const int64_t now = NowMs();
+        if (deadlineMs && now >= *deadlineMs) {
+            return std::nullopt;
+        }
+        const int64_t left = deadlineMs ? std::min<int64_t>(*deadlineMs - now, 1 << 30) : -1;
+        impl->Wait(static_cast<int>(left));
+    }
+}
+
+bool TerminalConsole::TakeTypeAhead(InputEvent& event) {
+    if (impl->queue.empty()) {
+        impl->Wait(0);
+    }
+    if (impl->queue.empty()) {
+        return false;
+    }
+    event = impl->queue.front();
+    impl->queue.pop_front();
+    return true;
+}
+
+void TerminalConsole::SleepUntil(int64_t deadlineMs) {
+    for (int64_t now = NowMs(); now < deadlineMs; now = NowMs()) {
+        impl->Wait(static_cast<int>(std::min<int64_t>(deadlineMs - now, 1 << 30)));
+    }
+}
+
+void TerminalConsole::AnimationPause(int milliseconds) {
+    if (impl->active) {
+        ::doupdate();
+    }
+    SleepUntil(NowMs() + std::clamp(milliseconds, 0, kLongestAnimationPauseMs));
+}
+
+int64_t TerminalConsole::NowMs() {
+    return SteadyMs();
+}
+
+LocalDateTime TerminalConsole::LocalNow() {
+    using namespace std::chrono;
+    const system_clock::time_point now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+            local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+}
+
+// A terminal cannot click.
+void TerminalConsole::SpeakerClick() {}
+
+void TerminalConsole::SpeakerBeep() {
+    if (impl->active) {
+        ::beep();
+    }
+    impl->lastToneMs = NowMs();
+}
+
+// The terminal has one sound, the bell: a run of tones close together (a glissando, a tune)
+// rings it once, at its start.
+void TerminalConsole::SpeakerTone(int frequency, int) {
+    if (frequency <= 0) {
+        return;
+    }
+    const int64_t now = NowMs();
+    if (now - impl->lastToneMs >= kToneBellGapMs && impl->active) {
+        ::beep();
+    }
+    impl->lastToneMs = now;
+}
+
+void TerminalConsole::Restore() {
+    impl->Restore();
+}
+
+}  // namespace tlh
