@@ -1,0 +1,148 @@
+// The data store: the course, golfer and round tables, the program defaults and the current
+// selection, which it owns for the whole run, and the operations that keep them in step with
+// Course.lst, Golfer.lst, the round files, default.dft and Select.dft.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/records.h"
+
+namespace tlh {
+
+// ---- Tables ---------------------------------------------------------------------------------
+// Slot 0 stages an entry being added; used entries fill slots 1 to n in key order (course
+// name, golfer name, round date) and a blank name (for rounds, a blank golfer) marks the first
+// free slot. The last slot always stays free, hence the limits.
+
+inline constexpr int16_t kMaxCourses = 64;
+inline constexpr int16_t kMaxGolfers = 96;
+inline constexpr int16_t kMaxRounds = 99;  // per golfer, all courses together
+
+using CourseTableType = std::array<CourseRecord, kMaxCourses + 2>;  // slots 0..65
+using GolferTableType = std::array<GolferRecord, kMaxGolfers + 2>;  // slots 0..97
+using RoundTableType = std::array<RoundRecord, kMaxRounds + 2>;     // slots 0..100
+
+inline CourseTableType CourseTable;
+inline GolferTableType GolferTable;
+inline RoundTableType RoundTable;  // the rounds of the selected golfer only
+
+// Used entries: the slots before the first free one.
+int16_t CourseCount();
+int16_t GolferCount();
+int16_t RoundCount();
+
+// ---- Settings and selection ----------------------------------------------------------------
+
+// The defaults as default.dft holds them: every value is text, used as read.
+struct ProgramSettings {
+    std::array<std::string, 7> statisticNames;  // counters 1 to 6
+    std::string ninesOrBetter;
+    std::string doubleStatsForNines;
+    std::string soundSetting;
+    std::string explodeSetting;
+    std::string snowSetting;
+    std::string compareTo;
+    std::string oldestDate;
+    std::string newestDate;
+    std::string reservedText;
+    std::string backupDrive;  // kept in Select.dft, not in default.dft
+};
+
+// The date window used while default.dft is absent. Rounds of the year "00" sort before
+// "80-01-01", so they stay out of every statistic until the user widens the window.
+inline constexpr const char* kDefaultOldestDate = "80-01-01";
+inline constexpr const char* kDefaultNewestDate = "99-12-31";
+
+// The values in force without a default.dft.
+ProgramSettings DefaultProgramSettings();
+
+struct SelectionState {
+    std::string golferName = std::string(20, ' ');  // 20 blanks: no golfer selected
+    std::string golferFile;                         // the golfer's round-file field
+    std::string courseName = std::string(20, ' ');  // 20 blanks: no course selected
+    int16_t courseSlot = 0;
+    std::string selectionFlag;  // carried through Select.dft unchanged
+    bool golferChanged = false;  // either flag makes ReloadRounds refill the round table
+    bool courseChanged = false;
+};
+
+inline ProgramSettings ProgramDefaults = DefaultProgramSettings();
+inline SelectionState CurrentSelection;
+
+// Called where the title screen shows and waits (up to ten seconds or a key), after the
+// defaults are in force and before the lists load; again each time the load starts over. The
+// shell installs it; without it the start-up load goes straight on.
+inline std::function<void()> TitleScreenHook;
+
+// Puts the tables (as after loading empty files), the defaults, the selection and the title
+// hook back to their start values.
+void ResetDataStore();
+
+// ---- List and round files ------------------------------------------------------------------
+// File trouble goes to the file error handler, which asks " - Return to DOS? (Yes/no)"; when
+// the user stays, FileErrorFlag is left set for the caller to test and clear.
+
+// Each reads its whole file into slots 1, 2, ... and normalises the name columns of every
+// slot. An absent list (or round file) is created empty. A file that ends in part of a record,
+// or holds more records than the table may, raises the prompt and loads the whole records
+// that fit.
+void LoadCourseList();
+void LoadGolferList();
+// An unusable round-file field (see IsRoundFileName) is taken as a missing file that is never
+// created: nothing is loaded.
+void LoadRoundFile(const std::string& fileName);
+
+// Each replaces its file by the used entries of the table, at most 64, 96 and 99 records. The
+// file is replaced whole or not at all: after a failure it holds what it held before.
+void WriteCourseList();
+void WriteGolferList();
+// The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
+// prompt as a bad file name and writes nothing.
+void WriteRoundFile();
+
+// ---- Settings and selection files ------------------------------------------------------------
+
+// Derives ExplodeWindows, SoundType and SnowSuppression from ProgramDefaults; run whenever the
+// defaults are loaded or changed.
+void DeriveWindowSettings();
+
+// The start-up load, run once by the shell before the main menu. A second copy of the program
+// in the same data directory ends here, before touching any file.
+void LoadStartupData();
+
+// Turns the names of CurrentSelection into table positions; a name no longer listed is
+// dropped (20 blanks) without a message.
+void ResolveSelection();
+
+void WriteSelectionFile();
+void WriteDefaultsFile();
+
+// ---- Maintenance ------------------------------------------------------------------------------
+
+// Each inserts the entry of staging slot 0 at its sorted place (after any entry of an equal
+// key), rewrites the file and returns the slot where the entry now stands. The caller has
+// checked the limit; with the table already full nothing is stored and 0 comes back.
+int16_t StoreNewCourse();
+int16_t StoreNewGolfer();
+int16_t StoreNewRound();
+
+// Each closes the gap at the slot; the caller rewrites the file.
+void RemoveCourse(int16_t slot);
+void RemoveGolfer(int16_t slot);
+void RemoveRound(int16_t slot);
+
+// The undo of an addition whose rewrite failed (FileErrorFlag set after StoreNew...): clears
+// the flag and takes the entry at the returned slot out again, so the table holds what the
+// file still holds.
+void UndoNewCourse(int16_t slot);
+void UndoNewGolfer(int16_t slot);
+void UndoNewRound(int16_t slot);
+
+// Refills the round table from the selected golfer's file when a selection flag is set; the
+// rounds are loaded only while both a golfer and a course are selected.
+void ReloadRounds();
+
+}  // namespace tlh

@@ -1,0 +1,47 @@
+// Helpers shared by the data store's own files (not for other modules): the file error
+// handler kept in force for a data step, and loaders that tell why they stopped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/errors.h"
+
+namespace tlh {
+
+// How a loader ended. Damaged: the file was read but ended in part of a record or held more
+// records than the table may; the whole records that fit were loaded and the user was asked.
+enum class LoadOutcome : uint8_t { Loaded, Damaged, Failed };
+
+LoadOutcome LoadCourseListChecked();
+LoadOutcome LoadGolferListChecked();
+
+// The data store's file steps always answer to the file error handler, whichever handler its
+// caller (a report walking the rounds, say) has in force; the caller's comes back after.
+class FileHandlerScope {
+public:
+    FileHandlerScope() : previous(ErrorHandlerInForce()) {
+        InstallErrorHandler(ErrorHandlerKind::File);
+    }
+    ~FileHandlerScope() { InstallErrorHandler(previous); }
+    FileHandlerScope(const FileHandlerScope&) = delete;
+    FileHandlerScope& operator=(const FileHandlerScope&) = delete;
+
+private:
+    ErrorHandlerKind previous;
+};
+
+inline constexpr const char* kDefaultsFile = "default.dft";
+inline constexpr const char* kSelectionFile = "Select.dft";
+
+struct ProgramSettings;
+
+// The 15 fields of default.dft in file order, and back (as many as there are).
+std::vector<std::string> DefaultsFields(const ProgramSettings& settings);
+void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings);
+
+// Empties the round table: text columns empty and numbers 0, then the golfer and course of
+// slots 1 to 100 set to 20 blanks.
+void ClearRoundTable();
+
+}  // namespace tlh

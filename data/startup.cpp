@@ -1,0 +1,156 @@
+// The start-up load: the data directory claimed for this copy of the program, the defaults,
+// the title screen's place, the two lists, the last selection and the selected golfer's rounds.
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "data/list_io.h"
+#include "data/textline.h"
+#include "platform/dos.h"
+#include "platform/exit.h"
+#include "platform/services.h"
+#include "platform/textout.h"
+#include "ui/errors.h"
+#include "ui/state.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr const char* kNewSelectionLine = "\"\",\"\",\"A\",\"Y\",\"\",\"\",\"\",\"\"\r\n";
+// A Select.dft shorter than this cannot hold its eight fields and is replaced.
+constexpr size_t kShortestSelectionFile = 6;
+
+// Two copies working on the same files would overwrite each other's changes.
+void ClaimDataDirectoryOrEnd() {
+    if (!ClaimDataDirectory()) {
+        EndProgram(1, "Tallyholm is already running on the data files of this directory; "
+                      "only one copy may use them at a time.");
+    }
+}
+
+void ClearStartScreen() {
+    SetTextColour(7, ColourDisplay != 0 ? int16_t{1} : int16_t{0});
+    ClearScreen();
+    if (MouseButtons != 0) {
+        SetMousePosition(1, 1);
+        SetMouseLimits(1, 1, 24, 80);
+    }
+}
+
+void SetDefaultsFields() {
+    const std::string backupDrive = ProgramDefaults.backupDrive;
+    ProgramDefaults = DefaultProgramSettings();
+    ProgramDefaults.backupDrive = backupDrive;
+}
+
+// A default.dft that cannot be read whole leaves the program on its defaults (after the
+// prompt), so the lists still load and no list is ever rewritten from a table never filled.
+void LoadDefaults() {
+    if (FileExists(kDefaultsFile) == 0) {
+        SetDefaultsFields();
+        return;
+    }
+    std::string bytes;
+    std::vector<std::string> fields;
+    if (CheckStep(ReadWholeFile(kDefaultsFile, bytes)) &&
+        CheckStep(ReadQuotedFields(bytes, 15, fields))) {
+        TakeDefaultsFields(fields, ProgramDefaults);
+        return;
+    }
+    SetDefaultsFields();
+    FileErrorFlag = 0;
+}
+
+void ShowTitle() {
+    FlushKeyboard();
+    if (TitleScreenHook) {
+        TitleScreenHook();
+    }
+}
+
+// False when a list could not be read at all: the load then starts over. A damaged list has
+// been reported and loaded as far as it holds whole records; the program goes on with it.
+bool LoadLists() {
+    if (LoadGolferListChecked() == LoadOutcome::Failed ||
+        LoadCourseListChecked() == LoadOutcome::Failed) {
+        FileErrorFlag = 0;
+        return false;
+    }
+    FileErrorFlag = 0;
+    return true;
+}
+
+void ClearSelectedNames() {
+    for (size_t slot = 1; slot < RoundTable.size(); ++slot) {
+        RoundTable[slot].golfer = std::string(20, ' ');
+        RoundTable[slot].course = std::string(20, ' ');
+    }
+    CurrentSelection.golferName = std::string(20, ' ');
+    CurrentSelection.courseName = std::string(20, ' ');
+}
+
+void CreateSelectionFile() {
+    CheckStep(WriteWholeFile(kSelectionFile, kNewSelectionLine));
+    ProgramDefaults.backupDrive = "A";
+    CurrentSelection.selectionFlag = "Y";
+}
+
+// Takes the fields as far as the file holds them; a damaged file has raised the prompt, and the
+// flag is cleared so that no later step mistakes it for its own failure.
+void TakeSelection(const std::string& bytes) {
+    std::vector<std::string> fields;
+    CheckStep(ReadQuotedFields(bytes, 8, fields));
+    std::string* const targets[] = {&CurrentSelection.golferName, &CurrentSelection.courseName,
+                                    &ProgramDefaults.backupDrive,
+                                    &CurrentSelection.selectionFlag};
+    for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i) {
+        *targets[i] = fields[i];
+    }
+    FileErrorFlag = 0;
+}
+
+void LoadSelection() {
+    std::string bytes;
+    bool readable = false;
+    if (FileExists(kSelectionFile) != 0) {
+        readable = CheckStep(ReadWholeFile(kSelectionFile, bytes));
+        if (readable && bytes.size() < kShortestSelectionFile) {
+            CreateSelectionFile();
+            return;
+        }
+    } else {
+        CreateSelectionFile();
+        return;
+    }
+    if (readable) {
+        TakeSelection(bytes);
+    }
+    FileErrorFlag = 0;
+    ResolveSelection();
+    const std::string& file = CurrentSelection.golferFile;
+    if (IsRoundFileName(file) && FileExists(file) != 0) {
+        LoadRoundFile(file);
+    }
+}
+
+}  // namespace
+
+void LoadStartupData() {
+    ClaimDataDirectoryOrEnd();
+    InstallErrorHandler(ErrorHandlerKind::File);
+    ClearStartScreen();
+    do {
+        LoadDefaults();
+        DeriveWindowSettings();
+        ShowTitle();
+    } while (!LoadLists());
+    ClearSelectedNames();
+    LoadSelection();
+    FlushKeyboard();
+    // A damaged round or selection file has had its prompt; a flag left set would make the
+    // next writer take its own success for a failure.
+    FileErrorFlag = 0;
+}
+
+}  // namespace tlh
