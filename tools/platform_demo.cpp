@@ -113,12 +113,12 @@ void Run() {
     for (int count = 1;; ++count) {
         int16_t ascii = 0, scan = 0, left = 0, right = 0;
         tlh::WaitKeyOrMouse(buttons, ascii, scan, left, right);
+        const bool esc = ascii == 27;
         if (ascii == 0 && scan == 0) {
             ShowClick(left, right, count);
-            continue;
+        } else {
+            ShowKey(ascii, scan, count);
         }
-        ShowKey(ascii, scan, count);
-        const bool esc = ascii == 27;
         if (ascii == 17 || (esc && escBefore)) {
             return;
         }
