@@ -13,6 +13,9 @@ enum class ErrorHandlerKind : uint8_t {
     Report,  // printing
 };
 
+// The handler in force; the file handler until another is installed.
+inline ErrorHandlerKind HandlerInForce = ErrorHandlerKind::File;
+
 // Puts a handler in force; it stays until another one is installed.
 void InstallErrorHandler(ErrorHandlerKind kind);
 ErrorHandlerKind ErrorHandlerInForce();

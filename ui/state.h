@@ -32,8 +32,12 @@ inline int16_t BarClickRequest = 0;  // the main-menu item clicked on the bar
 inline std::function<void()> HelpTopicsHook;
 // F1 in a pick list shows one help topic; the shell installs it.
 inline std::function<void(int16_t topic)> ShowHelpTopicHook;
+// NextCourse steps the selected course of the course table, both of which the data store owns;
+// the data store installs the step when it loads the course list.
+inline std::function<void()> NextCourseHook;
 
-// Puts every variable above, and the window stack, back to its start value.
+// Puts every variable above (the hooks uninstalled), the window stack, the editor's insert
+// mode and the error handler in force back to their start values.
 void ResetProgramState();
 
 }  // namespace tlh

@@ -1,0 +1,81 @@
+// The file and report error handlers: a failed step's code is classified, the user is asked
+// whether to return to DOS, and the program either ends or goes on with FileErrorFlag set.
+#include "ui/errors.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/dos.h"
+#include "platform/exit.h"
+#include "platform/textout.h"
+#include "ui/message.h"
+#include "ui/state.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr std::array<int16_t, 6> kDeviceErrors = {
+    ErrorCode::DeviceTimeout,     ErrorCode::DeviceFault,       ErrorCode::OutOfPaper,
+    ErrorCode::DeviceIoError,     ErrorCode::DeviceUnavailable, ErrorCode::PathFileAccessError};
+
+// Only the file handler knows the disk errors; the report handler calls them unidentified.
+constexpr std::array<int16_t, 11> kDiskErrors = {
+    ErrorCode::BadFileNumber,   ErrorCode::FileNotFound,  ErrorCode::DiskFull,
+    ErrorCode::InputPastEnd,    ErrorCode::BadRecordNumber, ErrorCode::BadFileName,
+    ErrorCode::TooManyFiles,    ErrorCode::PermissionDenied, ErrorCode::DiskNotReady,
+    ErrorCode::DiskMediaError,  ErrorCode::PathNotFound};
+
+template <size_t N>
+bool IsIn(const std::array<int16_t, N>& codes, int16_t code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// A number as BASIC's STR$ writes it: a blank stands where a minus sign would.
+std::string NumberText(int16_t n) {
+    return (n >= 0 ? " " : "") + std::to_string(n);
+}
+
+}  // namespace
+
+void InstallErrorHandler(ErrorHandlerKind kind) {
+    HandlerInForce = kind;
+}
+
+ErrorHandlerKind ErrorHandlerInForce() {
+    return HandlerInForce;
+}
+
+std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line) {
+    if (IsIn(kDeviceErrors, code)) {
+        return "Device I/O Error";
+    }
+    if (kind == ErrorHandlerKind::File && IsIn(kDiskErrors, code)) {
+        return "Disk Error";
+    }
+    return "Unidentified Error #" + NumberText(code) + " In Line" + NumberText(line);
+}
+
+void RaiseError(int16_t code, int16_t line) {
+    FileErrorFlag = 1;
+    std::string question = ErrorDescription(HandlerInForce, code, line) +
+                           " - Return to DOS? (Yes/no)";
+    std::string answer;
+    MessageBox(question, answer, "YN");
+    if (answer == "Y") {
+        SetTextColour(7, 0);
+        ClearScreen();
+        CloseAllFiles();
+        EndProgram(0);
+    }
+}
+
+bool CheckStep(int16_t code, int16_t line) {
+    if (code == 0) {
+        return true;
+    }
+    RaiseError(code, line);
+    return false;
+}
+
+}  // namespace tlh

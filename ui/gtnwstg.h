@@ -1,0 +1,21 @@
+// The input line editor: one fixed-width field on one screen row, with overwrite and insert
+// modes, word jumps and the mouse. Owns the insert mode, which lasts between calls.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tlh {
+
+// Off when the program starts; the Insert key toggles it in any field.
+inline bool InsertMode = false;
+
+// Edits `text` at (row, col) in a field of maxLength characters. On return `text` holds the
+// field padded to maxLength, `exitKey` 13, 9, 15 or 27, and `accepted` "Good" or "Bad" after
+// 13, 9 and 15 (left as it was after 27). "" accepts every character; otherwise every
+// character of the field, its filling blanks too, must be in `accepted`, and a "Bad" field
+// gives back the text it started with.
+void EditLine(int16_t row, int16_t col, int16_t background, int16_t foreground, std::string& text,
+              int16_t maxLength, int16_t& exitKey, std::string& accepted);
+
+}  // namespace tlh

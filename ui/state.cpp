@@ -1,0 +1,30 @@
+// Start values of the program-wide variables, for the start of a run and of every test.
+#include "ui/state.h"
+
+#include "ui/errors.h"
+#include "ui/gtnwstg.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+void ResetProgramState() {
+    ColourDisplay = -1;
+    MouseButtons = 0;
+    FileErrorFlag = 0;
+    ExplodeWindows = 0;
+    SoundType = 0;
+    SnowSuppression = 0;
+    MenuChoice = 1;
+    MenuMode = 0;
+    HotKeys.clear();
+    NeighbourRequest = 0;
+    BarClickRequest = 0;
+    HelpTopicsHook = nullptr;
+    ShowHelpTopicHook = nullptr;
+    NextCourseHook = nullptr;
+    InsertMode = false;
+    HandlerInForce = ErrorHandlerKind::File;
+    ResetWindows();
+}
+
+}  // namespace tlh
