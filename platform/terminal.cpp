@@ -511,6 +511,7 @@ void TerminalConsole::Impl::Present(VideoMemory& video) {
         video.ClearDirty();
         return;
     }
+    bool changed = fullRedraw || video.cursor != cursor;
     const uint32_t dirty = fullRedraw ? ~0u : video.DirtyRows();
     for (int row = 1; row <= kScreenRows; ++row) {
         if ((dirty & (1u << (row - 1))) == 0) {
@@ -521,6 +522,7 @@ void TerminalConsole::Impl::Present(VideoMemory& video) {
             const Cell& now = video.At(row, col);
             if (fullRedraw || now != was) {
                 was = now;
+                changed = true;
                 if (!tooSmall) {
                     DrawCell(row, col, now);
                 }
@@ -529,7 +531,9 @@ void TerminalConsole::Impl::Present(VideoMemory& video) {
     }
     fullRedraw = false;
     cursor = video.cursor;
-    if (!tooSmall) {
+    // A waiting program presents on every turn of its loop: with nothing new, curses is not
+    // even asked, so an idle wait costs next to nothing.
+    if (changed && !tooSmall) {
         ShowCursor();
     }
     video.ClearDirty();

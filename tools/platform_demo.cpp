@@ -85,10 +85,10 @@ void Log(const std::string& line) {
 }
 
 void ShowKey(int ascii, int scan, int count) {
-    char text[40];
+    char text[80];
     std::snprintf(text, sizeof text, "Key: ascii %3d scan %3d     ", ascii, scan);
     PutText(text, 16, 2, kCodeAttr);
-    char line[60];
+    char line[96];
     std::snprintf(line, sizeof line, "#%-4d key   ascii %3d  scan %3d", count, ascii, scan);
     Log(line);
 }
@@ -97,10 +97,10 @@ void ShowClick(int left, int right, int count) {
     int16_t row = 0;
     int16_t col = 0;
     tlh::MousePosition(row, col);
-    char text[48];
+    char text[80];
     std::snprintf(text, sizeof text, "Click: row %2d col %2d L%d R%d  ", row, col, left, right);
     PutText(text, 16, 40, kCodeAttr);
-    char line[60];
+    char line[96];
     std::snprintf(line, sizeof line, "#%-4d click row %2d  col %2d  left %d  right %d", count,
                   row, col, left, right);
     Log(line);
