@@ -1,0 +1,272 @@
+// Insertion and removal keep the tables in key order without gaps and the files in step; the
+// limits; the undo of an addition whose rewrite failed; the reload after a selection change.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <vector>
+
+#include "data/files.h"
+#include "tests/data/record_bytes.h"
+#include "ui/state.h"
+
+namespace tlh {
+namespace {
+
+using namespace tlh::testing;
+
+class MaintenanceTest : public DataTest {
+protected:
+    MaintenanceTest() { CurrentSelection.golferFile = "ANN     .GLF"; }
+
+    static void PutGolfers(const std::vector<std::string>& names) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            GolferTable[i + 1] = {Field(names[i], 20), Field(names[i].substr(0, 8), 8) + ".GLF"};
+        }
+    }
+    static std::vector<std::string> GolferNames() {
+        std::vector<std::string> names;
+        for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
+            std::string name = GolferTable[static_cast<size_t>(slot)].name;
+            names.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+        }
+        return names;
+    }
+    static std::string GolferFileBytes(const std::vector<std::string>& names) {
+        std::string bytes;
+        for (const std::string& name : names) {
+            bytes += GolferBytes(name, Field(name.substr(0, 8), 8) + ".GLF");
+        }
+        return bytes;
+    }
+    static RoundRecord Round(const std::string& date, const std::string& course) {
+        return DecodeRoundRecord(RoundBytes(course, date, "ANN"));
+    }
+};
+
+TEST_F(MaintenanceTest, ShouldInsertAGolferAtItsPlaceInNameOrder) {
+    struct Case {
+        std::vector<std::string> before;
+        std::string added;
+        int16_t slot;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{"BOB", "DAN"}, "AL", 1, {"AL", "BOB", "DAN"}},
+        {{"BOB", "DAN"}, "CAT", 2, {"BOB", "CAT", "DAN"}},
+        {{"BOB", "DAN"}, "ZED", 3, {"BOB", "DAN", "ZED"}},
+        {{}, "AL", 1, {"AL"}},
+    };
+    for (const Case& c : cases) {
+        ResetDataStore();
+        PutGolfers(c.before);
+        GolferTable[0] = {Field(c.added, 20), Field(c.added, 8) + ".GLF"};
+        EXPECT_EQ(StoreNewGolfer(), c.slot) << c.added;
+        EXPECT_EQ(GolferNames(), c.after) << c.added;
+        EXPECT_TRUE(IsBlankText(GolferTable[c.after.size() + 1].name)) << c.added;
+        EXPECT_EQ(data.Read("Golfer.lst"), GolferFileBytes(c.after)) << c.added;
+    }
+}
+
+TEST_F(MaintenanceTest, ShouldInsertARoundByDateAfterRoundsOfTheSameDate) {
+    struct Case {
+        std::string date;
+        int16_t slot;
+    };
+    // "00" is compared as text, so a round of the year 00 goes before every round of the 90s.
+    const Case cases[] = {{"99-05-01", 2}, {"00-03-01", 1}, {"99-12-31", 3}, {"99-05-02", 2}};
+    for (const Case& c : cases) {
+        ResetDataStore();
+        CurrentSelection.golferFile = "ANN     .GLF";
+        RoundTable[1] = Round("99-05-01", "FIRST");
+        RoundTable[2] = Round("99-06-01", "SECOND");
+        RoundTable[0] = Round(c.date, "NEW");
+        EXPECT_EQ(StoreNewRound(), c.slot) << c.date;
+        EXPECT_EQ(RoundTable[static_cast<size_t>(c.slot)].course, Field("NEW", 20)) << c.date;
+        EXPECT_EQ(RoundCount(), 3) << c.date;
+        EXPECT_EQ(data.Read("ANN.GLF").size(), 3 * kRoundRecordSize) << c.date;
+    }
+}
+
+TEST_F(MaintenanceTest, ShouldLeaveARoundOfTheYear00OutsideTheDefaultDateWindow) {
+    EXPECT_LT(std::string("00-06-15"), ProgramDefaults.oldestDate);
+    EXPECT_LE(std::string("99-12-31"), ProgramDefaults.newestDate);
+}
+
+TEST_F(MaintenanceTest, ShouldCloseTheGapOfARemovedGolfer) {
+    struct Case {
+        std::vector<std::string> before;
+        int16_t slot;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{"AL", "BOB", "CAT"}, 1, {"BOB", "CAT"}},
+        {{"AL", "BOB", "CAT"}, 2, {"AL", "CAT"}},
+        {{"AL", "BOB", "CAT"}, 3, {"AL", "BOB"}},
+        {{"AL"}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        ResetDataStore();
+        PutGolfers(c.before);
+        RemoveGolfer(c.slot);
+        WriteGolferList();
+        EXPECT_EQ(GolferNames(), c.after) << "slot " << c.slot;
+        EXPECT_TRUE(IsBlankText(GolferTable[c.before.size()].name)) << "slot " << c.slot;
+        EXPECT_EQ(data.Read("Golfer.lst"), GolferFileBytes(c.after)) << "slot " << c.slot;
+    }
+}
+
+// One kind of table, for the cases every kind shares.
+struct Kind {
+    const char* what;
+    int16_t limit;
+    const char* file;
+    size_t recordSize;
+    std::function<void(size_t slot)> put;  // a distinct entry, in key order by slot
+    std::function<int16_t()> store;
+    std::function<int16_t()> count;
+    std::function<void(int16_t)> undo;
+    std::function<std::string()> tableBytes;
+};
+
+std::string Number(size_t n) {
+    return std::to_string(100 + n);
+}
+
+std::vector<Kind> Kinds() {
+    return {
+        {"courses", kMaxCourses, "Course.lst", kCourseRecordSize,
+         [](size_t s) { CourseTable[s] = DecodeCourseRecord(CourseBytes("C" + Number(s))); },
+         StoreNewCourse, CourseCount, UndoNewCourse,
+         [] {
+             std::string b;
+             for (int16_t s = 1; s <= CourseCount(); ++s) {
+                 b += EncodeCourseRecord(CourseTable[static_cast<size_t>(s)]);
+             }
+             return b;
+         }},
+        {"golfers", kMaxGolfers, "Golfer.lst", kGolferRecordSize,
+         [](size_t s) {
+             GolferTable[s] = DecodeGolferRecord(GolferBytes("G" + Number(s), "G" + Number(s)));
+         },
+         StoreNewGolfer, GolferCount, UndoNewGolfer,
+         [] {
+             std::string b;
+             for (int16_t s = 1; s <= GolferCount(); ++s) {
+                 b += EncodeGolferRecord(GolferTable[static_cast<size_t>(s)]);
+             }
+             return b;
+         }},
+        {"rounds", kMaxRounds, "ANN.GLF", kRoundRecordSize,
+         [](size_t s) {
+             RoundTable[s] = DecodeRoundRecord(RoundBytes("A", "99-01-01", "ANN", static_cast<int>(s % 5)));
+         },
+         StoreNewRound, RoundCount, UndoNewRound,
+         [] {
+             std::string b;
+             for (int16_t s = 1; s <= RoundCount(); ++s) {
+                 b += EncodeRoundRecord(RoundTable[static_cast<size_t>(s)]);
+             }
+             return b;
+         }},
+    };
+}
+
+// The adding screens refuse one more entry once the count reaches the limit; the store takes
+// nothing from a full table, so the free last slot survives a caller that forgot the test.
+TEST_F(MaintenanceTest, ShouldStoreUpToTheLimitAndRefuseOneMore) {
+    for (const Kind& kind : Kinds()) {
+        ResetDataStore();
+        CurrentSelection.golferFile = "ANN     .GLF";
+        for (size_t slot = 1; slot < static_cast<size_t>(kind.limit); ++slot) {
+            kind.put(slot);
+        }
+        kind.put(0);
+        EXPECT_LT(kind.count(), kind.limit) << kind.what << ": the caller's test";
+        EXPECT_GT(kind.store(), 0) << kind.what;
+        EXPECT_EQ(kind.count(), kind.limit) << kind.what;
+        EXPECT_EQ(data.Read(kind.file).size(), kind.recordSize * static_cast<size_t>(kind.limit)) << kind.what;
+
+        EXPECT_EQ(kind.count(), kind.limit) << kind.what << ": the caller's test refuses";
+        const std::string file = data.Read(kind.file);
+        kind.put(0);
+        EXPECT_EQ(kind.store(), 0) << kind.what;
+        EXPECT_EQ(kind.count(), kind.limit) << kind.what;
+        EXPECT_EQ(data.Read(kind.file), file) << kind.what;
+    }
+}
+
+TEST_F(MaintenanceTest, ShouldUndoAnAdditionWhoseRewriteFailedSoTableAndFileAgree) {
+    for (const Kind& kind : Kinds()) {
+        ResetDataStore();
+        FileErrorFlag = 0;
+        CurrentSelection.golferFile = "ANN     .GLF";
+        kind.put(1);
+        kind.put(2);
+        data.Write(kind.file, kind.tableBytes());
+        kind.put(0);
+        machine.dos.failStep = [](std::string_view step) { return step == "write" ? ENOSPC : 0; };
+        Stay();
+        const int16_t slot = kind.store();
+        machine.dos.failStep = nullptr;
+        ASSERT_EQ(FileErrorFlag, 1) << kind.what;
+        EXPECT_EQ(kind.count(), 3) << kind.what;
+
+        kind.undo(slot);
+        EXPECT_EQ(FileErrorFlag, 0) << kind.what;
+        EXPECT_EQ(kind.count(), 2) << kind.what;
+        EXPECT_EQ(data.Read(kind.file), kind.tableBytes()) << kind.what;
+    }
+}
+
+TEST_F(MaintenanceTest, ShouldReloadRoundsOnlyAfterASelectionChangeAndWithBothSelected) {
+    const std::string file = RoundBytes("AUGUSTA", "99-01-01", "ANN") +
+                             RoundBytes("PEBBLE", "99-02-01", "ANN");
+    struct Case {
+        const char* what;
+        bool golferChanged;
+        bool courseChanged;
+        bool golfer;
+        bool course;
+        int16_t rounds;  // -1: the table as it was
+    };
+    const Case cases[] = {
+        {"no change", false, false, true, true, -1},
+        {"golfer changed", true, false, true, true, 2},
+        {"course changed: all courses' rounds", false, true, true, true, 2},
+        {"golfer cleared", true, false, false, true, 0},
+        {"no course selected", true, false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        ResetDataStore();
+        data.Write("ANN.GLF", file);
+        RoundTable[1] = Round("98-01-01", "STALE");
+        CurrentSelection.golferName = c.golfer ? Field("ANN", 20) : std::string(20, ' ');
+        CurrentSelection.golferFile = "ANN     .GLF";
+        CurrentSelection.courseName = c.course ? Field("PEBBLE", 20) : std::string(20, ' ');
+        CurrentSelection.golferChanged = c.golferChanged;
+        CurrentSelection.courseChanged = c.courseChanged;
+        ReloadRounds();
+        EXPECT_FALSE(CurrentSelection.golferChanged || CurrentSelection.courseChanged) << c.what;
+        if (c.rounds < 0) {
+            EXPECT_EQ(RoundTable[1].course, Field("STALE", 20)) << c.what;
+        } else {
+            EXPECT_EQ(RoundCount(), c.rounds) << c.what;
+        }
+    }
+}
+
+TEST_F(MaintenanceTest, ShouldClearTheFlagAfterReloadingADamagedRoundFile) {
+    data.Write("ANN.GLF", RoundBytes("AUGUSTA", "99-01-01", "ANN") + "cut");
+    CurrentSelection.golferName = Field("ANN", 20);
+    CurrentSelection.courseName = Field("AUGUSTA", 20);
+    CurrentSelection.golferChanged = true;
+    Stay();
+    ReloadRounds();
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(RoundCount(), 1);
+}
+
+}  // namespace
+}  // namespace tlh
