@@ -1,0 +1,44 @@
+// The round statistics engine: the selected golfer's included rounds on the selected course
+// turned into the figures every statistics screen, graph and report shows. No state of its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tlh {
+
+// The figures of one course. Elements are numbered as the screens and reports refer to them;
+// element 0 of every array is unused.
+struct RoundStatistics {
+    // 1-18 lowest score per hole (999: never played); 19 front, 20 back, 21 all 18 holes:
+    // sums of the played holes' best scores.
+    std::array<int16_t, 22> bestHole{};
+    // 1-9 percent of fronts, 10-18 of backs, at or under the hole target; 19 fronts, 20 backs,
+    // 21 eighteens whose total was at or under the total target. Always rounded down.
+    std::array<int16_t, 22> targetPercent{};
+    std::array<float, 4> averageScore{};     // 1 fronts, 2 backs, 3 eighteens
+    std::array<float, 4> parTypeAverage{};   // 1 par-3, 2 par-4, 3 par-5 holes
+    std::array<int16_t, 4> playedCount{};    // 1 fronts, 2 backs, 3 eighteens
+    std::array<int16_t, 19> holeAverage{};   // 1-18, over the scores above 0
+    std::array<float, 4> averageDeviation{}; // 1 fronts, 2 backs, 3 eighteens
+    // 1 eagles, 2 birdies, 3 pars, 4 bogeys, 5 double, 6 triple bogeys, of all holes played.
+    std::array<int16_t, 7> scoreTypePercent{};
+};
+
+// What is added to a hole's par to give its target: 0 for "P", 1 for "B", 2 for "D".
+int16_t CompareAllowance(const std::string& compareTo);
+
+// Whether the round of the slot enters the statistics: the selected course, dated from
+// oldestDate to newestDate with both days included. The list-rounds screen lists the same rounds.
+bool IsIncludedRound(int16_t slot);
+
+// Fills the record from RoundTable, the course at CurrentSelection.courseSlot and the compare
+// setting and date window of ProgramDefaults. The record is cleared first.
+void ComputeRoundStatistics(RoundStatistics& stats);
+
+// 1 when no golfer or no course is selected; else 4 when some round slot (1 to 100, free or
+// not) holds the selected golfer on the selected course; else 0.
+int16_t CheckRoundsAvailable();
+
+}  // namespace tlh
