@@ -148,27 +148,32 @@ TEST_F(ListFilesTest, ShouldLoadOnlyWholeRecordsThatFitFromADamagedFile) {
     EXPECT_EQ(RoundTable[100].golfer, std::string(20, ' '));
 }
 
-// The list rewrites go through a new file renamed over the old one: whichever step fails, the
+// Every rewrite goes through a new file renamed over the old one: whichever step fails, the
 // old file is still whole, the user is asked and the flag is left set.
 TEST_F(ListFilesTest, ShouldLeaveTheOldFileWholeWhenAnyStepOfARewriteFails) {
+    const std::pair<const char*, void (*)()> writers[] = {
+        {"Course.lst", WriteCourseList},   {"Golfer.lst", WriteGolferList},
+        {"ANN.GLF", WriteRoundFile},       {"Select.dft", WriteSelectionFile},
+        {"default.dft", WriteDefaultsFile},
+    };
     const std::string before = CourseBytes("AUGUSTA") + CourseBytes("PEBBLE BEACH");
-    for (const char* step : {"create", "write", "sync", "close", "rename"}) {
-        ResetDataStore();
-        FileErrorFlag = 0;
-        data.Write("Course.lst", before);
-        LoadCourseList();
-        RemoveCourse(1);
-        machine.dos.failStep = [step](std::string_view s) { return s == step ? ENOSPC : 0; };
-        Stay();
-        WriteCourseList();
-        machine.dos.failStep = nullptr;
-        EXPECT_EQ(console.ScriptLeft(), 0U) << step << ": no prompt";
-        EXPECT_EQ(FileErrorFlag, 1) << step;
-        EXPECT_EQ(data.Read("Course.lst"), before) << step;
+    for (const auto& [file, write] : writers) {
+        for (const char* step : {"create", "write", "sync", "close", "rename"}) {
+            ResetDataStore();
+            FileErrorFlag = 0;
+            CurrentSelection.golferFile = "ANN     .GLF";
+            data.Write(file, before);
+            machine.dos.failStep = [step](std::string_view s) { return s == step ? ENOSPC : 0; };
+            Stay();
+            write();
+            machine.dos.failStep = nullptr;
+            EXPECT_EQ(console.ScriptLeft(), 0U) << file << ", " << step << ": no prompt";
+            EXPECT_EQ(FileErrorFlag, 1) << file << ", " << step;
+            EXPECT_EQ(data.Read(file), before) << file << ", " << step;
+        }
+        std::filesystem::remove(data.Path() / file);
     }
-    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
-        EXPECT_EQ(entry.path().filename(), "Course.lst") << "a temporary file was left behind";
-    }
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path())) << "a temporary file was left behind";
 }
 
 TEST_F(ListFilesTest, ShouldCreateAnAbsentRoundFileOfAUsableName) {

@@ -159,7 +159,8 @@ std::vector<Kind> Kinds() {
          }},
         {"rounds", kMaxRounds, "ANN.GLF", kRoundRecordSize,
          [](size_t s) {
-             RoundTable[s] = DecodeRoundRecord(RoundBytes("A", "99-01-01", "ANN", static_cast<int>(s % 5)));
+             const int firstScore = static_cast<int>(s % 5);
+             RoundTable[s] = DecodeRoundRecord(RoundBytes("A", "99-01-01", "ANN", firstScore));
          },
          StoreNewRound, RoundCount, UndoNewRound,
          [] {
@@ -185,7 +186,8 @@ TEST_F(MaintenanceTest, ShouldStoreUpToTheLimitAndRefuseOneMore) {
         EXPECT_LT(kind.count(), kind.limit) << kind.what << ": the caller's test";
         EXPECT_GT(kind.store(), 0) << kind.what;
         EXPECT_EQ(kind.count(), kind.limit) << kind.what;
-        EXPECT_EQ(data.Read(kind.file).size(), kind.recordSize * static_cast<size_t>(kind.limit)) << kind.what;
+        EXPECT_EQ(data.Read(kind.file).size(), kind.recordSize * static_cast<size_t>(kind.limit))
+            << kind.what;
 
         EXPECT_EQ(kind.count(), kind.limit) << kind.what << ": the caller's test refuses";
         const std::string file = data.Read(kind.file);

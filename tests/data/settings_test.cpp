@@ -155,6 +155,16 @@ TEST_F(SettingsTest, ShouldHandleSelectionsThatNoLongerFitTheLists) {
     EXPECT_FALSE(data.Has("BOB.GLF"));
 }
 
+TEST_F(SettingsTest, ShouldNotLoadAnotherFileNamedInAGolfersRoundFileField) {
+    WriteLists();
+    data.Write("Golfer.lst", GolferBytes("EVE", "COURSE.LST"));
+    data.Write("Select.dft", SelectionLine("EVE", "AUGUSTA"));
+    LoadStartupData();
+    EXPECT_EQ(CurrentSelection.golferName, Field("EVE", 20));
+    EXPECT_EQ(RoundCount(), 0);
+    EXPECT_EQ(data.Read("Course.lst"), CourseBytes("AUGUSTA") + CourseBytes("PEBBLE"));
+}
+
 TEST_F(SettingsTest, ShouldReplaceASelectDftOfOnlyAFewBytes) {
     WriteLists();
     data.Write("Select.dft", "\"ANN\"");
