@@ -55,8 +55,8 @@ check_restored() {
     wait_for "^demo exit $1\$"
     wait_for "^modes saved"
     cmp -s "$dir/before" "$dir/after" || fail "terminal modes not restored after exit $1"
-    flags=$(tmx display -p -t e2e \
-        '#{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}#{alternate_on}#{cursor_flag}')
+    mouse='#{mouse_standard_flag}#{mouse_button_flag}#{mouse_any_flag}#{mouse_sgr_flag}'
+    flags=$(tmx display -p -t e2e "$mouse#{alternate_on}#{cursor_flag}")
     [ "$flags" = "000001" ] || fail "mouse/alternate screen/cursor flags $flags after exit $1"
 }
 

@@ -139,6 +139,29 @@ TEST_F(TerminalConsoleTest, CodePageGlyphsGoOutAsUtf8) {
     EXPECT_NE(out.find("\xe2\x96\xba"), std::string::npos);  // ►
 }
 
+// The hardware cursor: hidden, or a block or an underline by its scan lines.
+TEST_F(TerminalConsoleTest, CursorFollowsVisibilityAndShape) {
+    struct Shape {
+        bool visible;
+        int startLine, endLine;
+        const char* sent;
+    };
+    const Shape shapes[] = {
+        {true, 0, 7, "\x1b[2 q"},
+        {true, 6, 7, "\x1b[4 q"},
+        {false, 6, 7, "\x1b[?25l"},
+        {true, 4, 7, "\x1b[2 q"},
+    };
+    for (const Shape& shape : shapes) {
+        video.cursor = {5, 9, shape.visible, shape.startLine, shape.endLine};
+        console->Present(video);
+        EXPECT_NE(TakeOutput().find(shape.sent), std::string::npos)
+            << shape.visible << " " << shape.startLine << ".." << shape.endLine;
+    }
+    console->Restore();
+    EXPECT_NE(TakeOutput().find("\x1b[0 q"), std::string::npos) << "the shape is reset";
+}
+
 // ---- The speaker: one bell for a run of tones close together ----
 
 struct ToneCase {
