@@ -1,6 +1,5 @@
-// The data store: the course, golfer and round tables, the program defaults and the current
-// selection, which it owns for the whole run, and the operations that keep them in step with
-// Course.lst, Golfer.lst, the round files, default.dft and Select.dft.
+// The data store: owns the course, golfer and round tables, the defaults and the selection, and
+// keeps them in step with Course.lst, Golfer.lst, the round files, default.dft and Select.dft.
 #pragma once
 
 #include <array>

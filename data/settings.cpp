@@ -1,5 +1,6 @@
 // default.dft and Select.dft: the program defaults and the selection kept between runs, the
 // window-kit settings derived from the defaults, and the selection turned into table slots.
+#include <iterator>
 #include <vector>
 
 #include "data/files.h"

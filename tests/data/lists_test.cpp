@@ -1,6 +1,5 @@
-// The list and round files read into their tables and written back: files built by hand are
-// read, tables are written in the DOS layout, damaged files never yield a partial record, a
-// failed rewrite leaves the old file whole, and an unusable round-file name is never used.
+// List and round files read and written in the DOS layout; damaged files, failed rewrites and
+// unusable round-file names never cost a record.
 #include <gtest/gtest.h>
 
 #include <cerrno>
