@@ -154,6 +154,21 @@ void SaveTerminalModes(int inFd, int outFd) {
     }
 }
 
+// The keyboard side raw as well (curses sets the modes of its output side only): no signals,
+// no flow control, no line editing, no translation of CR. Output processing is curses' own.
+void RawInput(int fd) {
+    termios modes{};
+    if (::tcgetattr(fd, &modes) != 0) {
+        return;
+    }
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP |
+                                            BRKINT | PARMRK | INPCK);
+    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    ::tcsetattr(fd, TCSANOW, &modes);
+}
+
 // A terminfo string without its padding marks ($<5>), which only tputs understands.
 void AppendCapability(std::string& out, const char* name) {
     const char* value = ::tigetstr(name);
@@ -418,6 +433,7 @@ void TerminalConsole::Impl::Start(const char* terminalType) {
     ::raw();
     ::noecho();
     ::nonl();
+    RawInput(inFd);
     ::typeahead(-1);  // curses must not read the input: the decoder does
     ::keypad(stdscr, FALSE);
     ::intrflush(stdscr, FALSE);
