@@ -57,10 +57,14 @@ TEST_F(EditLineTest, EditsInPlaceOnceAnotherKeyCame) {
         {"overwrite after moving left", "abcd", 6,
          [](HeadlessConsole& c) { c.Extended(kLeft).Extended(kLeft).Type("X"); }, "abXd  "},
         {"insert pushes the rest right", "abcd", 6,
-         [](HeadlessConsole& c) { c.Extended(kInsert).Extended(kHome).Type("X").Extended(kInsert); },
+         [](HeadlessConsole& c) {
+             c.Extended(kInsert).Extended(kHome).Type("X").Extended(kInsert);
+         },
          "Xabcd "},
         {"insert loses the last character", "12345", 5,
-         [](HeadlessConsole& c) { c.Extended(kInsert).Extended(kHome).Type("0").Extended(kInsert); },
+         [](HeadlessConsole& c) {
+             c.Extended(kInsert).Extended(kHome).Type("0").Extended(kInsert);
+         },
          "01234"},
         {"Backspace at 0 deletes the first character", "abc", 4,
          [](HeadlessConsole& c) { c.Extended(kHome).Backspace(); }, "bc  "},

@@ -77,8 +77,8 @@ TEST_F(PickListTest, PagesThroughFortyItems) {
          18, 2, 17},
         {"PgDn Up scrolls down", [](HeadlessConsole& c) { c.Extended(kPgDn).Extended(kUp); }, 16,
          16, 1},
-        {"Down Down Up", [](HeadlessConsole& c) { c.Extended(kDown).Extended(kDown).Extended(kUp); },
-         2, 1, 2},
+        {"Down Down Up",
+         [](HeadlessConsole& c) { c.Extended(kDown).Extended(kDown).Extended(kUp); }, 2, 1, 2},
     };
     const std::vector<std::string> items = Numbered(40);
     for (const PagingCase& c : cases) {
@@ -134,7 +134,8 @@ class MenuTest : public PickListTest {
 protected:
     MenuTest() { MenuMode = 1; }
 
-    const std::vector<std::string> items{"", "Add Round      ", "Delete Round ^D", "Quit           "};
+    const std::vector<std::string> items{"", "Add Round      ", "Delete Round ^D",
+                                         "Quit           "};
     const std::vector<std::string> descriptions{"", "Add a Golf Round",
                                                 "Delete a Round For a Golfer",
                                                 "Return to Main Menu"};
