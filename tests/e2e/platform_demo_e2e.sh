@@ -109,7 +109,8 @@ tmx send-keys -t e2e Escape Escape
 check_restored 0
 
 # ---- Killed by a signal, or crashed: the terminal is still given back ----
-for kill in "TERM 143" "HUP 129" "INT 130" "SEGV 139"; do
+# A sanitizer build reports a crash itself and exits with 1, after the terminal is back.
+for kill in "TERM 143" "HUP 129" "INT 130" "SEGV (139|1)"; do
     set -- $kill
     start
     kill -s "$1" "$(cat "$dir/pid")"
