@@ -8,8 +8,8 @@ demo=$1
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
 dir=$(mktemp -d)
-socket="tlh-e2e-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
+# A server of its own on a socket in the scratch directory: a user's tmux is never touched.
+tmx() { tmux -S "$dir/tmux.socket" -f /dev/null "$@"; }
 trap 'tmx kill-server >/dev/null 2>&1; rm -rf "$dir"' EXIT
 
 fail() {
