@@ -116,6 +116,6 @@ private:
 };
 
 // How a poll loop with nothing to do waits between empty polls, in milliseconds.
-inline constexpr int kIdlePollMs = 15;
+inline constexpr int kIdlePollMs = 50;
 
 }  // namespace tlh
