@@ -18,6 +18,8 @@ namespace {
 // twelve steps.
 constexpr int kExplodeStepMs = 4;
 constexpr uint8_t kShadowAttr = 0;
+// SnowSuppression is kept as a setting only: a terminal has no retrace to wait for, so the
+// kit's writes never wait.
 
 struct Rect {
     int top, left, bottom, right;
