@@ -406,6 +406,23 @@ void OpenHandle(const std::string& name, int16_t, int16_t, int16_t& handle, int1
     error = 0;
 }
 
+void OpenProgramFile(const std::string& name, int16_t& handle, int16_t& error) {
+    OpenHandle(name, 0, 0, handle, error);
+    const std::string& directory = Config().programDirectory;
+    if (error == 0 || directory.empty() || !IsPlainName(DiskFileName(name))) {
+        return;
+    }
+    const std::string path = directory + "/" + FindEntry(directory, DiskFileName(name));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return;  // the data directory's error stands
+    }
+    DosState& dos = ActiveMachine().dos;
+    handle = dos.nextHandle++;
+    dos.handles[handle] = fd;
+    error = 0;
+}
+
 void ReadHandle(int16_t handle, std::vector<uint8_t>& buffer, size_t offset, int16_t count,
                 int16_t& bytesRead, int16_t& error) {
     bytesRead = 0;

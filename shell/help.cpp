@@ -1,0 +1,118 @@
+// The help viewer over the screen library "tlh.hlp", read with DOS handles at the fixed
+// offsets of the library table; it keeps no state between calls.
+#include "shell/help.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/services.h"
+#include "shell/helplibrary.h"
+#include "ui/message.h"
+#include "ui/state.h"
+
+namespace tlh {
+
+namespace {
+
+// Rows 1..24 of 80 columns, the screen a help image covers, in a 4002-byte buffer.
+constexpr size_t kSavedCells = kMaxImageBytes / 2;
+constexpr int16_t kF1Scan = 59;
+constexpr int16_t kWaitMode = 1;
+constexpr int16_t kFailedMode = 1;
+constexpr int16_t kNextTopicMode = 99;
+
+constexpr bool EveryTopicHasItsImage() {
+    for (int16_t topic = 1; topic <= kHelpTopicCount; ++topic) {
+        if (FindLibraryImage(kHelpTopics[static_cast<size_t>(topic)].image) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryTopicHasItsImage(), "a help topic names an image the library does not hold");
+
+void ReportLibraryFailure(int16_t handle, int16_t& mode) {
+    mode = kFailedMode;
+    std::string text = "TLH.HLP file corrupt or missing - Press Any Key";
+    std::string answer;
+    MessageBox(text, answer, "");
+    CloseHandle(handle);
+}
+
+// Reads the image's bytes; false when the library is missing, unreadable or too short.
+bool ReadImage(int16_t length, double offset, int16_t& handle, std::vector<uint8_t>& image) {
+    int16_t error = 0;
+    OpenProgramFile(std::string(kHelpLibraryName), handle, error);
+    if (error != 0) {
+        return false;
+    }
+    SeekHandle(handle, static_cast<int32_t>(std::nearbyint(offset + 1.0)));
+    int16_t bytesRead = 0;
+    ReadHandle(handle, image, 0, length, bytesRead, error);
+    return error == 0 && bytesRead == length && length > kImageHeaderBytes;
+}
+
+// Copies the cells onto the rectangle that bytes 19..22 give (each plus one).
+void DrawImage(const std::vector<uint8_t>& image, int16_t length) {
+    std::vector<uint16_t> cells;
+    for (size_t at = kImageHeaderBytes; at + 1 < static_cast<size_t>(length); at += 2) {
+        cells.push_back(static_cast<uint16_t>(image[at] | image[at + 1] << 8));
+    }
+    const auto edge = [&](size_t byte) { return static_cast<int16_t>(image[byte] + 1); };
+    RestoreScreen(cells, 0, edge(19), edge(18), edge(21), edge(20), 0, ColourDisplay);
+}
+
+// Waits for a key or button; F1 asks for the next topic.
+void AwaitKey(int16_t& mode) {
+    int16_t ascii = 0;
+    int16_t scan = 0;
+    int16_t left = 0;
+    int16_t right = 0;
+    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
+    if (ascii == 0 && scan == kF1Scan && left == 0 && right == 0) {
+        mode = kNextTopicMode;
+    }
+}
+
+}  // namespace
+
+void ShowScreen(const std::string& name, int16_t length, double offset, int16_t& mode) {
+    (void)name;  // the label names the image for the reader; the offset finds it
+    const bool wait = mode == kWaitMode;
+    if (wait) {
+        mode = 0;
+    }
+    std::vector<uint16_t> saved(kSavedCells);
+    SaveScreen(saved, 0, 1, 1, 24, 80, 0, ColourDisplay);
+    std::vector<uint8_t> image(kMaxImageBytes);
+    int16_t handle = 0;
+    if (!ReadImage(length, offset, handle, image)) {
+        ReportLibraryFailure(handle, mode);
+        return;
+    }
+    DrawImage(image, length);
+    CloseHandle(handle);
+    if (wait) {
+        AwaitKey(mode);
+        RestoreScreen(saved, 0, 1, 1, 24, 80, 0, ColourDisplay);
+    }
+}
+
+void ShowHelpTopic(int16_t topic) {
+    if (topic <= 0) {
+        return;
+    }
+    int16_t mode = kNextTopicMode;
+    while (mode == kNextTopicMode) {
+        if (topic > kHelpTopicCount) {
+            topic = 1;
+        }
+        const LibraryImage* image = FindLibraryImage(kHelpTopics[static_cast<size_t>(topic)].image);
+        mode = kWaitMode;
+        ShowScreen(std::string(image->name), image->length, image->offset, mode);
+        ++topic;
+    }
+}
+
+}  // namespace tlh

@@ -1,0 +1,22 @@
+// The help viewer: shows the stored screen images of the screen library "tlh.hlp", either as
+// a help topic that waits for a key and then gives the screen back, or as the background of
+// the title screen and of the forms, left on the screen for the form to draw over.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tlh {
+
+// Shows the image of `length` bytes at the 0-based byte `offset` of the library; `name` is its
+// label and only informative. Mode 1 on input waits for a key or button after showing it and
+// then puts the screen back; any other mode leaves the image on the screen. On output: 1 when
+// the library could not be opened or read (after the message), 99 when F1 was pressed on a
+// help image, 0 after any other key, otherwise unchanged.
+void ShowScreen(const std::string& name, int16_t length, double offset, int16_t& mode);
+
+// Shows help topic 1..20 (a larger number shows topic 1, 0 shows nothing); F1 steps on to the
+// next topic, 20 wrapping to 1, any other key ends the help.
+void ShowHelpTopic(int16_t topic);
+
+}  // namespace tlh
