@@ -116,6 +116,9 @@ void LoadStartupData();
 // dropped (20 blanks) without a message.
 void ResolveSelection();
 
+// Steps the selected course to the next listed one, after the last back to course 1.
+void SelectNextCourse();
+
 void WriteSelectionFile();
 void WriteDefaultsFile();
 

@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "ui/errors.h"
 #include "ui/state.h"
+#include "ui/strip.h"
 
 namespace tlh {
 
@@ -113,6 +114,16 @@ void ResolveSelection() {
     if (!courseFound) {
         selection.courseName = std::string(20, ' ');
     }
+}
+
+void SelectNextCourse() {
+    SelectionState& selection = CurrentSelection;
+    const auto next = static_cast<size_t>(selection.courseSlot + 1);
+    const bool hasNext = selection.courseSlot >= 0 && next < CourseTable.size() &&
+                         !CourseTable[next].name.empty() && CourseTable[next].name[0] != ' ';
+    selection.courseSlot = hasNext ? static_cast<int16_t>(next) : int16_t{1};
+    selection.courseName = CourseTable[static_cast<size_t>(selection.courseSlot)].name;
+    FitText(selection.courseName, kNameWidth);
 }
 
 }  // namespace tlh

@@ -1,0 +1,15 @@
+// The command behind each pull-down item, by menu and item number.
+#pragma once
+
+#include <cstdint>
+
+namespace tlh {
+
+void RunGolferCommand(int16_t item);
+void RunCourseCommand(int16_t item);
+// Runs after the Rounds guards have passed.
+void RunRoundsCommand(int16_t item);
+void RunDefaultsCommand(int16_t item);
+void RunPrintCommand(int16_t item);
+
+}  // namespace tlh

@@ -1,0 +1,191 @@
+// The pull-down menus and the dispatchers that run each item's command, with the guards of
+// the Rounds menu, the Quit confirmation and the help-topic loop.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "platform/services.h"
+#include "shell/commands.h"
+#include "shell/help.h"
+#include "shell/menu_tables.h"
+#include "shell/menus.h"
+#include "shell/tlhs.h"
+#include "stats/roundstats.h"
+#include "ui/message.h"
+#include "ui/picklist.h"
+#include "ui/state.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+namespace {
+
+// Where each pull-down opens and how wide it is.
+struct PullDownPlace {
+    Menu menu;
+    int16_t row;
+    int16_t col;
+    int16_t width;
+};
+
+constexpr PullDownPlace kGolferPlace{Menu::Golfer, 2, 3, 8};
+constexpr PullDownPlace kCoursePlace{Menu::Course, 2, 11, 8};
+constexpr PullDownPlace kRoundsPlace{Menu::Rounds, 2, 15, 17};
+constexpr PullDownPlace kDefaultsPlace{Menu::Defaults, 2, 27, 10};
+constexpr PullDownPlace kPrintPlace{Menu::Print, 2, 29, 25};
+constexpr PullDownPlace kQuitPlace{Menu::Quit, 2, 44, 6};
+
+// Runs a pull-down as a menu and gives the item chosen, 0 when left without choosing.
+int16_t RunPullDown(const PullDownPlace& place) {
+    MenuTableReader = place.menu;
+    int16_t count = MenuTableOf(place.menu).Count();
+    MenuMode = 1;
+    PullDown(place.row, place.col, count, place.width);
+    MenuMode = 0;
+    return count;
+}
+
+void Tell(const std::string& message) {
+    std::string text = message;
+    std::string answer;
+    MessageBox(text, answer, "");
+}
+
+// The pattern every pull-down follows: open it, run the chosen item's command, close it and
+// open it afresh, until the user leaves with its last item, Esc, Left, Right or a bar click.
+// The command answers false to go back to the menu bar at once.
+void RunMenu(const PullDownPlace& place, const std::function<bool(int16_t)>& command,
+             bool flushAfter) {
+    const int16_t last = MenuTableOf(place.menu).Count();
+    MenuChoice = 1;
+    NeighbourRequest = 0;
+    while (MenuChoice != last) {
+        const int16_t chosen = RunPullDown(place);
+        MenuChoice = chosen == 0 ? last : chosen;
+        if (BarClickRequest != 0) {
+            MenuChoice = BarClickRequest;
+            CloseWindow();
+            return;
+        }
+        const bool stay = MenuChoice == last || command(MenuChoice);
+        CloseWindow();
+        if (flushAfter) {
+            FlushKeyboard();
+        }
+        if (!stay) {
+            return;
+        }
+    }
+}
+
+// Before a Rounds command: the round table follows the selection, and a golfer and a course
+// must be selected. Answers the availability status (1 not selected, 0 no rounds, 4 rounds).
+int16_t PrepareRounds() {
+    if (!IsBlankText(CurrentSelection.golferName) && !IsBlankText(CurrentSelection.courseName)) {
+        ReloadRounds();
+        if (CurrentSelection.golferChanged || CurrentSelection.courseChanged) {
+            ReloadRounds();
+        }
+    }
+    return CheckRoundsAvailable();
+}
+
+bool RoundsCommand(int16_t item) {
+    const int16_t status = PrepareRounds();
+    if (status == 1) {
+        Tell("Golfer/Course Not Selected");
+        return false;
+    }
+    if (item != 1 && status != 4) {
+        Tell("No Rounds Entered");
+        return true;
+    }
+    RunRoundsCommand(item);
+    return true;
+}
+
+}  // namespace
+
+void PullDown(int16_t row, int16_t col, int16_t& count, int16_t width) {
+    const MenuTable& table = MenuTableOf(MenuTableReader);
+    const auto n = static_cast<size_t>(table.Count());
+    std::vector<std::string> items(n + 1);
+    std::vector<std::string> descriptions(n + 1);
+    std::copy(table.items.begin(), table.items.end(), items.begin() + 1);
+    std::copy(table.descriptions.begin(), table.descriptions.end(), descriptions.begin() + 1);
+    HotKeys = table.hotKeys;
+    const auto height = static_cast<int16_t>(std::min<int16_t>(count, 17) + 2);
+    int16_t picked = static_cast<int16_t>(table.Count() + 1);
+    PickList(row, col, height, width, "", descriptions, picked, items);
+    count = picked;
+}
+
+void GolferMenu() {
+    RunMenu(kGolferPlace, [](int16_t item) { return RunGolferCommand(item), true; }, false);
+}
+
+void CourseMenu() {
+    RunMenu(kCoursePlace, [](int16_t item) { return RunCourseCommand(item), true; }, false);
+}
+
+void RoundsMenu() {
+    RunMenu(kRoundsPlace, RoundsCommand, true);
+}
+
+void DefaultsMenu() {
+    RunMenu(kDefaultsPlace, [](int16_t item) { return RunDefaultsCommand(item), true; }, false);
+}
+
+void PrintMenu() {
+    RunMenu(kPrintPlace, [](int16_t item) { return RunPrintCommand(item), true; }, false);
+}
+
+void QuitMenu() {
+    MenuChoice = 1;
+    NeighbourRequest = 0;
+    int16_t chosen = RunPullDown(kQuitPlace);
+    if (chosen == 0) {
+        chosen = 1;
+    }
+    CloseWindow();
+    if (BarClickRequest != 0) {
+        return;
+    }
+    QuitAnswer = chosen;
+}
+
+void HelpTopics() {
+    NeighbourRequest = 0;
+    int16_t chosen = 0;
+    while (chosen != 20) {
+        MenuTableReader = Menu::HelpTopics;
+        int16_t count = 20;
+        MenuMode = 0;
+        PullDown(4, 30, count, 25);
+        chosen = count == 0 ? int16_t{20} : count;
+        if (count != 0) {
+            ShowHelpTopic(count);
+        }
+        CloseWindow();
+    }
+}
+
+bool DispatchMainMenu(int16_t item) {
+    switch (item) {
+    case 1: GolferMenu(); break;
+    case 2: CourseMenu(); break;
+    case 3: RoundsMenu(); break;
+    case 4: DefaultsMenu(); break;
+    case 5: PrintMenu(); break;
+    case 6:
+        QuitAnswer = 0;
+        QuitMenu();
+        return QuitAnswer == 2;
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace tlh

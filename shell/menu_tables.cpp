@@ -1,0 +1,80 @@
+// The constant menu data: main bar, pull-downs, the deviation sub-menu and the help topics.
+#include "shell/menu_tables.h"
+
+#include <array>
+
+#include "platform/cp437.h"
+
+namespace tlh {
+
+namespace {
+
+// Ctrl-letters as the keyboard gives them.
+constexpr char kCtrlC = 3;
+constexpr char kCtrlD = 4;
+constexpr char kCtrlG = 7;
+constexpr char kCtrlL = 12;
+constexpr char kCtrlP = 16;
+
+MenuTable Table(std::vector<std::string> items, std::string hotKeys,
+                std::vector<std::string> descriptions) {
+    for (std::string& item : items) {
+        item = Utf8ToCp437(item);
+    }
+    return MenuTable{std::move(items), std::move(hotKeys), std::move(descriptions)};
+}
+
+std::array<MenuTable, 9> BuildTables() {
+    return {
+        Table({"Golfer", "Course", "Rounds", "Defaults", "Print", "Quit"}, "GCRDPQ",
+              {"Add, Delete, or Choose Golfers", "Add, Delete, or Choose Courses",
+               "Add, View, or Delete Rounds", "Change the program defaults",
+               "Print Golfer/Course Summaries", "Exit Program"}),
+        Table({"Add   ", "Choose", "Delete", "Quit  "}, "ACDQ",
+              {"Add a New Golfer", "Select a Golfer", "Delete a Golfer", "Return to Main Menu"}),
+        Table({"Add   ", "Choose", "Delete", "List  ", "Modify", "Quit  "}, "ACDLMQ",
+              {"Add a New Course", "Select a Golf Course", "Delete a Course",
+               "Display All Courses", "Modify a Golf Course", "Return to Main Menu"}),
+        Table({"Add Round      ", "Bell Curve    ►", "Delete Round ^D", "Distribution   ",
+               "Graph Round    ", "Graph Stats  ^G", "List Rounds    ", "List Stats   ^L",
+               "Modify Rounds  ", "Quit           "},
+              std::string{'A', 'B', kCtrlD, 'D', 'G', kCtrlG, 'L', kCtrlL, 'M', 'Q'},
+              {"Add a Golf Round", "Display Graph of Deviations", "Delete a Round For a Golfer",
+               "Display Score Distribution", "Display High/Low Chart",
+               "Display Statistics Graph", "Display Rounds for a Golfer",
+               "Display Golfer Statistics", "Modify a Round", "Return to Main Menu"}),
+        Table({"Eighteens  ", "Front Nines", "Back Nines ", "Quit       "}, "EFBQ",
+              {"Show Deviation on Eighteens", "Show Deviation on Front Nines",
+               "Show Deviation on Back Nines", "Quit Deviation Menu"}),
+        Table({"Backup  ", "Names   ", "Other   ", "Quit    "}, "BNOQ",
+              {"Backup Current Golfer's File", "Change Name Assignments",
+               "Change Program Defaults", "Return to Main Menu"}),
+        Table({"Course Listing         ", "Course Summaries     ^C", "Golfer Listing         ",
+               "Golfer Summaries     ^G", "Print All Rounds       ", "Print Rounds Summary ^P",
+               "Print All Stats        ", "Name Stats Print       ", "Database Summaries     ",
+               "Quit Print Menu        "},
+              std::string{'C', kCtrlC, 'G', kCtrlG, 'P', kCtrlP, 'P', 'N', 'D', 'Q'},
+              {"Print All Courses", "Print all Courses for Golfer", "Print All Golfers",
+               "Print all Golfers for Course", "Print All Rounds", "Selected Course/Golfer Only",
+               "Print Statistics for Rounds", "Print Page of Name Titles  ",
+               "Print Summaries-All Golfers", "Return to Main Menu"}),
+        Table({"No  ", "Yes "}, "NY", {"Return to Main Menu", "Exit Program and Return to DOS"}),
+        Table({"About Using TLH        ", "Bell Curve             ", "Courses, Adding New    ",
+               "Default Menu           ", "Deviation, Average     ", "Editing Input Lines    ",
+               "Fast Keys              ", "Golfers, Adding New    ", "Help on Handicaps      ",
+               "High Low Graph         ", "List Rounds Screen     ", "Menu Structure         ",
+               "Naming Titles          ", "Printing Reports       ", "Program Status Line    ",
+               "Rounds, Adding New     ", "Selecting & Deleting   ", "Statistics Graph       ",
+               "Using the Alt Keys     ", "Zoom Statistics Graph  "},
+              "ABCDDEFGHHLMNPPRSSUZ", std::vector<std::string>(20, " ")),
+    };
+}
+
+}  // namespace
+
+const MenuTable& MenuTableOf(Menu menu) {
+    static const std::array<MenuTable, 9> tables = BuildTables();
+    return tables[static_cast<size_t>(menu)];
+}
+
+}  // namespace tlh

@@ -1,0 +1,208 @@
+// The menu bar, the pull-downs and the dispatchers of the six main-menu items.
+#include "shell/menus.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "platform/services.h"
+#include "shell/help.h"
+#include "shell/menu_tables.h"
+#include "shell/tlhs.h"
+#include "ui/message.h"
+#include "ui/picklist.h"
+#include "ui/state.h"
+#include "ui/statusline.h"
+#include "ui/strip.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr uint8_t kScanF1 = 59;
+constexpr uint8_t kScanHome = 71;
+constexpr uint8_t kScanLeft = 75;
+constexpr uint8_t kScanRight = 77;
+constexpr uint8_t kScanEnd = 79;
+constexpr uint8_t kScanDown = 80;
+
+// The menu the main loop reads its bar from; the menu bar's items are its texts padded with a
+// blank on each side, placed one after another from the first column.
+struct BarItem {
+    std::string text;
+    int16_t col;
+};
+
+std::vector<BarItem> LayOutBar(const MenuTable& table, int16_t firstCol) {
+    std::vector<BarItem> items;
+    int16_t col = firstCol;
+    for (const std::string& item : table.items) {
+        items.push_back({" " + item + " ", col});
+        col = static_cast<int16_t>(static_cast<size_t>(col) + item.size() + 2);
+    }
+    return items;
+}
+
+std::string Fitted(const std::string& name) {
+    std::string text = name;
+    FitText(text, 20);
+    return text;
+}
+
+// Rows 1 and 25 as the bar leaves them: the bar's background, the status line's frame and the
+// selected golfer and course.
+void DrawBarFrame(int16_t row) {
+    ScreenPrint(row, 1, 0, 7, std::string(80, ' '));
+    ScreenPrint(row, 74, 0, 7, "F1=Help");
+    ScreenPrint(25, 1, 0, 7, std::string(80, ' '));
+    DrawStatusNames();
+}
+
+void DrawBarItems(int16_t row, const std::vector<BarItem>& items, int16_t current) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const bool lit = static_cast<int16_t>(i + 1) == current;
+        ScreenPrint(row, items[i].col, lit ? 7 : 0, lit ? 0 : 7, items[i].text);
+    }
+}
+
+void DescribeItem(const MenuTable& table, int16_t current) {
+    std::string description = table.descriptions[static_cast<size_t>(current - 1)];
+    StatusDescription(description, 0, 7);
+    ScreenPrint(25, 58, 0, 7, ProgramDefaults.compareTo.substr(0, 1));
+}
+
+// The bar item under a click on the bar row, 0 for none; an item's range runs one column past
+// its text, and the left item is tried first.
+int16_t BarItemAt(const std::vector<BarItem>& items, int16_t col) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (col >= items[i].col && col <= items[i].col + static_cast<int16_t>(items[i].text.size())) {
+            return static_cast<int16_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+int16_t HotKeyItem(const std::string& hotKeys, int16_t ascii) {
+    for (size_t i = 0; i < hotKeys.size(); ++i) {
+        const auto key = static_cast<unsigned char>(hotKeys[i]);
+        if (ascii == key || ascii == key + 32) {
+            return static_cast<int16_t>(i + 1);
+        }
+    }
+    return 0;
+}
+
+// What a key or click on the bar does: 0 wait again, 1 the bar returns, 2 redraw and wait.
+enum class BarStep : uint8_t { Wait, Return, Redraw };
+
+BarStep HandleBarKey(int16_t ascii, int16_t scan, int16_t& current, int16_t last) {
+    if (ascii == 13 || (ascii == 0 && scan == kScanDown)) {
+        return BarStep::Return;
+    }
+    if (ascii == 27) {
+        current = last;
+        return BarStep::Return;
+    }
+    if (ascii != 0) {
+        const int16_t hit = HotKeyItem(HotKeys, ascii);
+        if (hit == 0) {
+            return BarStep::Wait;
+        }
+        current = hit;
+        return BarStep::Return;
+    }
+    switch (scan) {
+    case kScanRight: current = static_cast<int16_t>(current == last ? 1 : current + 1); break;
+    case kScanLeft: current = static_cast<int16_t>(current == 1 ? last : current - 1); break;
+    case kScanHome: current = 1; break;
+    case kScanEnd: current = last; break;
+    case kScanF1: HelpTopics(); return BarStep::Return;
+    default: return BarStep::Wait;
+    }
+    return BarStep::Redraw;
+}
+
+BarStep HandleBarClick(int16_t left, int16_t right, int16_t row,
+                       const std::vector<BarItem>& items, int16_t& current) {
+    if (right > 0) {
+        current = static_cast<int16_t>(items.size());
+        return BarStep::Return;
+    }
+    if (left == 0) {
+        return BarStep::Wait;
+    }
+    int16_t clickRow = 0;
+    int16_t clickCol = 0;
+    MousePosition(clickRow, clickCol);
+    if (clickRow != row) {
+        return BarStep::Wait;
+    }
+    if (const int16_t hit = BarItemAt(items, clickCol); hit != 0) {
+        current = hit;
+        return BarStep::Return;
+    }
+    if (clickCol >= 72) {
+        HelpTopics();
+        return BarStep::Return;
+    }
+    return BarStep::Wait;
+}
+
+// Waits for the next key or button on the bar, with the pointer shown meanwhile.
+BarStep AwaitBarInput(int16_t row, const std::vector<BarItem>& items, int16_t& current) {
+    int16_t ascii = 0, scan = 0, left = 0, right = 0;
+    if (MouseButtons != 0) {
+        ShowMousePointer();
+    }
+    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
+    if (MouseButtons != 0) {
+        HideMousePointer();
+    }
+    if (left > 0 || right > 0) {
+        return HandleBarClick(left, right, row, items, current);
+    }
+    return HandleBarKey(ascii, scan, current, static_cast<int16_t>(items.size()));
+}
+
+}  // namespace
+
+void DrawStatusNames() {
+    for (const int16_t col : {int16_t{21}, int16_t{24}, int16_t{57}, int16_t{60}}) {
+        ScreenPrint(25, col, 0, 7, "\xB3");
+    }
+    ScreenPrint(25, 1, 0, 7, Fitted(CurrentSelection.golferName));
+    ScreenPrint(25, 61, 0, 7, Fitted(CurrentSelection.courseName));
+}
+
+void MenuBar(int16_t& row, int16_t& firstCol, int16_t& current) {
+    const MenuTable& table = MenuTableOf(Menu::Main);
+    const std::vector<BarItem> items = LayOutBar(table, firstCol);
+    HotKeys = table.hotKeys;
+    DrawBarFrame(row);
+    if (NeighbourRequest == 0 && BarClickRequest != 0) {
+        current = BarClickRequest;
+    }
+    if (NeighbourRequest != 0 || BarClickRequest != 0) {
+        DrawBarItems(row, items, current);
+        MenuChoice = current;
+        return;
+    }
+    BarStep step = BarStep::Redraw;
+    while (step != BarStep::Return) {
+        if (step == BarStep::Redraw) {
+            DrawBarItems(row, items, current);
+            DescribeItem(table, current);
+        }
+        step = AwaitBarInput(row, items, current);
+    }
+    DrawBarItems(row, items, current);
+    DescribeItem(table, current);
+    DrawStatusNames();
+    MenuChoice = current;
+}
+
+}  // namespace tlh

@@ -1,0 +1,121 @@
+// The program's start-up order, main loop and shutdown.
+#include "shell/tlhs.h"
+
+#include <string>
+
+#include "data/files.h"
+#include "platform/dos.h"
+#include "platform/exit.h"
+#include "platform/services.h"
+#include "platform/textout.h"
+#include "shell/help.h"
+#include "shell/menus.h"
+#include "ui/message.h"
+#include "ui/state.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr double kTitleSeconds = 10.0;
+constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
+
+// DOS 2.01 is the first version with the file services the program uses.
+bool DosVersionAccepted() {
+    int16_t major = 0;
+    int16_t minor = 0;
+    DosVersion(major, minor);
+    return major > 2 || (major == 2 && minor > 0);
+}
+
+void RefuseDosVersion() {
+    std::string text = "Incorect DOS Version";
+    std::string answer;
+    MessageBox(text, answer, "");
+    EndProgram(0);
+}
+
+// Seconds since `start` by the time of day, across midnight.
+double SecondsSince(double start) {
+    double elapsed = TimeOfDaySeconds() - start;
+    if (elapsed < 0) {
+        elapsed += kSecondsPerDay;
+    }
+    return elapsed;
+}
+
+}  // namespace
+
+void InstallProgramHooks() {
+    HelpTopicsHook = HelpTopics;
+    ShowHelpTopicHook = ShowHelpTopic;
+    NextCourseHook = [] {
+        SelectNextCourse();
+        ScreenPrint(25, 61, 0, 7, CurrentSelection.courseName);
+    };
+    TitleScreenHook = ShowTitleScreen;
+}
+
+void ShowTitleScreen() {
+    FlushKeyboard();
+    OpenWindow(1, 1, 24, 79, ColourAttribute(7, 1), 0, 0, 0);
+    int16_t mode = 0;
+    ShowScreen("Title.Scr", 3728, 36740, mode);
+    const double start = TimeOfDaySeconds();
+    int16_t ascii = 0, scan = 0, left = 0, right = 0;
+    while (SecondsSince(start) < kTitleSeconds) {
+        PollKeyOrMouse(MouseButtons, ascii, scan, left, right);
+        if (ascii != 0 || scan != 0 || left != 0 || right != 0) {
+            break;
+        }
+    }
+    CloseWindow();
+}
+
+void MainLoop() {
+    MainMenuChoice = 1;
+    NeighbourRequest = 0;
+    while (true) {
+        int16_t row = 1;
+        int16_t col = 3;
+        MenuBar(row, col, MainMenuChoice);
+        MainMenuChoice = MenuChoice;
+        if (BarClickRequest != 0) {
+            MainMenuChoice = BarClickRequest;
+        }
+        if (DispatchMainMenu(MainMenuChoice)) {
+            return;
+        }
+        if (NeighbourRequest == 1) {
+            MainMenuChoice = static_cast<int16_t>(MainMenuChoice == 6 ? 1 : MainMenuChoice + 1);
+        } else if (NeighbourRequest == 2) {
+            MainMenuChoice = static_cast<int16_t>(MainMenuChoice == 1 ? 6 : MainMenuChoice - 1);
+        }
+    }
+}
+
+void Shutdown() {
+    WriteSelectionFile();
+    CloseAllFiles();
+    SetTextColour(7, 0);
+    ClearScreen();
+    Locate(24, 1);
+    EndProgram(0);
+}
+
+void RunTallyholm() {
+    SetTextColour(7, 1);
+    FileErrorFlag = 0;
+    if (!DosVersionAccepted()) {
+        RefuseDosVersion();
+    }
+    ColourDisplay = VideoIsColour() == 0 ? int16_t{0} : int16_t{-1};
+    MouseButtons = MouseReset();
+    InstallProgramHooks();
+    LoadStartupData();
+    MainLoop();
+    Shutdown();
+}
+
+}  // namespace tlh
