@@ -9,5 +9,4 @@ cmake -S "$repo" -B "$repo/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTLH_TESTS=OFF -DTLH_BENCH=OFF > /dev/null
 cmake --build "$repo/build/release"
 cd "$data_dir"
-# Until the program's own entry point is built, this starts the platform demonstration.
-exec "$repo/build/release/tools/tallyholm_platform_demo" "$@"
+exec "$repo/build/release/tallyholm" "$@"
