@@ -1,0 +1,116 @@
+// Small hand-built course and round tables for the statistics tests; every test starts and
+// ends with an empty data store and the golfer ANN selected.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/files.h"
+#include "stats/summary.h"
+#include "ui/strip.h"
+
+namespace tlh::testing {
+
+// The pars of every test course unless a test says otherwise: 4 3 5 4 4 3 5 4 4 on both nines
+// (par 36 + 36 = 72; par 3s on holes 2, 6, 11, 15 and par 5s on 3, 7, 12, 16).
+inline constexpr std::array<int16_t, 9> kNinePars = {4, 3, 5, 4, 4, 3, 5, 4, 4};
+
+using Nine = std::array<int16_t, 9>;
+
+inline std::string Padded(std::string text) {
+    FitText(text, 20);
+    return text;
+}
+
+// Adds a course after the last one and returns its slot.
+inline int16_t AddCourse(const std::string& name, float rating = 0.0F,
+                         const Nine& front = kNinePars, const Nine& back = kNinePars) {
+    const auto slot = static_cast<size_t>(CourseCount() + 1);
+    CourseRecord& course = CourseTable[slot];
+    course.name = Padded(name);
+    for (size_t h = 0; h < 9; ++h) {
+        course.par[h + 1] = front[h];
+        course.par[h + 10] = back[h];
+    }
+    course.rating = rating;
+    course.holes = 18;
+    return static_cast<int16_t>(slot);
+}
+
+inline void SelectCourse(int16_t slot) {
+    CurrentSelection.courseSlot = slot;
+    CurrentSelection.courseName = CourseTable[static_cast<size_t>(slot)].name;
+}
+
+// Adds a round after the last one; tests add rounds in date order, as the table keeps them.
+inline RoundRecord& AddRound(const std::string& course, const std::string& date, int16_t holes,
+                             const std::string& nine) {
+    RoundRecord& round = RoundTable[static_cast<size_t>(RoundCount() + 1)];
+    round.course = Padded(course);
+    round.date = date;
+    round.golfer = Padded("Ann");
+    round.holes = holes;
+    round.nine = nine;
+    return round;
+}
+
+inline void AddEighteen(const std::string& course, const std::string& date, const Nine& front,
+                        const Nine& back) {
+    RoundRecord& round = AddRound(course, date, 18, "N");
+    for (size_t h = 0; h < 9; ++h) {
+        round.scores[h + 1] = front[h];
+        round.scores[h + 10] = back[h];
+    }
+}
+
+// A front ("F") or back ("B") nine; the other nine's holes hold 0, as round entry stores them.
+inline void AddNine(const std::string& course, const std::string& date, const std::string& nine,
+                    const Nine& scores) {
+    RoundRecord& round = AddRound(course, date, 9, nine);
+    const size_t first = nine == "B" ? 10 : 1;
+    for (size_t h = 0; h < 9; ++h) {
+        round.scores[first + h] = scores[h];
+    }
+}
+
+// Par on every hole of the test pars but the first, which takes up the rest of the total.
+inline Nine NineOfTotal(int total) {
+    Nine scores = kNinePars;
+    scores[0] = static_cast<int16_t>(scores[0] + total - 36);
+    return scores;
+}
+
+inline void AddEighteenOfTotal(const std::string& course, const std::string& date, int total) {
+    AddEighteen(course, date, NineOfTotal(total - 36), kNinePars);
+}
+
+// The k-th of a run of dates in 2024 (k from 0), in ascending order.
+inline std::string DateOf(int k) {
+    const int month = 1 + k / 28;
+    const int day = 1 + k % 28;
+    return "24-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-" +
+           std::string(day < 10 ? "0" : "") + std::to_string(day);
+}
+
+// Empty tables, comparison to bogey, a window over the 2020s and the golfer ANN selected.
+inline void ResetStatsData() {
+    ResetDataStore();
+    ResetCourseSummaryTable();
+    ProgramDefaults.compareTo = "B";
+    ProgramDefaults.oldestDate = "20-01-01";
+    ProgramDefaults.newestDate = "29-12-31";
+    CurrentSelection.golferName = Padded("Ann");
+}
+
+class StatsTest : public ::testing::Test {
+protected:
+    StatsTest() { ResetStatsData(); }
+    ~StatsTest() override { ResetStatsData(); }
+
+    static void Reset() { ResetStatsData(); }
+};
+
+}  // namespace tlh::testing
