@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "shell/help.h"
 #include "shell/menu_tables.h"
@@ -22,13 +23,6 @@
 namespace tlh {
 
 namespace {
-
-constexpr uint8_t kScanF1 = 59;
-constexpr uint8_t kScanHome = 71;
-constexpr uint8_t kScanLeft = 75;
-constexpr uint8_t kScanRight = 77;
-constexpr uint8_t kScanEnd = 79;
-constexpr uint8_t kScanDown = 80;
 
 // The menu the main loop reads its bar from; the menu bar's items are its texts padded with a
 // blank on each side, placed one after another from the first column.
@@ -100,10 +94,10 @@ int16_t HotKeyItem(const std::string& hotKeys, int16_t ascii) {
 enum class BarStep : uint8_t { Wait, Return, Redraw };
 
 BarStep HandleBarKey(int16_t ascii, int16_t scan, int16_t& current, int16_t last) {
-    if (ascii == 13 || (ascii == 0 && scan == kScanDown)) {
+    if (ascii == Ascii::Enter || (ascii == 0 && scan == Scan::Down)) {
         return BarStep::Return;
     }
-    if (ascii == 27) {
+    if (ascii == Ascii::Esc) {
         current = last;
         return BarStep::Return;
     }
@@ -116,11 +110,11 @@ BarStep HandleBarKey(int16_t ascii, int16_t scan, int16_t& current, int16_t last
         return BarStep::Return;
     }
     switch (scan) {
-    case kScanRight: current = static_cast<int16_t>(current == last ? 1 : current + 1); break;
-    case kScanLeft: current = static_cast<int16_t>(current == 1 ? last : current - 1); break;
-    case kScanHome: current = 1; break;
-    case kScanEnd: current = last; break;
-    case kScanF1: HelpTopics(); return BarStep::Return;
+    case Scan::Right: current = static_cast<int16_t>(current == last ? 1 : current + 1); break;
+    case Scan::Left: current = static_cast<int16_t>(current == 1 ? last : current - 1); break;
+    case Scan::Home: current = 1; break;
+    case Scan::End: current = last; break;
+    case Scan::F1: HelpTopics(); return BarStep::Return;
     default: return BarStep::Wait;
     }
     return BarStep::Redraw;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "platform/textout.h"
 #include "ui/state.h"
@@ -12,18 +13,6 @@ namespace tlh {
 
 namespace {
 
-namespace Scan {
-constexpr int16_t ShiftTab = 15;
-constexpr int16_t F1 = 59;
-constexpr int16_t Home = 71;
-constexpr int16_t Left = 75;
-constexpr int16_t Right = 77;
-constexpr int16_t End = 79;
-constexpr int16_t Insert = 82;
-constexpr int16_t Del = 83;
-constexpr int16_t CtrlLeft = 115;
-constexpr int16_t CtrlRight = 116;
-}  // namespace Scan
 
 // An exit key, or 0 while editing goes on.
 constexpr int16_t kGoOn = 0;

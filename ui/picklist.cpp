@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/numform.h"
 #include "ui/state.h"
@@ -14,17 +15,6 @@ namespace tlh {
 
 namespace {
 
-namespace Scan {
-constexpr int16_t F1 = 59;
-constexpr int16_t Home = 71;
-constexpr int16_t Up = 72;
-constexpr int16_t PgUp = 73;
-constexpr int16_t Left = 75;
-constexpr int16_t Right = 77;
-constexpr int16_t End = 79;
-constexpr int16_t Down = 80;
-constexpr int16_t PgDn = 81;
-}  // namespace Scan
 
 constexpr int16_t kMaxRows = 17;
 constexpr int16_t kKeepPicking = -1;
