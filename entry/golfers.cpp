@@ -1,0 +1,280 @@
+// The Golfer menu's screens over GolferTable, Golfer.lst, the golfers' round files and the
+// selected golfer of CurrentSelection. No state of their own between calls.
+#include "entry/golfers.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "entry/prompts.h"
+#include "platform/dos.h"
+#include "platform/keycodes.h"
+#include "ui/errors.h"
+#include "ui/gtnwstg.h"
+#include "ui/picklist.h"
+#include "ui/state.h"
+#include "ui/strip.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+namespace {
+
+// The blank is allowed so that a base name shorter than eight characters passes: the editor
+// checks the filling blanks too.
+constexpr const char* kFileNameChars =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
+// The dialog's two fields, held apart from the selection until the golfer is stored.
+struct GolferEntry {
+    std::string name = std::string(20, ' ');
+    std::string file = std::string(8, ' ');
+};
+
+enum class FieldEnd : uint8_t { Next, Back, Abandon };
+enum class Answer : uint8_t { Abandon, StartAgain, Confirmed };
+
+std::string Titled(const std::string& text) {
+    return "\xB5" + text + "\xC6";
+}
+
+void DrawAddGolfer() {
+    OpenWindow(12, 8, 5, 41, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
+    WindowTitle(2, Titled("Add Golfer"));
+    WindowPrint(1, 1, "Enter Golfer Name:");
+    WindowPrint(2, 1, std::string(39, '\xC4'));
+    WindowPrint(3, 1, "  Enter File Name:");
+}
+
+FieldEnd EditGolferName(std::string& name) {
+    while (true) {
+        int16_t exitKey = 0;
+        std::string accepted;
+        EditLine(13, 28, 0, 7, name, 20, exitKey, accepted);
+        if (exitKey == Ascii::Esc) {
+            return FieldEnd::Abandon;
+        }
+        if (!IsBlankText(name)) {
+            return FieldEnd::Next;
+        }
+        ShowNotice("Golfer Must Have A Name");
+    }
+}
+
+FieldEnd EditFileName(std::string& file) {
+    while (true) {
+        int16_t exitKey = 0;
+        std::string accepted = kFileNameChars;
+        EditLine(15, 28, 0, 7, file, 8, exitKey, accepted);
+        if (exitKey == Ascii::Esc) {
+            return FieldEnd::Abandon;
+        }
+        if (accepted == "Bad") {
+            ShowNotice("Invalid Character");
+        } else if (exitKey == Scan::ShiftTab) {
+            return FieldEnd::Back;
+        } else if (IsBlankText(file)) {
+            ShowNotice("Golfer's File Must Have A Name");
+        } else {
+            return FieldEnd::Next;
+        }
+    }
+}
+
+// The two fields in turn (Shift+Tab on the file name goes back to the name), then the
+// question.
+Answer HandleAddGolfer(GolferEntry& entry) {
+    int16_t field = 0;
+    while (field < 2) {
+        const FieldEnd end = field == 0 ? EditGolferName(entry.name) : EditFileName(entry.file);
+        if (end == FieldEnd::Abandon) {
+            return Answer::Abandon;
+        }
+        field = end == FieldEnd::Back ? int16_t{0} : static_cast<int16_t>(field + 1);
+    }
+    const std::string answer = AskAnswer("Correct (Yes/no)?", "YN");
+    if (answer == "N") {
+        return Answer::StartAgain;
+    }
+    return answer == "Y" ? Answer::Confirmed : Answer::Abandon;
+}
+
+// The file a round-file field names on disk, as a key: capitals, without the blanks that
+// fill the base name ("ann     .glf" and "ANN.GLF" are one file).
+std::string RoundFileKey(std::string field) {
+    FitText(field, static_cast<int16_t>(field.size()));
+    while (!field.empty() && field.back() == ' ') {
+        field.pop_back();
+    }
+    const size_t dot = field.rfind('.');
+    if (dot != std::string::npos) {
+        size_t baseEnd = dot;
+        while (baseEnd > 0 && field[baseEnd - 1] == ' ') {
+            --baseEnd;
+        }
+        field.erase(baseEnd, dot - baseEnd);
+    }
+    return field;
+}
+
+// How many listed golfers keep their rounds in that file.
+int16_t GolfersUsingFile(const std::string& field) {
+    int16_t users = 0;
+    for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
+        if (RoundFileKey(GolferTable[static_cast<size_t>(slot)].fileName) == RoundFileKey(field)) {
+            ++users;
+        }
+    }
+    return users;
+}
+
+bool NameListed(const std::string& name) {
+    for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
+        if (GolferTable[static_cast<size_t>(slot)].name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A file already on disk under the new name belongs to nobody listed (a golfer deleted while
+// the disk refused to let the file go, or a stray copy): the new golfer must not take over
+// its rounds, so the name counts as taken.
+bool GolferOrFileExists(const GolferEntry& entry) {
+    return NameListed(entry.name) || GolfersUsingFile(entry.file) > 0 ||
+           FileExists(entry.file) != 0;
+}
+
+// The new golfer's round file starts empty. A failure was reported by the error handler;
+// the round table is reloaded in any case, and the load creates the file when it can.
+void CreateRoundFile(const std::string& field) {
+    if (!IsRoundFileName(field) || FileExists(field) != 0) {
+        return;
+    }
+    if (!CheckStep(WriteWholeFile(field, ""))) {
+        FileErrorFlag = 0;
+    }
+}
+
+void StoreGolfer(const GolferEntry& entry) {
+    FileErrorFlag = 0;
+    GolferTable[0] = {entry.name, entry.file};
+    const int16_t slot = StoreNewGolfer();
+    if (FileErrorFlag != 0) {
+        UndoNewGolfer(slot);
+        return;
+    }
+    CurrentSelection.golferName = entry.name;
+    CurrentSelection.golferFile = entry.file;
+    ShowSelectedGolfer();
+    CreateRoundFile(entry.file);
+    // The round table still holds the previous golfer's rounds; it must be refilled before
+    // any round command, whether or not the new file could be made.
+    CurrentSelection.golferChanged = true;
+}
+
+// The pick list over the listed golfers; its window stays open for the caller to close.
+int16_t PickGolfer(const std::string& title) {
+    const int16_t golfers = GolferCount();
+    std::vector<std::string> items(static_cast<size_t>(golfers) + 1);
+    const std::vector<std::string> descriptions(items.size());
+    for (int16_t slot = 1; slot <= golfers; ++slot) {
+        items[static_cast<size_t>(slot)] = GolferTable[static_cast<size_t>(slot)].name;
+    }
+    auto count = static_cast<int16_t>(golfers + 1);
+    PickList(4, 24, 19, 22, title, descriptions, count, items);
+    return count;
+}
+
+// The round file goes only once Golfer.lst no longer lists the golfer: after a failed write
+// the file still names the golfer, whose rounds must then still be there. A file another
+// listed golfer shares stays too.
+void DeleteRoundFile(const std::string& field) {
+    if (!IsRoundFileName(field) || GolfersUsingFile(field) > 0 || FileExists(field) == 0) {
+        return;
+    }
+    if (!CheckStep(DeleteFile(field))) {
+        FileErrorFlag = 0;
+    }
+}
+
+void RemovePickedGolfer(int16_t slot) {
+    GolferRecord& golfer = GolferTable[static_cast<size_t>(slot)];
+    const std::string roundFile = golfer.fileName;
+    if (golfer.name == CurrentSelection.golferName) {
+        CurrentSelection.golferName = std::string(20, ' ');
+        CurrentSelection.golferFile.clear();
+        CurrentSelection.golferChanged = true;
+        ShowSelectedGolfer();
+    }
+    golfer = {std::string(20, ' '), std::string(12, ' ')};
+    RemoveGolfer(slot);
+    FileErrorFlag = 0;
+    WriteGolferList();
+    if (FileErrorFlag != 0) {
+        FileErrorFlag = 0;
+        return;
+    }
+    DeleteRoundFile(roundFile);
+    CurrentSelection.golferChanged = true;
+}
+
+}  // namespace
+
+void AddGolfer() {
+    if (GolferCount() >= kMaxGolfers) {
+        ShowNotice("Too Many Golfers");
+        return;
+    }
+    InstallErrorHandler(ErrorHandlerKind::File);
+    GolferEntry entry;
+    Answer answer = Answer::StartAgain;
+    while (answer == Answer::StartAgain) {
+        entry = GolferEntry{};
+        DrawAddGolfer();
+        answer = HandleAddGolfer(entry);
+        if (answer != Answer::Confirmed) {
+            CloseWindow();
+        }
+    }
+    if (answer == Answer::Abandon) {
+        return;
+    }
+    FitText(entry.name, kNameWidth);
+    FitText(entry.file, kBaseNameWidth);
+    entry.file += ".GLF";
+    if (GolferOrFileExists(entry)) {
+        ShowNotice("That Golfer/File Already Exists - Press Any Key: ");
+    } else {
+        StoreGolfer(entry);
+    }
+    CloseWindow();
+}
+
+void SelectGolfer() {
+    const int16_t slot = PickGolfer(Titled("Golfer Selection"));
+    CloseWindow();
+    if (slot <= 0) {
+        return;
+    }
+    const GolferRecord& golfer = GolferTable[static_cast<size_t>(slot)];
+    CurrentSelection.golferName = golfer.name;
+    CurrentSelection.golferFile = golfer.fileName;
+    ShowSelectedGolfer();
+    CurrentSelection.golferChanged = true;
+}
+
+void DeleteGolfer() {
+    if (IsBlankText(GolferTable[1].name)) {
+        return;
+    }
+    const int16_t slot = PickGolfer(Titled("Delete Golfer"));
+    if (slot > 0 && AskAnswer("Are You Sure? (Yes/no):", "YN") == "Y") {
+        InstallErrorHandler(ErrorHandlerKind::File);
+        RemovePickedGolfer(slot);
+    }
+    CloseWindow();
+}
+
+}  // namespace tlh
