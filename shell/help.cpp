@@ -24,7 +24,7 @@ constexpr int16_t kNextTopicMode = 99;
 
 constexpr bool EveryTopicHasItsImage() {
     for (int16_t topic = 1; topic <= kHelpTopicCount; ++topic) {
-        if (FindLibraryImage(kHelpTopics[static_cast<size_t>(topic)].image) == nullptr) {
+        if (LibraryImageIndex(kHelpTopics[static_cast<size_t>(topic)].image) < 0) {
             return false;
         }
     }
@@ -108,9 +108,10 @@ void ShowHelpTopic(int16_t topic) {
         if (topic > kHelpTopicCount) {
             topic = 1;
         }
-        const LibraryImage* image = FindLibraryImage(kHelpTopics[static_cast<size_t>(topic)].image);
+        const int index = LibraryImageIndex(kHelpTopics[static_cast<size_t>(topic)].image);
+        const LibraryImage& image = kLibraryImages[static_cast<size_t>(index)];
         mode = kWaitMode;
-        ShowScreen(std::string(image->name), image->length, image->offset, mode);
+        ShowScreen(std::string(image.name), image.length, image.offset, mode);
         ++topic;
     }
 }

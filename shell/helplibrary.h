@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -89,14 +90,14 @@ inline constexpr std::array<HelpTopic, kHelpTopicCount + 1> kHelpTopics = {{
     {"Zoom Statistics Graph", "GlfHelpi.scr"},
 }};
 
-// The stored image of that label, or nullptr.
-constexpr const LibraryImage* FindLibraryImage(std::string_view name) {
-    for (const LibraryImage& image : kLibraryImages) {
-        if (!name.empty() && image.name == name) {
-            return &image;
+// The place in kLibraryImages of the image of that label, or -1.
+constexpr int LibraryImageIndex(std::string_view name) {
+    for (size_t i = 0; i < kLibraryImages.size(); ++i) {
+        if (!name.empty() && kLibraryImages[i].name == name) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 }  // namespace tlh
