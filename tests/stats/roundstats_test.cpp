@@ -270,6 +270,22 @@ TEST_F(RoundStatisticsTest, DeviationsAreTheMeanDistanceFromTheAverage) {
     EXPECT_EQ(s.averageDeviation[1], 8.0F / 3.0F);
 }
 
+// 99 eighteens at the table's limit: 1782 pars are 178200 percent points, and 99s on every
+// hole sum to 98010 strokes on the par 4s; neither may wrap around in 16 bits.
+TEST_F(RoundStatisticsTest, NinetyNineRoundsOfLargeScoresGiveExactFigures) {
+    for (int k = 0; k < kMaxRounds; ++k) {
+        AddEighteen("Alpha", DateOf(k), kNinePars, kNinePars);
+    }
+    EXPECT_EQ(Compute().scoreTypePercent[3], 100);
+    for (size_t slot = 1; slot <= static_cast<size_t>(kMaxRounds); ++slot) {
+        RoundTable[slot].scores.fill(99);
+    }
+    const RoundStatistics s = Compute();
+    EXPECT_EQ(s.parTypeAverage, (std::array<float, 4>{0.0F, 99.0F, 99.0F, 99.0F}));
+    EXPECT_EQ(s.averageScore, (std::array<float, 4>{0.0F, 891.0F, 891.0F, 1782.0F}));
+    EXPECT_EQ(s.holeAverage[18], 99);
+}
+
 TEST(CompareAllowanceTest, GivesZeroOneOrTwoStrokesOverPar) {
     EXPECT_EQ(CompareAllowance("P"), 0);
     EXPECT_EQ(CompareAllowance("B"), 1);
