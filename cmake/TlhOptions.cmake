@@ -8,6 +8,11 @@ function(tlh_set_options target)
   if(TLH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC 12 reports std::string appends as overlapping copies when it inlines them at -O2 and
+  # above, a known false positive of its -Wrestrict.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
