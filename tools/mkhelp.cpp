@@ -17,6 +17,7 @@
 //   the body, one line per row: shorter lines are filled with blanks; {yellow} or
 //   {white on red} changes the colour up to the end of the line, {} goes back to the image's
 //   colour, {{ is a brace.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -167,7 +168,7 @@ void ParseFrame(Image& image, const std::string& value, const Place& at) {
 void ParseHeaderLine(Image& image, const std::string& line, const Place& at) {
     const size_t space = line.find(' ');
     const std::string key = line.substr(0, space);
-    const size_t start = space == std::string::npos ? line.size() : line.find_first_not_of(' ', space);
+    const size_t start = line.find_first_not_of(' ', std::min(space, line.size()));
     const std::string value = start == std::string::npos ? "" : line.substr(start);
     if (key == "image") {
         image.label = value;
@@ -184,7 +185,8 @@ void ParseHeaderLine(Image& image, const std::string& line, const Place& at) {
     } else if (key == "footer") {
         image.footer = ToCp437(value, at);
     } else {
-        Fail(at, "unknown header line \"" + key + "\" (image, at, size, colour, frame, title, footer)");
+        Fail(at, "unknown header line \"" + key +
+                     "\" (image, at, size, colour, frame, title, footer)");
     }
 }
 
@@ -301,7 +303,8 @@ void FillBody(Image& image, const std::vector<std::string>& body, const Place& a
     image.cells.assign(static_cast<size_t>(image.rows * image.cols), Cell{' ', image.colour});
     for (int r = 0; r < rows; ++r) {
         const Place line{at.file, at.line + r};
-        const std::vector<Cell> cells = ParseBodyLine(body[static_cast<size_t>(r)], image.colour, line);
+        const std::string& text = body[static_cast<size_t>(r)];
+        const std::vector<Cell> cells = ParseBodyLine(text, image.colour, line);
         if (static_cast<int>(cells.size()) > cols) {
             Fail(line, "the line is " + std::to_string(cells.size()) + " columns wide; " +
                            std::to_string(cols) + " fit");
