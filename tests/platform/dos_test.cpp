@@ -165,7 +165,7 @@ TEST_F(PrinterTest, ShouldPipeAJobToTheConfiguredCommand) {
     EXPECT_EQ(PrinterPrint("line two"), 0);
     EXPECT_EQ(EndPrintJob(), 0);
     EXPECT_EQ(data.Read("piped.txt"), "line one\nline two\n");
-    machine.config.printer = "|exit 3";
+    machine.config.printer = "|cat > /dev/null; exit 3";
     EXPECT_EQ(PrinterPrint("lost"), 0);
     EXPECT_EQ(EndPrintJob(), ErrorCode::DeviceIoError);
 }
