@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "data/files.h"
 #include "entry/prompts.h"
@@ -12,7 +11,6 @@
 #include "platform/keycodes.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
-#include "ui/picklist.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -35,13 +33,9 @@ struct GolferEntry {
 enum class FieldEnd : uint8_t { Next, Back, Abandon };
 enum class Answer : uint8_t { Abandon, StartAgain, Confirmed };
 
-std::string Titled(const std::string& text) {
-    return "\xB5" + text + "\xC6";
-}
-
 void DrawAddGolfer() {
     OpenWindow(12, 8, 5, 41, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
-    WindowTitle(2, Titled("Add Golfer"));
+    WindowTitle(2, FrameTitle("Add Golfer"));
     WindowPrint(1, 1, "Enter Golfer Name:");
     WindowPrint(2, 1, std::string(39, '\xC4'));
     WindowPrint(3, 1, "  Enter File Name:");
@@ -174,19 +168,6 @@ void StoreGolfer(const GolferEntry& entry) {
     CurrentSelection.golferChanged = true;
 }
 
-// The pick list over the listed golfers; its window stays open for the caller to close.
-int16_t PickGolfer(const std::string& title) {
-    const int16_t golfers = GolferCount();
-    std::vector<std::string> items(static_cast<size_t>(golfers) + 1);
-    const std::vector<std::string> descriptions(items.size());
-    for (int16_t slot = 1; slot <= golfers; ++slot) {
-        items[static_cast<size_t>(slot)] = GolferTable[static_cast<size_t>(slot)].name;
-    }
-    auto count = static_cast<int16_t>(golfers + 1);
-    PickList(4, 24, 19, 22, title, descriptions, count, items);
-    return count;
-}
-
 // The round file goes only once Golfer.lst no longer lists the golfer: after a failed write
 // the file still names the golfer, whose rounds must then still be there. A file another
 // listed golfer shares stays too.
@@ -253,7 +234,7 @@ void AddGolfer() {
 }
 
 void SelectGolfer() {
-    const int16_t slot = PickGolfer(Titled("Golfer Selection"));
+    const int16_t slot = PickGolfer(FrameTitle("Golfer Selection"));
     CloseWindow();
     if (slot <= 0) {
         return;
@@ -269,7 +250,7 @@ void DeleteGolfer() {
     if (IsBlankText(GolferTable[1].name)) {
         return;
     }
-    const int16_t slot = PickGolfer(Titled("Delete Golfer"));
+    const int16_t slot = PickGolfer(FrameTitle("Delete Golfer"));
     if (slot > 0 && AskAnswer("Are You Sure? (Yes/no):", "YN") == "Y") {
         InstallErrorHandler(ErrorHandlerKind::File);
         RemovePickedGolfer(slot);

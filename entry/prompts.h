@@ -1,5 +1,6 @@
 // The small pieces the golfer, course and round screens share: the message boxes they ask
-// with, BASIC's reading and writing of numbers, and the selection on the status line.
+// with, the pick lists of golfers and courses, BASIC's reading and writing of numbers, and the
+// selection on the status line.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,14 @@ void ShowNotice(const std::string& text);
 // Shows the question and returns the answer: one of the keys (Enter gives the first), or
 // "\x1B" for Esc.
 std::string AskAnswer(const std::string& text, const std::string& keys);
+
+// The text between the frame marks of a window title: "\xB5text\xC6" (╡text╞).
+std::string FrameTitle(const std::string& text);
+
+// The pick list at (4, 24, 19, 22) over the listed golfer or course names under the title;
+// the picked slot, or 0. Its window stays open for the caller to close.
+int16_t PickGolfer(const std::string& title);
+int16_t PickCourse(const std::string& title);
 
 // The numeric value of a typed text as BASIC's VAL reads it: blanks anywhere are passed over,
 // then an optional sign, digits, a decimal point and an exponent; reading stops at the first
