@@ -33,9 +33,12 @@ char UpperLetter(char c) {
 // the current disk under another letter, and a backup there would copy every file onto
 // itself.
 bool IsDataDirectory(char drive) {
+    if (drive != 'A' && drive != 'B') {
+        return false;
+    }
     const PlatformConfig& config = ActiveMachine().config;
     const std::string& directory = drive == 'A' ? config.driveA : config.driveB;
-    if ((drive != 'A' && drive != 'B') || directory.empty()) {
+    if (directory.empty()) {
         return false;
     }
     std::error_code error;
