@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "settings/backup.h"
+#include "settings/defaults.h"
+#include "settings/names.h"
 #include "shell/menu_tables.h"
 #include "ui/message.h"
 #include "ui/strip.h"
@@ -42,7 +45,12 @@ void RunRoundsCommand(int16_t item) {
 }
 
 void RunDefaultsCommand(int16_t item) {
-    NotYetAvailable(Menu::Defaults, item);
+    switch (item) {
+    case 1: BackupFiles(); break;
+    case 2: ChangeNames(); break;
+    case 3: ChangeDefaults(); break;
+    default: break;
+    }
 }
 
 void RunPrintCommand(int16_t item) {

@@ -2,6 +2,7 @@
 // and the build tool's refusals of broken image sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -385,7 +386,12 @@ protected:
 TEST_F(HelpToolTest, ShouldWriteTheSameLibraryAsTheBuild) {
     std::string message;
     ASSERT_EQ(Run(message), 0) << message;
-    EXPECT_EQ(dir.Read("tlh.hlp"), BuiltLibrary());
+    const std::string written = dir.Read("tlh.hlp");
+    const std::string built = BuiltLibrary();
+    ASSERT_EQ(written.size(), built.size());
+    const auto differ = std::mismatch(written.begin(), written.end(), built.begin());
+    EXPECT_EQ(differ.first, written.end())
+        << "the libraries differ first at byte " << (differ.first - written.begin());
 }
 
 TEST_F(HelpToolTest, ShouldRefuseABrokenSourceNamingTheFileAndTheReason) {
