@@ -1,0 +1,107 @@
+// The whole program on the headless console: start-up through the title screen to the menu
+// bar, the DOS version check, and the shutdown that saves the selection.
+#include <gtest/gtest.h>
+
+#include "data/files.h"
+#include "platform/exit.h"
+#include "shell/tlhs.h"
+#include "tests/testing/headless_fixture.h"
+#include "ui/state.h"
+#include "ui/windows.h"
+
+namespace tlh {
+namespace {
+
+class StartupTest : public testing::HeadlessTest {
+protected:
+    StartupTest() {
+        ResetProgramState();
+        ResetDataStore();
+        // The screen library the build writes, found beside the program as at home.
+        machine.config.programDirectory = TLH_BUILD_DIR;
+    }
+
+    // Runs the program until it ends; answers its exit code.
+    int Run() {
+        try {
+            RunTallyholm();
+        } catch (const ProgramEnd& end) {
+            consoleLine = end.consoleLine;
+            return end.exitCode;
+        }
+        return -1;
+    }
+
+    std::string consoleLine;
+};
+
+constexpr const char* kBlankSelection =
+    "\"                    \",\"                    \",\"A\",\"Y\",\"\",\"\",\"\",\"\"\r\n";
+
+TEST_F(StartupTest, ShouldStartInAnEmptyDirectoryAndQuitSavingTheSelection) {
+    // No key on the title: it goes by itself after ten seconds, so the Esc that comes later
+    // reaches the menu bar and opens Quit.
+    console.Pause(10100).Esc().Type("y");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(data.Read("Course.lst"), "");
+    EXPECT_EQ(data.Read("Golfer.lst"), "");
+    EXPECT_EQ(data.Read("Select.dft"), kBlankSelection);
+    EXPECT_FALSE(data.Has("default.dft"));
+    // The way out leaves the DOS colours on a clear screen.
+    EXPECT_EQ(ScreenAttrs(1, 1, 1), "07");
+    EXPECT_EQ(ScreenText(1, 25).find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(WindowCount, 0);
+}
+
+TEST_F(StartupTest, ShouldCutTheTitleShortOnAKey) {
+    console.Pause(2000).Type("x").Esc().Type("y");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_LT(console.NowMs(), 2200);
+}
+
+TEST_F(StartupTest, ShouldShowTheMenuBarAfterTheTitle) {
+    console.Enter();  // closes the title; the next wait is on the bar
+    EXPECT_THROW(Run(), HeadlessInputExhausted);
+    EXPECT_EQ(ScreenAt(1, 3, 8), " Golfer ");
+    EXPECT_EQ(ScreenAttrs(1, 3, 1), "07");
+    EXPECT_EQ(ScreenAt(25, 25, 30), "Add, Delete, or Choose Golfers");
+}
+
+TEST_F(StartupTest, ShouldStayOnNoAtTheQuitMenu) {
+    console.Enter().Esc().Type("n").Esc().Enter().Esc().Type("y");
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(console.ScriptLeft(), 0u);
+}
+
+TEST_F(StartupTest, ShouldRefuseDosOlderThan201WithoutTouchingAFile) {
+    struct Case {
+        int major, minor;
+        bool accepted;
+    };
+    const Case cases[] = {{2, 0, false}, {1, 10, false}, {0, 0, false}, {2, 1, true},
+                          {2, 10, true}, {3, 30, true},  {6, 22, true}};
+    for (const Case& c : cases) {
+        ResetProgramState();
+        ResetDataStore();
+        console.ClearScript();
+        machine.config.dosMajor = c.major;
+        machine.config.dosMinor = c.minor;
+        console.Enter().Esc().Type("y");
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(data.Has("Golfer.lst"), c.accepted) << c.major << "." << c.minor;
+        if (!c.accepted) {
+            EXPECT_EQ(console.ScriptLeft(), 2u) << "one key closes the message";
+        }
+        std::filesystem::remove(data.Path() / "Golfer.lst");
+    }
+}
+
+TEST_F(StartupTest, ShouldRefuseTheVersionInTheMessageBox) {
+    machine.config.dosMajor = 2;
+    machine.config.dosMinor = 0;
+    EXPECT_THROW(Run(), HeadlessInputExhausted);
+    EXPECT_EQ(ScreenAt(21, 31, 20), "Incorect DOS Version");
+}
+
+}  // namespace
+}  // namespace tlh
