@@ -1,0 +1,396 @@
+// "Add a Golf Round": the score card from the screen library, the holes, date and strokes of
+// the round, its summary and its counters. The round being entered lives in staging slot 0
+// of RoundTable, the rest of the entry in a local RoundEntry while the screen is open.
+#include "entry/rounds_add.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/files.h"
+#include "entry/prompts.h"
+#include "platform/keycodes.h"
+#include "platform/services.h"
+#include "shell/help.h"
+#include "ui/gtnwstg.h"
+#include "ui/state.h"
+#include "ui/strip.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+namespace {
+
+// The score card's place in the screen library.
+constexpr int16_t kRoundScreenLength = 1082;
+constexpr double kRoundScreenOffset = 34576;
+
+// The card's entry row; hole h's cell is column 4h+2, under the hole's number.
+constexpr int16_t kScoreRow = 11;
+constexpr int16_t kCounters = 6;
+
+// How a pass over the form ended: Esc anywhere, "C" to enter the round again, or "F".
+enum class PassEnd : uint8_t { Abandon, Corrections, Finished };
+// How one hole's entry ended.
+enum class ScoreEnd : uint8_t { Accepted, Back, Abandon };
+
+// The entry besides slot 0. The counter texts outlive a pass of corrections, so a round
+// entered again keeps the counters already typed.
+struct RoundEntry {
+    int16_t holes = 18;
+    std::string nine = "N";
+    int16_t firstHole = 1;
+    std::array<std::string, kCounters + 1> counterTexts;
+};
+
+int16_t ScoreCol(int16_t hole) {
+    return static_cast<int16_t>(4 * hole + 2);
+}
+
+bool IsYes(const std::string& setting) {
+    return setting == "Y" || setting == "y";
+}
+
+// Today as "yy-mm-dd", from DOS's "mm-dd-yyyy".
+std::string TodayDate() {
+    const std::string dos = SystemDate();
+    return dos.substr(8, 2) + "-" + dos.substr(0, 2) + "-" + dos.substr(3, 2);
+}
+
+// The background the strokes are typed on; false, with its window closed again, when the
+// screen library could not be read (the viewer has said so).
+bool OpenScoreCard() {
+    OpenWindow(7, 3, 7, 75, ColourAttribute(7, 1), 0, 0, 0);
+    int16_t mode = 0;
+    ShowScreen("round.scr", kRoundScreenLength, kRoundScreenOffset, mode);
+    if (mode == 1) {
+        CloseWindow();
+        return false;
+    }
+    return true;
+}
+
+void OpenAddDialog() {
+    OpenWindow(12, 8, 5, 55, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
+    WindowTitle(2, "\xB5" "Add Round" "\xC6");
+    WindowPrint(1, 1, "Nine or Eighteen Holes? (1=9, 2=18, N=Next)");
+    WindowPrint(2, 1, std::string(48, '\xC4'));
+    WindowPrint(3, 1, "Round Date (yy-mm-dd):");
+}
+
+// Esc here leaves the screen, as it does at every other step of it: a round is never stored
+// with a nine that is neither front nor back.
+bool AskWhichNine(RoundEntry& entry) {
+    const std::string answer = AskAnswer("Front Nine or Back Nine? (F/b)", "FB");
+    if (answer != "F" && answer != "B") {
+        return false;
+    }
+    entry.holes = 9;
+    entry.nine = answer;
+    entry.firstHole = answer == "F" ? int16_t{1} : int16_t{10};
+    return true;
+}
+
+// Asks until the holes are known; false on Esc. "N" moves to the next golfer and asks again.
+// The golfer may have changed since the screen opened, so a full round file is refused here,
+// before the round is typed, and never has a stored round pushed out of it.
+bool AskHoles(RoundEntry& entry) {
+    while (true) {
+        std::string text = "2";
+        std::string accepted = "12nN";
+        int16_t exitKey = 0;
+        EditLine(13, 54, 0, 7, text, 1, exitKey, accepted);
+        if (exitKey == Ascii::Esc) {
+            return false;
+        }
+        if (accepted == "Bad") {
+            continue;
+        }
+        if (text == "N" || text == "n") {
+            NextGolfer();
+        } else if (RoundCount() >= kMaxRounds) {
+            ShowNotice("Too Many Rounds");
+        } else if (text == "2") {
+            entry.holes = 18;
+            entry.nine = "N";
+            entry.firstHole = 1;
+            return true;
+        } else {
+            return AskWhichNine(entry);
+        }
+    }
+}
+
+// False on Esc. A date the editor refuses (a blank in it, so any shorter date) has come back
+// as the date the field started with: today's.
+bool AskDate() {
+    std::string text = TodayDate();
+    std::string accepted = "0123456789-";
+    int16_t exitKey = 0;
+    EditLine(15, 33, 0, 7, text, kDateWidth, exitKey, accepted);
+    if (exitKey == Ascii::Esc) {
+        return false;
+    }
+    RoundTable[0].date = text;
+    return true;
+}
+
+// "Scores of Nine or Better": one key 1 to 9 at the hole's cell; every other key is passed
+// over. Shift+Tab goes back a hole, except on the first hole entered.
+ScoreEnd ReadScoreKey(int16_t hole, bool firstEntered, int16_t& score) {
+    while (true) {
+        SetCursorPosition(kScoreRow, ScoreCol(hole));
+        ShowCursor(true);
+        int16_t ascii = 0;
+        int16_t scan = 0;
+        int16_t left = 0;
+        int16_t right = 0;
+        WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
+        if (right > 0 || ascii == Ascii::Esc) {
+            return ScoreEnd::Abandon;
+        }
+        if (left > 0) {
+            continue;  // a click is Enter, and Enter is no score
+        }
+        if (ascii == 0 && scan == Scan::F1 && HelpTopicsHook) {
+            HelpTopicsHook();
+        } else if (ascii == 0 && scan == Scan::ShiftTab && !firstEntered) {
+            return ScoreEnd::Back;
+        } else if (ascii >= '1' && ascii <= '9') {
+            score = static_cast<int16_t>(ascii - '0');
+            return ScoreEnd::Accepted;
+        }
+    }
+}
+
+// Two-character scores, 1 to 99. Going back leaves the text typed at the hole, and the hole's
+// field starts with it when the user comes forward again.
+ScoreEnd EditScoreField(int16_t hole, bool firstEntered, std::string& text, int16_t& score) {
+    while (true) {
+        std::string accepted = "1234567890 ";
+        int16_t exitKey = 0;
+        EditLine(kScoreRow, ScoreCol(hole), 0, 7, text, 2, exitKey, accepted);
+        if (exitKey == Ascii::Esc) {
+            return ScoreEnd::Abandon;
+        }
+        if (exitKey == Scan::ShiftTab) {
+            if (firstEntered) {
+                continue;
+            }
+            ScreenPrint(kScoreRow, ScoreCol(hole), 15, 1, text);
+            return ScoreEnd::Back;
+        }
+        const int16_t value = RoundedValue(text);
+        if (value >= 1 && value <= 99) {
+            score = value;
+            return ScoreEnd::Accepted;
+        }
+    }
+}
+
+// The strokes of the nine or eighteen holes into slot 0; false on Esc.
+bool EnterScores(const RoundEntry& entry) {
+    OpenWindow(16, 27, 3, 27, ColourAttribute(0, 7), 1, 1, ExplodeWindows);
+    WindowCentre(1, "Enter Score For Each Hole");
+    const bool singleKeys = IsYes(ProgramDefaults.ninesOrBetter);
+    const auto last = static_cast<int16_t>(entry.firstHole + entry.holes - 1);
+    std::array<std::string, 19> texts;
+    ScoreEnd end = ScoreEnd::Accepted;
+    int16_t hole = entry.firstHole;
+    while (hole <= last && end != ScoreEnd::Abandon) {
+        const bool first = hole == entry.firstHole;
+        const auto h = static_cast<size_t>(hole);
+        int16_t score = 0;
+        end = singleKeys ? ReadScoreKey(hole, first, score)
+                         : EditScoreField(hole, first, texts[h], score);
+        if (end == ScoreEnd::Back) {
+            --hole;
+        } else if (end == ScoreEnd::Accepted) {
+            RoundTable[0].scores[h] = score;
+            ScreenPrint(kScoreRow, ScoreCol(hole), 15, 1,
+                        singleKeys ? NumberText(score) : texts[h]);
+            ++hole;
+        }
+    }
+    ShowCursor(false);
+    CloseWindow();
+    return end != ScoreEnd::Abandon;
+}
+
+int16_t SumScores(int16_t firstHole, int16_t lastHole) {
+    int sum = 0;
+    for (int16_t hole = firstHole; hole <= lastHole; ++hole) {
+        sum += RoundTable[0].scores[static_cast<size_t>(hole)];
+    }
+    return static_cast<int16_t>(sum);
+}
+
+void ShowSummary() {
+    const int16_t front = SumScores(1, 9);
+    const int16_t back = SumScores(10, 18);
+    OpenWindow(13, 47, 6, 32, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
+    WindowTitle(2, "\xB5" "Round Summary" "\xC6");
+    WindowPrint(1, 1, "Score For the Front Nine: ");
+    WindowPrint(2, 1, " Score For the Back Nine: ");
+    WindowPrint(3, 1, std::string(30, '\xC4'));
+    WindowPrint(4, 1, "            Round Totals: ");
+    ScreenPrint(14, 73, 0, 7, " " + NumberText(front));
+    ScreenPrint(15, 73, 0, 7, " " + NumberText(back));
+    ScreenPrint(17, 73, 0, 7, " " + NumberText(front + back));
+}
+
+void OpenStatisticsWindow() {
+    OpenWindow(14, 36, 8, 18, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
+    WindowTitle(2, "\xB5" "Statistics" "\xC6");
+    for (int16_t i = 1; i <= kCounters; ++i) {
+        WindowPrint(i, 1, StatisticLabel(i));
+    }
+}
+
+// The six counter fields; false on Esc. Shift+Tab goes back one, its field keeping its text.
+bool EditCounterTexts(RoundEntry& entry) {
+    int16_t i = 1;
+    while (i <= kCounters) {
+        std::string accepted = "0123456789 ";
+        int16_t exitKey = 0;
+        EditLine(static_cast<int16_t>(i + 14), 49, 0, 7, entry.counterTexts[static_cast<size_t>(i)],
+                 3, exitKey, accepted);
+        if (exitKey == Ascii::Esc) {
+            return false;
+        }
+        if (exitKey != Scan::ShiftTab) {
+            ++i;
+        } else if (i > 1) {
+            --i;
+        }
+    }
+    return true;
+}
+
+// The counters, typed afresh until the user confirms them; false when Esc in a counter leaves
+// the screen. The confirmed window stays open under the next question.
+bool RunStatisticsDialog(RoundEntry& entry) {
+    while (true) {
+        OpenStatisticsWindow();
+        entry.counterTexts.fill(std::string(3, ' '));
+        if (!EditCounterTexts(entry)) {
+            CloseWindow();
+            return false;
+        }
+        if (AskAnswer("Correct? (Yes/no):", "YN") == "Y") {
+            return true;
+        }
+        CloseWindow();
+    }
+}
+
+PassEnd AskFinished(RoundEntry& entry) {
+    while (true) {
+        const std::string answer =
+            AskAnswer("Finished, Statistics, or Corrections? - Press F, s, or c", "FSC");
+        CloseWindow();  // the summary, or the counters confirmed at an earlier "S"
+        if (answer == "S") {
+            if (!RunStatisticsDialog(entry)) {
+                return PassEnd::Abandon;
+            }
+            continue;
+        }
+        if (answer == "F") {
+            return PassEnd::Finished;
+        }
+        return answer == "C" ? PassEnd::Corrections : PassEnd::Abandon;
+    }
+}
+
+// One pass over the form, the dialog open on the score card.
+PassEnd RunPass(RoundEntry& entry) {
+    RoundTable[0] = RoundRecord{};
+    if (!AskHoles(entry) || !AskDate() || !EnterScores(entry)) {
+        return PassEnd::Abandon;
+    }
+    ShowSummary();
+    return AskFinished(entry);
+}
+
+// The counters as stored: the values typed, doubled on a nine when the defaults say so. The
+// round counts as having statistics exactly when one of them is above zero, whichever passes
+// and dialogs the counters came through.
+void FillCounters(const RoundEntry& entry, RoundRecord& round) {
+    const bool doubled = entry.holes == 9 && IsYes(ProgramDefaults.doubleStatsForNines);
+    round.statisticsPresent = 0;
+    for (size_t i = 1; i <= kCounters; ++i) {
+        int value = RoundedValue(entry.counterTexts[i]);
+        if (doubled) {
+            value *= 2;
+        }
+        round.statistics[i] = static_cast<int16_t>(value);
+        if (value > 0) {
+            round.statisticsPresent = 1;
+        }
+    }
+}
+
+void StoreRound(const RoundEntry& entry) {
+    RoundRecord& round = RoundTable[0];
+    round.course = CurrentSelection.courseName;
+    round.golfer = CurrentSelection.golferName;
+    round.nine = entry.nine;
+    round.holes = entry.holes;
+    FillCounters(entry, round);
+    const int16_t slot = StoreNewRound();
+    if (slot != 0 && FileErrorFlag != 0) {
+        UndoNewRound(slot);  // the file still holds what it held; so does the table now
+    }
+}
+
+}  // namespace
+
+std::string StatisticLabel(int16_t counter) {
+    std::string label = ProgramDefaults.statisticNames[static_cast<size_t>(counter)];
+    PadLeft10(label);
+    return label + ":";
+}
+
+void AddRound() {
+    if (RoundCount() >= kMaxRounds) {
+        ShowNotice("Too Many Rounds");
+        return;
+    }
+    RoundEntry entry;
+    entry.counterTexts.fill(std::string(3, ' '));
+    PassEnd end = PassEnd::Corrections;
+    while (end == PassEnd::Corrections) {
+        if (!OpenScoreCard()) {
+            return;
+        }
+        OpenAddDialog();
+        end = RunPass(entry);
+        if (end == PassEnd::Finished) {
+            StoreRound(entry);
+        }
+        CloseWindow();  // the dialog
+        CloseWindow();  // the score card
+    }
+}
+
+void NextGolfer() {
+    size_t next = 1;
+    for (size_t k = 1; k <= kMaxGolfers + 1; ++k) {
+        if (GolferTable[k].name == CurrentSelection.golferName) {
+            const bool hasNext = k < kMaxGolfers + 1 && !IsBlankText(GolferTable[k + 1].name);
+            next = hasNext ? k + 1 : 1;
+            break;
+        }
+    }
+    if (IsBlankText(GolferTable[next].name)) {
+        return;  // no golfer listed to move to
+    }
+    CurrentSelection.golferName = GolferTable[next].name;
+    FitText(CurrentSelection.golferName, kNameWidth);
+    CurrentSelection.golferFile = GolferTable[next].fileName;
+    CurrentSelection.golferChanged = true;
+    ReloadRounds();
+    ShowSelectedGolfer();
+}
+
+}  // namespace tlh
