@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "entry/rounds_add.h"
+#include "entry/rounds_modify.h"
 #include "settings/backup.h"
 #include "settings/defaults.h"
 #include "settings/names.h"
 #include "shell/menu_tables.h"
 #include "ui/message.h"
 #include "ui/strip.h"
+#include "ui/windows.h"
 
 namespace tlh {
 
@@ -30,6 +33,18 @@ void NotYetAvailable(Menu menu, int16_t item) {
     MessageBox(text, answer, "");
 }
 
+// A round picked from the list, then the command on its slot, then the list's window closed.
+// The list opens no window when there is no round to show, and then nothing is closed.
+void RunOnPickedRound(void (*command)(int16_t slot)) {
+    const int16_t windowsBefore = WindowCount;
+    int16_t slot = 0;
+    PickRound(slot);
+    command(slot);
+    if (WindowCount > windowsBefore) {
+        CloseWindow();
+    }
+}
+
 }  // namespace
 
 void RunGolferCommand(int16_t item) {
@@ -41,7 +56,12 @@ void RunCourseCommand(int16_t item) {
 }
 
 void RunRoundsCommand(int16_t item) {
-    NotYetAvailable(Menu::Rounds, item);
+    switch (item) {
+    case 1: AddRound(); break;
+    case 3: RunOnPickedRound(DeleteRound); break;
+    case 9: RunOnPickedRound(ModifyRound); break;
+    default: NotYetAvailable(Menu::Rounds, item); break;
+    }
 }
 
 void RunDefaultsCommand(int16_t item) {
