@@ -10,6 +10,7 @@
 #include "settings/defaults.h"
 #include "settings/names.h"
 #include "shell/menu_tables.h"
+#include "stats/listrounds.h"
 #include "ui/message.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -59,6 +60,7 @@ void RunRoundsCommand(int16_t item) {
     switch (item) {
     case 1: AddRound(); break;
     case 3: RunOnPickedRound(DeleteRound); break;
+    case 7: ListRounds(); break;
     case 9: RunOnPickedRound(ModifyRound); break;
     default: NotYetAvailable(Menu::Rounds, item); break;
     }
