@@ -127,7 +127,8 @@ TEST_F(CourseScreenTest, ShouldInsertANewCourseInNameOrderAndRefuseANameListedIn
             EXPECT_EQ(CurrentSelection.courseSlot, 1);
             EXPECT_FALSE(CurrentSelection.courseChanged);
         } else {
-            EXPECT_EQ(CurrentSelection.courseName, Field(c.after.at(static_cast<size_t>(c.slot) - 1), 20)) << c.typed;
+            const char* stored = c.after.at(static_cast<size_t>(c.slot) - 1);
+            EXPECT_EQ(CurrentSelection.courseName, Field(stored, 20)) << c.typed;
             EXPECT_EQ(CurrentSelection.courseSlot, c.slot) << c.typed;
         }
         EXPECT_EQ(WindowCount, 0);
