@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "entry/courses.h"
+#include "entry/golfers.h"
 #include "entry/rounds_add.h"
 #include "entry/rounds_modify.h"
 #include "settings/backup.h"
@@ -49,11 +51,23 @@ void RunOnPickedRound(void (*command)(int16_t slot)) {
 }  // namespace
 
 void RunGolferCommand(int16_t item) {
-    NotYetAvailable(Menu::Golfer, item);
+    switch (item) {
+    case 1: AddGolfer(); break;
+    case 2: SelectGolfer(); break;
+    case 3: DeleteGolfer(); break;
+    default: break;
+    }
 }
 
 void RunCourseCommand(int16_t item) {
-    NotYetAvailable(Menu::Course, item);
+    switch (item) {
+    case 1: AddCourse(); break;
+    case 2: SelectCourse(); break;
+    case 3: DeleteCourse(); break;
+    case 4: ShowAllCourses(); break;
+    case 5: ModifyCourse(); break;
+    default: break;
+    }
 }
 
 void RunRoundsCommand(int16_t item) {
