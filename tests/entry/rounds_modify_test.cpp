@@ -1,0 +1,256 @@
+// Picking, deleting and modifying rounds on the headless console, alone and from the Rounds
+// menu: the list's lines, the moves by date, the fields of each nine, the counters and Esc.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/rounds_modify.h"
+#include "shell/menus.h"
+#include "tests/entry/rounds_fixture.h"
+
+namespace tlh {
+namespace {
+
+using testing::Field;
+using testing::RoundBytes;
+
+class ModifyRoundTest : public testing::RoundScreenTest {
+protected:
+    // Ann's rounds on Oak Hill dated as given, the first scores 3, 4, 5 ... higher each.
+    void AnnPlayed(std::initializer_list<const char*> dates) {
+        std::string bytes;
+        int first = 3;
+        for (const char* date : dates) {
+            bytes += RoundBytes("OAK HILL", date, "ANN LEE", first++);
+        }
+        data.Write("ANN.GLF", bytes);
+        Select(1, 1);
+    }
+
+    // A nine-hole round of fours on the nine played.
+    static std::string NineBytes(const std::string& date, const std::string& nine) {
+        RoundRecord round;
+        round.course = Field("OAK HILL", 20);
+        round.date = date;
+        round.golfer = Field("ANN LEE", 20);
+        for (size_t hole = nine == "F" ? 1 : 10, last = hole + 8; hole <= last; ++hole) {
+            round.scores[hole] = 4;
+        }
+        round.holes = 9;
+        round.nine = nine;
+        return EncodeRoundRecord(round);
+    }
+
+    // Enter through every field of an eighteen-hole round, then "Correct?" answered yes.
+    void KeepEverything() {
+        for (int field = 0; field < 1 + 18 + 6; ++field) {
+            console.Enter();
+        }
+        console.Type("y");
+    }
+
+    static void ModifySlot1() { ModifyRound(1); }
+};
+
+TEST_F(ModifyRoundTest, ShouldListEveryRoundOfEveryCourseOldestFirst) {
+    data.Write("ANN.GLF", RoundBytes("PINE NINE", "25-08-30", "ANN LEE") +
+                              RoundBytes("OAK HILL", "26-01-01", "ANN LEE", 4));
+    Select(1, 1);
+    int16_t slot = -1;
+    console.Extended(80).Enter();
+    PickRound(slot);
+    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(ScreenAt(4, 16, 32), "╡Select Round for Modify/Delete╞");
+    EXPECT_EQ(ScreenAt(5, 10, 45), "  PINE NINE             25-08-30  108    18  ");
+    EXPECT_EQ(ScreenAt(6, 10, 45), "  OAK HILL              26-01-01   90    18  ");
+    EXPECT_EQ(WindowCount, 1);  // the caller closes the list
+    CloseWindow();
+
+    console.Esc();
+    PickRound(slot);
+    EXPECT_EQ(slot, 0);
+    CloseWindow();
+
+    // Without rounds nothing opens and the slot is left alone.
+    data.Write("ANN.GLF", "");
+    Select(1, 1);
+    slot = 7;
+    PickRound(slot);
+    EXPECT_EQ(slot, 7);
+    EXPECT_EQ(WindowCount, 0);
+}
+
+TEST_F(ModifyRoundTest, ShouldDeleteARoundOnlyWhenTheAnswerIsYes) {
+    AnnPlayed({"26-01-01", "26-02-01", "26-03-01"});
+    const std::string before = data.Read("ANN.GLF");
+    for (auto keys : {+[](HeadlessConsole& c) { c.Type("n"); },
+                      +[](HeadlessConsole& c) { c.Esc(); }}) {
+        keys(console);
+        DeleteRound(2);
+        EXPECT_EQ(data.Read("ANN.GLF"), before);
+    }
+    DeleteRound(0);
+    EXPECT_EQ(console.ScriptLeft(), 0U);  // slot 0 asks nothing
+
+    console.Enter();  // Enter answers yes
+    DeleteRound(2);
+    const auto rounds = FileRounds("ANN.GLF");
+    ASSERT_EQ(rounds.size(), 2U);
+    EXPECT_EQ(rounds[0].date, "26-01-01");
+    EXPECT_EQ(rounds[1].date, "26-03-01");
+    EXPECT_EQ(RoundCount(), 2);
+}
+
+TEST_F(ModifyRoundTest, ShouldMoveARoundByItsNewDateAndKeepTheFileInDateOrder) {
+    AnnPlayed({"26-01-01", "26-02-01", "26-03-01"});
+    console.Type("26-02-15");
+    KeepEverything();
+    ModifyRound(1);
+    const auto rounds = FileRounds("ANN.GLF");
+    ASSERT_EQ(rounds.size(), 3U);
+    EXPECT_EQ(rounds[0].date, "26-02-01");
+    EXPECT_EQ(rounds[1].date, "26-02-15");
+    EXPECT_EQ(rounds[1].scores[1], 4);  // the moved round, its strokes as they were
+    EXPECT_EQ(rounds[2].date, "26-03-01");
+    EXPECT_EQ(RoundTable[2].date, "26-02-15");
+    EXPECT_EQ(WindowCount, 0);
+
+    // A refused date keeps the one the round had.
+    console.Type("26-3-1");
+    KeepEverything();
+    ModifyRound(3);
+    EXPECT_EQ(FileRounds("ANN.GLF")[2].date, "26-03-01");
+}
+
+TEST_F(ModifyRoundTest, ShouldStoreEditedStrokesOnBothNinesAndCountersAsTyped) {
+    AnnPlayed({"26-01-01"});
+    console.Enter();
+    console.Type("10").Enter().Type("0").Enter().Type("2").Enter();  // hole 2: 0 is edited again
+    for (int hole = 3; hole <= 11; ++hole) {
+        console.Enter();
+    }
+    console.Type("10").Enter();  // a ten on the back nine as well
+    for (int hole = 13; hole <= 18; ++hole) {
+        console.Enter();
+    }
+    console.Type("7").Enter().Type("0").Enter().Enter().Enter().Enter().Enter().Type("y");
+    ModifyRound(1);
+    const auto rounds = FileRounds("ANN.GLF");
+    ASSERT_EQ(rounds.size(), 1U);
+    EXPECT_EQ(rounds[0].scores[1], 10);
+    EXPECT_EQ(rounds[0].scores[2], 2);
+    EXPECT_EQ(rounds[0].scores[3], 3 + 3 % 3);
+    EXPECT_EQ(rounds[0].scores[12], 10);
+    // Counters are not doubled here, and the round has statistics while one is above 0.
+    EXPECT_EQ(rounds[0].statistics, (std::array<int16_t, 7>{0, 7, 0, 30, 0, 1, 0}));
+    EXPECT_EQ(rounds[0].statisticsPresent, 1);
+}
+
+TEST_F(ModifyRoundTest, ShouldClearTheStatisticsFlagWhenEveryCounterIsZero) {
+    AnnPlayed({"26-01-01"});
+    for (int field = 0; field < 1 + 18; ++field) {
+        console.Enter();
+    }
+    // Back over a counter with Shift+Tab: the flag follows the counters as they end up.
+    console.Type("0").Enter().Type("9").ShiftTab().Type("0").Enter().Type("0").Enter();
+    for (int i = 3; i <= 6; ++i) {
+        console.Type("0").Enter();
+    }
+    console.Type("y");
+    ModifyRound(1);
+    const RoundRecord round = FileRounds("ANN.GLF").at(0);
+    EXPECT_EQ(round.statistics, (std::array<int16_t, 7>{}));
+    EXPECT_EQ(round.statisticsPresent, 0);
+}
+
+TEST_F(ModifyRoundTest, ShouldLeaveTheRoundAsItWasAfterEscInAnyField) {
+    struct Case {
+        const char* where;
+        int fieldsBefore;  // fields left with a changed value before the Esc
+    };
+    const Case cases[] = {
+        {"date", 0}, {"hole 1", 1}, {"hole 9", 9}, {"hole 10", 10},
+        {"hole 18", 18}, {"counter 1", 19}, {"counter 6", 24},
+    };
+    AnnPlayed({"26-01-01", "26-02-01"});
+    const std::string before = data.Read("ANN.GLF");
+    for (const Case& c : cases) {
+        if (c.fieldsBefore > 0) {
+            console.Type("26-09-09").Enter();
+        }
+        for (int field = 1; field < c.fieldsBefore; ++field) {
+            console.Type("2").Enter();
+        }
+        console.Esc();
+        ModifyRound(1);
+        EXPECT_EQ(data.Read("ANN.GLF"), before) << c.where;
+        EXPECT_EQ(RoundTable[1].date, "26-01-01") << c.where;
+        EXPECT_EQ(WindowCount, 0) << c.where;
+    }
+    // "No" at the question goes round the fields again; Esc there still changes nothing.
+    console.Type("26-09-09");
+    for (int field = 0; field < 1 + 18 + 6; ++field) {
+        console.Enter();
+    }
+    console.Type("n").Esc();
+    ModifyRound(1);
+    EXPECT_EQ(data.Read("ANN.GLF"), before);
+}
+
+TEST_F(ModifyRoundTest, ShouldShowAndEditOnlyTheNinePlayed) {
+    data.Write("ANN.GLF", NineBytes("26-01-01", "F") + NineBytes("26-02-01", "B"));
+    Select(1, 1);
+    RunUntilScriptEnds(ModifySlot1);
+    EXPECT_EQ(ScreenAt(6, 22, 22), " Round Date:  26-01-01");
+    EXPECT_EQ(ScreenAt(7, 22, 41), " Front Nine:  4  4  4  4  4  4  4  4  4  ");
+    EXPECT_EQ(ScreenAt(8, 22, 41), std::string("  Back Nine:") + std::string(29, ' '));
+    EXPECT_EQ(ScreenAt(10, 23, 16), "  Fairways: 0   ");
+    ResetWindows();
+
+    // The back nine's first field is hole 10, right after the date.
+    console.Enter().Type("7").Enter();
+    for (int hole = 11; hole <= 18; ++hole) {
+        console.Enter();
+    }
+    for (int i = 1; i <= 6; ++i) {
+        console.Enter();
+    }
+    console.Type("y");
+    ModifyRound(2);
+    const RoundRecord round = FileRounds("ANN.GLF").at(1);
+    EXPECT_EQ(round.scores[10], 7);
+    EXPECT_EQ(round.scores[11], 4);
+    EXPECT_EQ(round.scores[1], 0);
+    EXPECT_EQ(round.holes, 9);
+    EXPECT_EQ(round.nine, "B");
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+}
+
+TEST_F(ModifyRoundTest, ShouldReportNoRoundsAfterDeletingTheOnlyRoundOfTheCourse) {
+    data.Write("ANN.GLF", RoundBytes("OAK HILL", "26-01-01", "ANN LEE") +
+                              RoundBytes("PINE NINE", "26-02-01", "ANN LEE"));
+    Select(1, 1);
+    console.Ctrl('D').Enter().Type("y");  // Delete Round: the first round, Oak Hill's
+    console.Type("m");                    // Modify Rounds
+    RunUntilScriptEnds(RoundsMenu);
+    EXPECT_NE(ScreenText(21, 21).find("No Rounds Entered"), std::string::npos);
+    const auto rounds = FileRounds("ANN.GLF");
+    ASSERT_EQ(rounds.size(), 1U);
+    EXPECT_EQ(rounds[0].course, Field("PINE NINE", 20));
+}
+
+TEST_F(ModifyRoundTest, ShouldCloseTheRoundListAfterTheCommandFromTheMenu) {
+    AnnPlayed({"26-01-01", "26-02-01"});
+    const std::string before = data.Read("ANN.GLF");
+    console.Type("m").Enter().Esc();  // Modify Rounds, the first round, Esc in its date
+    console.Type("m").Esc();          // the list left without a round
+    console.Ctrl('D').Esc();
+    console.Esc();                    // out of the Rounds menu
+    RoundsMenu();
+    EXPECT_EQ(WindowCount, 0);
+    EXPECT_EQ(data.Read("ANN.GLF"), before);
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+}
+
+}  // namespace
+}  // namespace tlh
