@@ -8,29 +8,7 @@ demo=$1
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 
 dir=$(mktemp -d)
-# A server of its own on a socket in the scratch directory: a user's tmux is never touched.
-tmx() { tmux -S "$dir/tmux.socket" -f /dev/null "$@"; }
-trap 'tmx kill-server >/dev/null 2>&1; rm -rf "$dir"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    echo "---- screen ----"
-    tmx capture-pane -p -t e2e 2>/dev/null
-    exit 1
-}
-
-# Polls the screen until a line matches the extended regular expression.
-wait_for() {
-    tries=0
-    while [ "$tries" -lt 50 ]; do
-        if tmx capture-pane -p -t e2e 2>/dev/null | grep -Eq -- "$1"; then
-            return 0
-        fi
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    fail "never saw /$1/"
-}
+. "$(dirname "$0")/lib.sh"
 
 # The pane's shell notes the terminal modes before and after the demo and its exit status.
 cat >"$dir/run.sh" <<EOF
