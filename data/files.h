@@ -50,9 +50,11 @@ struct ProgramSettings {
     std::string backupDrive;  // kept in Select.dft, not in default.dft
 };
 
-// The date window used while default.dft is absent. Rounds of the year "00" sort before
-// "80-01-01", so they stay out of every statistic until the user widens the window.
-inline constexpr const char* kDefaultOldestDate = "80-01-01";
+// The date window used while default.dft is absent: every two-digit year. Dates are "yy-mm-dd"
+// compared as text, so "00" sorts before "80"; a window starting at "80-01-01" would leave
+// every round of this century (dated "26-...") out of every statistic of a new user. A saved
+// default.dft keeps whatever window it holds.
+inline constexpr const char* kDefaultOldestDate = "00-01-01";
 inline constexpr const char* kDefaultNewestDate = "99-12-31";
 
 // The values in force without a default.dft.

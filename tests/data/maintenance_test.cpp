@@ -88,9 +88,12 @@ TEST_F(MaintenanceTest, ShouldInsertARoundByDateAfterRoundsOfTheSameDate) {
     }
 }
 
-TEST_F(MaintenanceTest, ShouldLeaveARoundOfTheYear00OutsideTheDefaultDateWindow) {
-    EXPECT_LT(std::string("00-06-15"), ProgramDefaults.oldestDate);
-    EXPECT_LE(std::string("99-12-31"), ProgramDefaults.newestDate);
+// Without a default.dft every two-digit year is inside the window, this century's first.
+TEST_F(MaintenanceTest, ShouldKeepARoundOfAnyTwoDigitYearInsideTheDefaultDateWindow) {
+    for (const std::string date : {"00-01-01", "26-03-14", "80-01-01", "99-12-31"}) {
+        EXPECT_LE(ProgramDefaults.oldestDate, date);
+        EXPECT_LE(date, ProgramDefaults.newestDate);
+    }
 }
 
 TEST_F(MaintenanceTest, ShouldCloseTheGapOfARemovedGolfer) {

@@ -18,7 +18,7 @@ using namespace tlh::testing;
 
 const std::string kDefaultLine =
     "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\",\"Y\",\"Y\","
-    "\"0\",\"Y\",\"Y\",\"B\",\"80-01-01\",\"99-12-31\",\"\"\r\n";
+    "\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
 const std::string kNewSelectionLine = "\"\",\"\",\"A\",\"Y\",\"\",\"\",\"\",\"\"\r\n";
 
 class SettingsTest : public DataTest {
@@ -50,7 +50,7 @@ TEST_F(SettingsTest, ShouldWriteTheDefaultsLineExactly) {
 
 TEST_F(SettingsTest, ShouldReadEveryDefaultsFieldInFileOrderAndWriteItBackTheSame) {
     const std::string line = "\"Greens\",\"Sand\",\"Putts\",\"Lost\",\"Chips\",\"Drops\",\"N\","
-                             "\"Y\",\"3\",\"N\",\"Y\",\"P\",\"00-01-01\",\"99-06-30\",\"x,y\"\r\n";
+                             "\"Y\",\"3\",\"N\",\"Y\",\"P\",\"80-01-01\",\"99-06-30\",\"x,y\"\r\n";
     data.Write("Default.dft", line);
     LoadStartupData();
     EXPECT_EQ(ProgramDefaults.statisticNames[1], "Greens");
@@ -58,7 +58,7 @@ TEST_F(SettingsTest, ShouldReadEveryDefaultsFieldInFileOrderAndWriteItBackTheSam
     EXPECT_EQ(ProgramDefaults.ninesOrBetter, "N");
     EXPECT_EQ(ProgramDefaults.soundSetting, "3");
     EXPECT_EQ(ProgramDefaults.compareTo, "P");
-    EXPECT_EQ(ProgramDefaults.oldestDate, "00-01-01");
+    EXPECT_EQ(ProgramDefaults.oldestDate, "80-01-01");  // a saved window stays as saved
     EXPECT_EQ(ProgramDefaults.newestDate, "99-06-30");
     EXPECT_EQ(ProgramDefaults.reservedText, "x,y");
     EXPECT_EQ(ExplodeWindows, 0);
@@ -99,7 +99,8 @@ TEST_F(SettingsTest, ShouldStartAFirstRunInAnEmptyDirectoryOnTheDefaults) {
     EXPECT_EQ(titles, 1);
     EXPECT_EQ(FileErrorFlag, 0);
     EXPECT_EQ(ProgramDefaults.statisticNames[1], "Fairways");
-    EXPECT_EQ(ProgramDefaults.oldestDate, "80-01-01");
+    EXPECT_EQ(ProgramDefaults.oldestDate, "00-01-01");
+    EXPECT_EQ(ProgramDefaults.newestDate, "99-12-31");
     EXPECT_EQ(ProgramDefaults.backupDrive, "A");
     EXPECT_EQ(CurrentSelection.selectionFlag, "Y");
     EXPECT_EQ(CurrentSelection.golferName, std::string(20, ' '));

@@ -20,7 +20,7 @@ using namespace tlh::testing;
 
 const std::string kDefaultLine =
     "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\",\"Y\",\"Y\","
-    "\"0\",\"Y\",\"Y\",\"B\",\"80-01-01\",\"99-12-31\",\"\"\r\n";
+    "\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
 
 class DefaultsTest : public SettingsTest {
 protected:
@@ -182,7 +182,7 @@ TEST_F(DefaultsTest, ShowsTheDateWindow) {
     EXPECT_EQ(seen[0],
               " ╔══════════╡Change Dates╞═════════╗ \n"
               " ║                                 ║ \n"
-              " ║ Oldest Date (yy-mm-dd):80-01-01 ║ \n"
+              " ║ Oldest Date (yy-mm-dd):00-01-01 ║ \n"
               " ║ Newest Date (yy-mm-dd):         ║ \n"
               " ╚═════════════════════════════════╝ \n"
               "                                     ");
@@ -208,7 +208,7 @@ TEST_F(DefaultsTest, DatesEditARefusedEntryAgain) {
 TEST_F(DefaultsTest, EscInTheDateWindowKeepsTheEndAlreadyLeft) {
     console.Type("90").Esc();  // the newest date is then not offered
     ChangeDates();
-    EXPECT_EQ(ProgramDefaults.oldestDate, "80-01-01");
+    EXPECT_EQ(ProgramDefaults.oldestDate, "00-01-01");
     console.Type("90").Enter().Type("95").Esc();
     ChangeDates();
     EXPECT_EQ(ProgramDefaults.oldestDate, "90      ");

@@ -19,11 +19,11 @@ using namespace tlh::testing;
 
 const std::string kDefaultLine =
     "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\",\"Y\",\"Y\","
-    "\"0\",\"Y\",\"Y\",\"B\",\"80-01-01\",\"99-12-31\",\"\"\r\n";
+    "\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
 
 // default.dft with the six names and the other fields at their defaults.
 std::string DefaultsLine(const std::string& names) {
-    return names + ",\"Y\",\"Y\",\"0\",\"Y\",\"Y\",\"B\",\"80-01-01\",\"99-12-31\",\"\"\r\n";
+    return names + ",\"Y\",\"Y\",\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
 }
 
 class NamesTest : public SettingsTest {
