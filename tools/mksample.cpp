@@ -1,0 +1,114 @@
+// tallyholm_mksample: writes the sample golf database into a directory, replacing an older
+// sample there. It never touches a directory that holds golf data of somebody's own.
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/machine.h"
+#include "platform/cp437.h"
+#include "tools/sample.h"
+#include "ui/state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "Usage: tallyholm_mksample DIRECTORY [small | full | GOLFERSxCOURSESxROUNDS]\n"
+    "\n"
+    "Writes a made-up golf database into DIRECTORY (created when missing): Course.lst,\n"
+    "Golfer.lst, a round file per golfer and Select.dft. small (the default) is 6 golfers,\n"
+    "8 courses and 40 rounds each; full is 96 golfers, 64 courses and 99 rounds each.\n"
+    "The same size always gives the same files. An older sample in DIRECTORY is replaced,\n"
+    "other files there are left alone, and a directory holding golf data that is not a\n"
+    "sample is refused.\n";
+
+// Marks a directory this tool wrote, so a later run may replace the golf files in it.
+constexpr const char* kMarkerName = ".tallyholm-sample";
+
+// The files of a golf database, by name in any letter case.
+bool IsGolfDataFile(const fs::path& path) {
+    std::string name = path.filename().string();
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name == "course.lst" || name == "golfer.lst" || name == "select.dft" ||
+           name == "default.dft" || (name.size() > 4 && name.ends_with(".glf"));
+}
+
+// Makes the directory ready for a fresh sample; false (with a message) when it must not be.
+bool PrepareDirectory(const fs::path& dir) {
+    std::error_code error;
+    if (!fs::exists(dir, error)) {
+        fs::create_directories(dir, error);
+    } else if (!fs::is_directory(dir, error)) {
+        std::fprintf(stderr, "tallyholm_mksample: %s is not a directory\n", dir.c_str());
+        return false;
+    }
+    std::vector<fs::path> golfFiles;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        if (entry.is_regular_file() && IsGolfDataFile(entry.path())) {
+            golfFiles.push_back(entry.path());
+        }
+    }
+    if (!golfFiles.empty() && !fs::exists(dir / kMarkerName)) {
+        std::fprintf(stderr,
+                     "tallyholm_mksample: %s holds golf data that is not a sample; "
+                     "choose another directory\n",
+                     dir.c_str());
+        return false;
+    }
+    for (const fs::path& file : golfFiles) {
+        fs::remove(file, error);
+    }
+    std::ofstream(dir / kMarkerName) << "A sample golf database written by tallyholm_mksample.\n";
+    return !error && fs::is_directory(dir);
+}
+
+// Writes the sample through the data store over a machine that has no screen to show.
+bool WriteSample(const fs::path& dir, const tlh::SampleSize& size) {
+    tlh::HeadlessConsole console;
+    tlh::PlatformConfig config;
+    config.dataDirectory = dir.string();
+    tlh::Machine machine(console, config);
+    tlh::MachineScope scope(machine);
+    tlh::ResetProgramState();
+    try {
+        if (tlh::WriteSampleDatabase(size)) {
+            return true;
+        }
+    } catch (const tlh::HeadlessInputExhausted&) {
+        // The file error handler's question, which nobody can answer here, says what failed.
+        std::fprintf(stderr, "tallyholm_mksample: %s\n",
+                     tlh::Cp437ToUtf8(machine.video.Bytes(21, 1, 80)).c_str());
+    }
+    std::fprintf(stderr, "tallyholm_mksample: the sample could not be written to %s\n",
+                 dir.c_str());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3 || std::string(argv[1]) == "--help") {
+        std::fputs(kUsage, argc == 2 ? stdout : stderr);
+        return argc == 2 ? 0 : 2;
+    }
+    tlh::SampleSize size = tlh::kSmallSample;
+    if (argc == 3 && !tlh::ParseSampleSize(argv[2], size)) {
+        std::fprintf(stderr, "tallyholm_mksample: unknown size '%s'\n\n%s", argv[2], kUsage);
+        return 2;
+    }
+    const fs::path dir = argv[1];
+    if (!PrepareDirectory(dir) || !WriteSample(dir, size)) {
+        return 1;
+    }
+    std::printf("Sample golf database in %s: %d golfers, %d courses, %d rounds each\n",
+                dir.c_str(), size.golfers, size.courses, size.roundsPerGolfer);
+    return 0;
+}

@@ -1,0 +1,37 @@
+// The sample golf database: golfers, courses and seasons of rounds made up by a fixed recipe
+// (its own random numbers from a fixed seed), so every run writes the same bytes. Used by the
+// sample tool, the tests and the benchmarks; no state of its own.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "data/files.h"
+
+namespace tlh {
+
+struct SampleSize {
+    int16_t golfers = 6;
+    int16_t courses = 8;
+    int16_t roundsPerGolfer = 40;
+};
+
+// A handful of golfers with two seasons each, and the database at every limit.
+inline constexpr SampleSize kSmallSample{6, 8, 40};
+inline constexpr SampleSize kFullSample{kMaxGolfers, kMaxCourses, kMaxRounds};
+
+// "small", "full", or golfers, courses and rounds per golfer as "GxCxR" (for example
+// "20x10x50"), each within the data store's limits (at least one golfer and one course).
+// False for anything else, leaving `size` as it was.
+bool ParseSampleSize(std::string_view text, SampleSize& size);
+
+// Puts the sample into the data store and writes it into the active machine's data
+// directory: Course.lst, Golfer.lst, one round file per golfer and Select.dft, which selects
+// the first golfer of the list on that golfer's home course. default.dft is not written: the
+// program's defaults apply. The rounds fall in the seasons of 98 and 99, inside the default
+// date window, except two of every golfer with ten or more: those are dated in 25 and 26,
+// which with two-digit years sort before 80 and so lie outside it. False when a write failed
+// (the file error handler has asked already); the store is left as far as it got.
+bool WriteSampleDatabase(const SampleSize& size);
+
+}  // namespace tlh
