@@ -160,17 +160,17 @@ std::string SeasonDate(SampleRandom& random, int year) {
     return text;
 }
 
-// Two seasons inside the default date window, and two rounds of the 2020s outside it. The
-// round file keeps rounds in date order, so the dates come sorted.
+// Two seasons, and two rounds of the season before that a date window of the two leaves
+// out. The round file keeps rounds in date order, so the dates come sorted.
 std::vector<std::string> RoundDates(SampleRandom& random, int count) {
-    const int outside = count >= 10 ? 2 : 0;
-    const int inside = count - outside;
+    const int earlier = count >= 10 ? 2 : 0;
+    const int recent = count - earlier;
     std::vector<std::string> dates;
-    for (int i = 0; i < inside; ++i) {
-        dates.push_back(SeasonDate(random, i < inside / 2 ? 98 : 99));
+    for (int i = 0; i < recent; ++i) {
+        dates.push_back(SeasonDate(random, i < recent / 2 ? 25 : 26));
     }
-    for (int i = 0; i < outside; ++i) {
-        dates.push_back(SeasonDate(random, 25 + i));
+    for (int i = 0; i < earlier; ++i) {
+        dates.push_back(SeasonDate(random, 24));
     }
     std::sort(dates.begin(), dates.end());
     return dates;

@@ -28,10 +28,10 @@ bool ParseSampleSize(std::string_view text, SampleSize& size);
 // Puts the sample into the data store and writes it into the active machine's data
 // directory: Course.lst, Golfer.lst, one round file per golfer and Select.dft, which selects
 // the first golfer of the list on that golfer's home course. default.dft is not written: the
-// program's defaults apply. The rounds fall in the seasons of 98 and 99, inside the default
-// date window, except two of every golfer with ten or more: those are dated in 25 and 26,
-// which with two-digit years sort before 80 and so lie outside it. False when a write failed
-// (the file error handler has asked already); the store is left as far as it got.
+// program's defaults apply. The rounds fall in the seasons of 25 and 26, except two of every
+// golfer with ten or more, played in 24: a date window set to the two seasons leaves them
+// out. False when a write failed (the file error handler has asked already); the store is
+// left as far as it got.
 bool WriteSampleDatabase(const SampleSize& size);
 
 }  // namespace tlh
