@@ -1,0 +1,94 @@
+#!/bin/sh
+# End to end on a real terminal: starts Tallyholm inside an 80 x 25 tmux session on a directory
+# holding one golfer and one eighteen-hole course, both selected, enters an eighteen-hole round
+# with its six counters through the Rounds menu, quits, and compares the round file byte for
+# byte with the record the DOS program writes. Usage: rounds_e2e.sh TALLYHOLM
+set -u
+
+program=$1
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+
+dir=$(mktemp -d)
+. "$(dirname "$0")/lib.sh"
+mkdir "$dir/golf"
+
+blank() { printf "%$1s" ""; }
+# 16-bit little-endian words of small numbers.
+words() { for w in "$@"; do printf "\\$(printf %03o "$w")\\000"; done; }
+pars="4 4 3 4 5 4 3 4 5 4 4 3 4 5 4 3 4 5"
+scores="4 5 4 3 4 4 5 3 5 4 4 3 5 4 5 4 3 4"
+
+{ printf 'ANN LEE'; blank 13; printf 'ANN     .GLF'; } >"$dir/golf/Golfer.lst"
+{
+    printf 'OAK HILL'; blank 12
+    words $pars
+    printf '\000\000\221\102'  # rating 72.5 as a little-endian single
+    words 131 18               # slope, holes
+} >"$dir/golf/Course.lst"
+printf '"ANN LEE             ","OAK HILL            ","A","Y","","","",""\r\n' \
+    >"$dir/golf/Select.dft"
+: >"$dir/golf/ANN.GLF"
+
+printf '%s\n' 'cd "$1" && env LANG=C.UTF-8 "$2"' 'echo "tallyholm exit $?"' 'sleep 600' \
+    >"$dir/run.sh"
+keys() { tmx send-keys -t e2e "$@"; }
+# A lone Esc followed at once by a letter reads as Alt and the letter, as on any terminal, so
+# the script lets the escape delay pass after it.
+esc() { keys Escape; sleep 0.2; }
+text() { tmx send-keys -t e2e -l "$1"; }
+
+tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh $dir/golf $program" ||
+    fail "tmux would not start"
+wait_for "Press any key"
+keys Enter
+wait_for "F1=Help"
+wait_for "^ANN LEE .*OAK HILL"
+
+# Rounds, Add Round: eighteen holes, the date, the strokes hole by hole with single keys.
+keys r a
+wait_for "Nine or Eighteen Holes\? \(1=9, 2=18, N=Next\) +2"
+keys Enter
+text "26-05-17"
+keys Enter
+wait_for "Enter Score For Each Hole"
+text "$(echo $scores | tr -d ' ')"
+wait_for "Finished, Statistics, or Corrections\? - Press F, s, or c"
+wait_for "Score For the Front Nine: 37"
+wait_for "Score For the Back Nine: 36"
+wait_for "Round Totals: 73"
+
+# Statistics: the six counters, confirmed; then finished.
+keys s
+wait_for "Fairways:"
+for counter in 9 11 31 2 1 0; do
+    text "$counter"
+    keys Enter
+done
+wait_for "Correct\? \(Yes/no\):"
+keys y
+wait_for "Finished, Statistics, or Corrections\?"
+keys f
+wait_for "Add a Golf Round"
+esc
+
+# Quit, Yes.
+esc
+wait_for "Exit Program and Return to DOS|No  "
+keys y
+wait_for "^tallyholm exit 0$"
+
+# The round as the DOS program stores it: course, date, golfer, the 18 strokes, holes, the six
+# counters, statistics present, and "N" for eighteen holes.
+{
+    printf 'OAK HILL'; blank 12
+    printf '26-05-17'
+    printf 'ANN LEE'; blank 13
+    words $scores
+    words 18 9 11 31 2 1 0 1
+    printf 'N'
+} >"$dir/ANN.expected"
+cmp "$dir/golf/ANN.GLF" "$dir/ANN.expected" || {
+    od -c "$dir/golf/ANN.GLF" | head -20
+    fail "ANN.GLF differs"
+}
+echo "round entry end to end: passed"
