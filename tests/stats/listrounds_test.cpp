@@ -172,18 +172,47 @@ TEST_F(ListRoundsTest, ColoursEachScoreAndBestScoreByTheTargetOfTheCompareSettin
         EXPECT_EQ(ProgramDefaults.compareTo, c.letter);
         EXPECT_EQ(ListedNumbers(), " 1") << "the rebuild lists the round once";
     }
+
+    ResetWindows();
+    ProgramDefaults.compareTo = "B";
+    Then(Scan::AltD);
+    console.Pause(kAfterTheListing).Esc();
+    ListRounds();
+    EXPECT_EQ(ProgramDefaults.compareTo, "D");  // the setting outlives the screen
+    EXPECT_EQ(ScreenAt(25, 58, 1), "D");
+    EXPECT_FALSE(data.Has("default.dft"));
 }
 
-TEST_F(ListRoundsTest, FourteenRoundsLeaveTheFifthToTheFourteenthInView) {
-    AddEighteenOfTotal("Oak Vale", "23-12-31", 80);  // slot 1, not listed
-    for (int k = 0; k < 14; ++k) {
-        AddEighteenOfTotal("Pine Hill", DateOf(k), 80 + k);
+// The list keeps the last ten rounds listed in view, numbered by their slots; a full round
+// table lists its last slot too.
+TEST_F(ListRoundsTest, TheListScrollsToLeaveTheLastTenRoundsInView) {
+    struct Case {
+        int others;  // Oak Vale rounds before the Pine Hill ones
+        int rounds;
+        std::string numbers;
+        std::string lastTotal;
+    };
+    const Case cases[] = {
+        {1, 14, " 6, 7, 8, 9,10,11,12,13,14,15", "  93"},
+        {0, 99, "90,91,92,93,94,95,96,97,98,99", " 178"},
+    };
+    for (const Case& c : cases) {
+        ResetWindows();
+        ResetStatsData();
+        SelectCourse(AddCourse("Pine Hill"));
+        AddCourse("Oak Vale");
+        for (int k = 0; k < c.others; ++k) {
+            AddEighteenOfTotal("Oak Vale", "23-12-31", 80);
+        }
+        for (int k = 0; k < c.rounds; ++k) {
+            AddEighteenOfTotal("Pine Hill", DateOf(k), 80 + k);
+        }
+        RunToTheWait();
+        EXPECT_EQ(ListedNumbers(), c.numbers) << c.rounds;
+        EXPECT_EQ(ScreenAt(14, 6, 8), DateOf(c.rounds - 1)) << c.rounds;
+        EXPECT_EQ(ScreenAt(14, 76, 4), c.lastTotal) << c.rounds;
+        EXPECT_EQ(ScreenAt(25, 22, 2), c.numbers.substr(c.numbers.size() - 2)) << c.rounds;
     }
-    RunToTheWait();
-    EXPECT_EQ(ListedNumbers(), " 6, 7, 8, 9,10,11,12,13,14,15");
-    EXPECT_EQ(ScreenAt(14, 6, 8), DateOf(13));
-    EXPECT_EQ(ScreenAt(14, 76, 4), "  93");
-    EXPECT_EQ(ScreenAt(25, 22, 2), "15");
 }
 
 TEST_F(ListRoundsTest, BackNinesOnlyLeaveEveryFrontFigureBlank) {
