@@ -2,6 +2,7 @@
 // scores, the summary, the counters with their doubling, corrections, "N=Next" and the limit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "entry/rounds_add.h"
@@ -302,6 +303,22 @@ TEST_F(AddRoundTest, ShouldStoreNothingAfterEscAtAnyStep) {
         EXPECT_EQ(WindowCount, 0) << c.step;
         EXPECT_EQ(console.ScriptLeft(), 0U) << c.step;
     }
+}
+
+TEST_F(AddRoundTest, ShouldTakeTheRoundOutAgainWhenItsFileCannotBeWritten) {
+    data.Write("ANN.GLF", testing::RoundBytes("OAK HILL", "26-05-01", "ANN LEE"));
+    Select(1, 1);
+    const std::string before = data.Read("ANN.GLF");
+    machine.dos.failStep = [](std::string_view step) { return step == "write" ? ENOSPC : 0; };
+    console.Enter().Enter().Type("444444444444444444").Type("f");
+    Stay();
+    AddRound();
+    machine.dos.failStep = nullptr;
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(RoundCount(), 1);
+    EXPECT_EQ(data.Read("ANN.GLF"), before);
+    EXPECT_EQ(WindowCount, 0);
 }
 
 TEST_F(AddRoundTest, ShouldRefuseARoundForAGolferWithNinetyNineRounds) {

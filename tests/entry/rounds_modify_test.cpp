@@ -2,6 +2,7 @@
 // menu: the list's lines, the moves by date, the fields of each nine, the counters and Esc.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "entry/rounds_modify.h"
@@ -224,6 +225,30 @@ TEST_F(ModifyRoundTest, ShouldShowAndEditOnlyTheNinePlayed) {
     EXPECT_EQ(round.holes, 9);
     EXPECT_EQ(round.nine, "B");
     EXPECT_EQ(console.ScriptLeft(), 0U);
+}
+
+// After a failed write the table keeps the change; the next write brings the file in line.
+TEST_F(ModifyRoundTest, ShouldKeepTheChangeInTheTableWhenTheFileCannotBeWritten) {
+    AnnPlayed({"26-01-01", "26-02-01"});
+    const std::string before = data.Read("ANN.GLF");
+    machine.dos.failStep = [](std::string_view step) { return step == "write" ? ENOSPC : 0; };
+    console.Type("26-03-01");
+    KeepEverything();
+    Stay();
+    ModifyRound(1);
+    console.Type("y");
+    Stay();
+    DeleteRound(1);
+    machine.dos.failStep = nullptr;
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(data.Read("ANN.GLF"), before);
+    ASSERT_EQ(RoundCount(), 1);
+    EXPECT_EQ(RoundTable[1].date, "26-03-01");
+
+    console.Enter();
+    DeleteRound(1);
+    EXPECT_EQ(data.Read("ANN.GLF"), "");
 }
 
 TEST_F(ModifyRoundTest, ShouldReportNoRoundsAfterDeletingTheOnlyRoundOfTheCourse) {
