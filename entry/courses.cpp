@@ -12,7 +12,6 @@
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "shell/help.h"
-#include "shell/helplibrary.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
 #include "ui/state.h"
@@ -26,8 +25,6 @@ namespace {
 constexpr int16_t kFormFailed = 1;  // ShowScreen's mode after the library could not be read
 constexpr int16_t kParRow = 11;     // the par card's entry row; hole h sits at column 4h + 2
 constexpr double kHighestRating = 99.9;
-constexpr int kCourseFormIndex = LibraryImageIndex("Course.scr");
-static_assert(kCourseFormIndex >= 0, "the screen library holds the par card");
 
 // What the user has typed so far; after "No" at the question the texts are offered again.
 struct CourseEntry {
@@ -45,9 +42,8 @@ enum class Answer : uint8_t { Abandon, StartAgain, Confirmed };
 // The par card of the screen library, in a plain window that keeps what it covers.
 bool OpenCourseForm() {
     OpenWindow(7, 3, 7, 75, ColourAttribute(7, 1), 0, 0, 0);
-    const LibraryImage& form = kLibraryImages[static_cast<size_t>(kCourseFormIndex)];
     int16_t mode = 0;
-    ShowScreen(std::string(form.name), form.length, form.offset, mode);
+    ShowStoredScreen("Course.scr", mode);
     if (mode == kFormFailed) {
         CloseWindow();
         return false;

@@ -21,10 +21,6 @@ namespace tlh {
 
 namespace {
 
-// The score card's place in the screen library.
-constexpr int16_t kRoundScreenLength = 1082;
-constexpr double kRoundScreenOffset = 34576;
-
 // The card's entry row; hole h's cell is column 4h+2, under the hole's number.
 constexpr int16_t kScoreRow = 11;
 constexpr int16_t kCounters = 6;
@@ -62,7 +58,7 @@ std::string TodayDate() {
 bool OpenScoreCard() {
     OpenWindow(7, 3, 7, 75, ColourAttribute(7, 1), 0, 0, 0);
     int16_t mode = 0;
-    ShowScreen("round.scr", kRoundScreenLength, kRoundScreenOffset, mode);
+    ShowStoredScreen("round.scr", mode);
     if (mode == 1) {
         CloseWindow();
         return false;

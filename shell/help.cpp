@@ -2,6 +2,7 @@
 // offsets of the library table; it keeps no state between calls.
 #include "shell/help.h"
 
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -114,6 +115,13 @@ void ShowHelpTopic(int16_t topic) {
         ShowScreen(std::string(image.name), image.length, image.offset, mode);
         ++topic;
     }
+}
+
+void ShowStoredScreen(std::string_view name, int16_t& mode) {
+    const int index = LibraryImageIndex(name);
+    assert(index >= 0 && "an image the library holds");
+    const LibraryImage& image = kLibraryImages[static_cast<size_t>(index)];
+    ShowScreen(std::string(name), image.length, image.offset, mode);
 }
 
 }  // namespace tlh

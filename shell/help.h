@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tlh {
 
@@ -14,6 +15,10 @@ namespace tlh {
 // the library could not be opened or read (after the message), 99 when F1 was pressed on a
 // help image, 0 after any other key, otherwise unchanged.
 void ShowScreen(const std::string& name, int16_t length, double offset, int16_t& mode);
+
+// ShowScreen for one of the library's images by its label ("Title.Scr", "Course.scr",
+// "round.scr", "list.Scr", ...), with the offset and length the library table gives it.
+void ShowStoredScreen(std::string_view name, int16_t& mode);
 
 // Shows help topic 1..20 (a larger number shows topic 1, 0 shows nothing); F1 steps on to the
 // next topic, 20 wrapping to 1, any other key ends the help.

@@ -61,7 +61,7 @@ void ShowTitleScreen() {
     FlushKeyboard();
     OpenWindow(1, 1, 24, 79, ColourAttribute(7, 1), 0, 0, 0);
     int16_t mode = 0;
-    ShowScreen("Title.Scr", 3728, 36740, mode);
+    ShowStoredScreen("Title.Scr", mode);
     const double start = TimeOfDaySeconds();
     int16_t ascii = 0, scan = 0, left = 0, right = 0;
     while (SecondsSince(start) < kTitleSeconds) {

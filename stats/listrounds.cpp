@@ -32,8 +32,6 @@ constexpr int16_t kWindowRow = 2;
 constexpr int16_t kWindowCol = 2;
 constexpr int16_t kWindowHeight = 22;
 constexpr int16_t kWindowWidth = 79;
-constexpr int16_t kListScreenLength = 3712;
-constexpr double kListScreenOffset = 40468;
 constexpr int16_t kHelpTopicListRounds = 11;
 
 // The list region holds the last ten rounds listed; older lines scroll off its top.
@@ -274,7 +272,7 @@ void OpenListScreen() {
     OpenWindow(kWindowRow, kWindowCol, kWindowHeight, kWindowWidth,
                ColourAttribute(kWindowFg, kBlue), 2, 1, ExplodeWindows);
     int16_t mode = 0;
-    ShowScreen("list.Scr", kListScreenLength, kListScreenOffset, mode);
+    ShowStoredScreen("list.Scr", mode);
 }
 
 void CloseListScreen(const ListScreen& screen) {
