@@ -11,16 +11,7 @@ dir=$(mktemp -d)
 . "$(dirname "$0")/lib.sh"
 mkdir "$dir/golf"
 
-printf '%s\n' 'cd "$1" && env LANG=C.UTF-8 "$2"' 'echo "tallyholm exit $?"' 'sleep 600' \
-    >"$dir/run.sh"
-keys() { tmx send-keys -t e2e "$@"; }
-# A lone Esc followed at once by a letter reads as Alt and the letter, as on any terminal, so
-# the script lets the escape delay pass after it.
-esc() { keys Escape; sleep 0.2; }
-text() { tmx send-keys -t e2e -l "$1"; }
-
-tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh $dir/golf $program" ||
-    fail "tmux would not start"
+start_tallyholm "$dir/golf" "$program"
 wait_for "Press any key"
 keys Enter
 wait_for "F1=Help"
