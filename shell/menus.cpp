@@ -120,26 +120,20 @@ BarStep HandleBarKey(int16_t ascii, int16_t scan, int16_t& current, int16_t last
     return BarStep::Redraw;
 }
 
-BarStep HandleBarClick(int16_t left, int16_t right, int16_t row,
-                       const std::vector<BarItem>& items, int16_t& current) {
-    if (right > 0) {
+BarStep HandleBarClick(const UserInput& click, int16_t row, const std::vector<BarItem>& items,
+                       int16_t& current) {
+    if (click.right > 0) {
         current = static_cast<int16_t>(items.size());
         return BarStep::Return;
     }
-    if (left == 0) {
+    if (click.row != row) {
         return BarStep::Wait;
     }
-    int16_t clickRow = 0;
-    int16_t clickCol = 0;
-    MousePosition(clickRow, clickCol);
-    if (clickRow != row) {
-        return BarStep::Wait;
-    }
-    if (const int16_t hit = BarItemAt(items, clickCol); hit != 0) {
+    if (const int16_t hit = BarItemAt(items, click.col); hit != 0) {
         current = hit;
         return BarStep::Return;
     }
-    if (clickCol >= 72) {
+    if (click.col >= 72) {
         HelpTopics();
         return BarStep::Return;
     }
@@ -148,18 +142,11 @@ BarStep HandleBarClick(int16_t left, int16_t right, int16_t row,
 
 // Waits for the next key or button on the bar, with the pointer shown meanwhile.
 BarStep AwaitBarInput(int16_t row, const std::vector<BarItem>& items, int16_t& current) {
-    int16_t ascii = 0, scan = 0, left = 0, right = 0;
-    if (MouseButtons != 0) {
-        ShowMousePointer();
+    const UserInput input = AwaitUserInput();
+    if (input.left > 0 || input.right > 0) {
+        return HandleBarClick(input, row, items, current);
     }
-    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-    if (MouseButtons != 0) {
-        HideMousePointer();
-    }
-    if (left > 0 || right > 0) {
-        return HandleBarClick(left, right, row, items, current);
-    }
-    return HandleBarKey(ascii, scan, current, static_cast<int16_t>(items.size()));
+    return HandleBarKey(input.ascii, input.scan, current, static_cast<int16_t>(items.size()));
 }
 
 }  // namespace

@@ -307,27 +307,14 @@ int16_t KeyOfBarClick(int16_t col) {
 // 0 for every key and click that leaves the screen.
 int16_t WaitForCommand() {
     ScreenPrint(1, kHintCol, 15, 7, kKeyHint);
-    if (MouseButtons != 0) {
-        ShowMousePointer();
-    }
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-    int16_t row = 0;
-    int16_t col = 0;
-    if (MouseButtons != 0) {
-        MousePosition(row, col);
-        HideMousePointer();
-    }
-    if (right > 0) {
+    const UserInput input = AwaitUserInput();
+    if (input.right > 0) {
         return 0;
     }
-    if (left > 0) {
-        return row == 1 ? KeyOfBarClick(col) : int16_t{0};
+    if (input.left > 0) {
+        return input.row == 1 ? KeyOfBarClick(input.col) : int16_t{0};
     }
-    return ascii == 0 ? scan : int16_t{0};
+    return input.ascii == 0 ? input.scan : int16_t{0};
 }
 
 void SetCompareTo(const char* letter) {

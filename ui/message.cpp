@@ -75,4 +75,17 @@ void GetKey(std::string& key) {
     }
 }
 
+UserInput AwaitUserInput() {
+    UserInput input;
+    if (MouseButtons != 0) {
+        ShowMousePointer();
+    }
+    WaitKeyOrMouse(MouseButtons, input.ascii, input.scan, input.left, input.right);
+    if (MouseButtons != 0) {
+        MousePosition(input.row, input.col);
+        HideMousePointer();
+    }
+    return input;
+}
+
 }  // namespace tlh

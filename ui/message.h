@@ -14,4 +14,16 @@ void MessageBox(std::string& text, std::string& answer, const std::string& accep
 // extended key 0. F1 opens the help topics and the wait goes on.
 void GetKey(std::string& key);
 
+// One key or button as a screen reads it: the mouse pointer shown while waiting (when there is
+// a mouse), the pointer's cell taken at the wait's end, the pointer hidden again.
+struct UserInput {
+    int16_t ascii = 0;
+    int16_t scan = 0;
+    int16_t left = 0;  // press counts; a key comes with both 0
+    int16_t right = 0;
+    int16_t row = 0;  // the pointer's cell, with a mouse
+    int16_t col = 0;
+};
+UserInput AwaitUserInput();
+
 }  // namespace tlh

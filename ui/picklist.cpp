@@ -6,6 +6,7 @@
 
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/state.h"
 #include "ui/statusline.h"
@@ -337,24 +338,14 @@ Key ClickAsKey(PickState& s, int16_t row, int16_t col) {
 }
 
 Key NextKey(PickState& s) {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-    int16_t row = 0;
-    int16_t col = 0;
-    if (MouseButtons != 0) {
-        MousePosition(row, col);
-        HideMousePointer();
-    }
-    if (right > 0) {
+    const UserInput input = AwaitUserInput();
+    if (input.right > 0) {
         return {27, 0};
     }
-    if (left > 0) {
-        return ClickAsKey(s, row, col);
+    if (input.left > 0) {
+        return ClickAsKey(s, input.row, input.col);
     }
-    return {ascii, scan};
+    return {input.ascii, input.scan};
 }
 
 }  // namespace
