@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kCourseList = "Course.lst";
 constexpr const char* kGolferList = "Golfer.lst";
 
+// Set while the round table could not be read from its file: the table then lacks the rounds
+// the file holds, and writing it would replace them. The next load that reads clears it.
+bool roundTableUnread = false;
+
 bool CourseFree(const CourseRecord& course) {
     return IsBlankText(course.name);
 }
@@ -144,6 +148,12 @@ void ResetDataStore() {
     ProgramDefaults = DefaultProgramSettings();
     CurrentSelection = SelectionState{};
     TitleScreenHook = nullptr;
+    roundTableUnread = false;
+}
+
+bool FileThere(const std::string& name) {
+    std::string bytes;
+    return FileExists(name) != 0 || ReadWholeFile(name, bytes) != ErrorCode::FileNotFound;
 }
 
 void ClearRoundTable() {
@@ -181,8 +191,9 @@ void LoadGolferList() {
 void LoadRoundFile(const std::string& fileName) {
     FileHandlerScope handler;
     if (IsRoundFileName(fileName)) {
-        LoadTable(fileName, kRoundRecordSize, kMaxRounds, RoundTable, BlankRound(),
-                  DecodeRoundRecord);
+        const LoadOutcome outcome = LoadTable(fileName, kRoundRecordSize, kMaxRounds,
+                                              RoundTable, BlankRound(), DecodeRoundRecord);
+        roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
     }
     NormaliseRounds();
 }
@@ -202,6 +213,10 @@ void WriteRoundFile() {
     const std::string& fileName = CurrentSelection.golferFile;
     if (!IsRoundFileName(fileName)) {
         RaiseError(ErrorCode::BadFileName);
+        return;
+    }
+    if (roundTableUnread) {
+        RaiseError(ErrorCode::PermissionDenied);
         return;
     }
     WriteTable(fileName, RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord);

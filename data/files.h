@@ -101,7 +101,8 @@ void LoadRoundFile(const std::string& fileName);
 void WriteCourseList();
 void WriteGolferList();
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
-// prompt as a bad file name and writes nothing.
+// prompt as a bad file name and writes nothing; so does a round table whose file could not be
+// read by the last LoadRoundFile (the table lacks the rounds the file holds).
 void WriteRoundFile();
 
 // ---- Settings and selection files ------------------------------------------------------------

@@ -40,6 +40,9 @@ struct ProgramSettings;
 std::vector<std::string> DefaultsFields(const ProgramSettings& settings);
 void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings);
 
+// Whether the file is there, readable or not.
+bool FileThere(const std::string& name);
+
 // Empties the round table: text columns empty and numbers 0, then the golfer and course of
 // slots 1 to 100 set to 20 blanks.
 void ClearRoundTable();

@@ -129,7 +129,9 @@ void LoadSelection() {
     FileErrorFlag = 0;
     ResolveSelection();
     const std::string& file = CurrentSelection.golferFile;
-    if (IsRoundFileName(file) && FileExists(file) != 0) {
+    // One that is there but cannot be read is loaded all the same: the load reports it and
+    // keeps the empty table from being written over the rounds it holds.
+    if (IsRoundFileName(file) && FileThere(file)) {
         LoadRoundFile(file);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -271,6 +272,40 @@ TEST_F(MaintenanceTest, ShouldClearTheFlagAfterReloadingADamagedRoundFile) {
     EXPECT_EQ(console.ScriptLeft(), 0U);
     EXPECT_EQ(FileErrorFlag, 0);
     EXPECT_EQ(RoundCount(), 1);
+}
+
+// A round file that is there but cannot be read (here a link that leads only back to itself)
+// leaves the round table empty; that table must never be written over the rounds the file
+// holds. Once the file reads again, rounds are stored as ever.
+TEST_F(MaintenanceTest, ShouldNeverWriteTheRoundTableOverARoundFileThatCouldNotBeRead) {
+    const auto link = data.Path() / "ANN.GLF";
+    std::filesystem::create_symlink("ANN.GLF", link);
+    CurrentSelection.golferName = Field("ANN", 20);
+    CurrentSelection.courseName = Field("AUGUSTA", 20);
+    CurrentSelection.golferChanged = true;
+    Stay();
+    ReloadRounds();
+    EXPECT_EQ(console.ScriptLeft(), 0U) << "the failed read was not reported";
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(RoundCount(), 0);
+
+    RoundTable[0] = Round("99-03-01", "AUGUSTA");
+    Stay();
+    const int16_t slot = StoreNewRound();
+    EXPECT_EQ(console.ScriptLeft(), 0U) << "the refused write was not reported";
+    EXPECT_EQ(FileErrorFlag, 1);
+    UndoNewRound(slot);
+    EXPECT_EQ(RoundCount(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the unread file was written over";
+
+    std::filesystem::remove(link);
+    data.Write("ANN.GLF", RoundBytes("AUGUSTA", "99-01-01", "ANN"));
+    CurrentSelection.golferChanged = true;
+    ReloadRounds();
+    RoundTable[0] = Round("99-03-01", "AUGUSTA");
+    EXPECT_EQ(StoreNewRound(), 2);
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(data.Read("ANN.GLF").size(), 2 * kRoundRecordSize);
 }
 
 }  // namespace

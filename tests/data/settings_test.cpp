@@ -273,5 +273,28 @@ TEST_F(SettingsTest, ShouldResolveTheLastEqualGolferAndTheFirstEqualCourse) {
     EXPECT_EQ(CurrentSelection.courseSlot, 7);
 }
 
+// The selected golfer's round file is there but cannot be read (a link that leads only back to
+// itself): the user is told at start-up, and adding a round does not write the empty table
+// over the file.
+TEST_F(SettingsTest, ShouldReportAnUnreadableRoundFileAtStartAndNeverWriteOverIt) {
+    WriteLists();
+    const auto file = data.Path() / "ANN.GLF";
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("ANN.GLF", file);
+    data.Write("Select.dft", SelectionLine("ANN", "PEBBLE"));
+    Stay();
+    LoadStartupData();
+    EXPECT_EQ(console.ScriptLeft(), 0U) << "the failed read was not reported";
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(CurrentSelection.golferName, Field("ANN", 20));
+    EXPECT_EQ(RoundCount(), 0);
+
+    RoundTable[0] = DecodeRoundRecord(RoundBytes("PEBBLE", "99-03-01", "ANN"));
+    Stay();
+    StoreNewRound();
+    EXPECT_EQ(FileErrorFlag, 1) << "the refused write was not reported";
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the unread file was written over";
+}
+
 }  // namespace
 }  // namespace tlh
