@@ -176,13 +176,14 @@ void Describe(const PickState& s) {
     }
 }
 
-// Menu mode: the item whose hot key is the character ends the menu with it.
+// Menu mode: the item whose hot key is the character ends the menu with it. Unlike a click,
+// the item the bar was on is not written back in the normal colour: the DOS menu leaves both
+// marked while the pull-down stays open under the command.
 int16_t SearchHotKey(PickState& s, int16_t k) {
     for (int16_t i = 1; i < s.n; ++i) {
         const auto slot = static_cast<size_t>(i - 1);
         const int16_t hot = slot < HotKeys.size() ? static_cast<unsigned char>(HotKeys[slot]) : -1;
         if (hot == k || hot == k - 32) {
-            Unmark(s);
             s.current = i;
             s.row = static_cast<int16_t>(i - s.firstShown + 1);
             Describe(s);
@@ -372,9 +373,6 @@ void PickList(int16_t row, int16_t col, int16_t height, int16_t width, const std
     StartList(s);
     int16_t result = kKeepPicking;
     while (result == kKeepPicking) {
-        if (MouseButtons != 0) {
-            ShowMousePointer();
-        }
         Describe(s);
         result = HandleKey(s, NextKey(s));
     }

@@ -164,6 +164,19 @@ TEST_F(MenuTest, ChoosesByHotKeyAtOnce) {
     CloseWindow();
 }
 
+// The DOS menu marks the hot-key item and ends at once, without first unmarking the item the
+// bar was on; the pull-down stays on the screen while the command runs, showing both.
+TEST_F(MenuTest, MarksTheHotKeyItemAndLeavesTheCurrentOneMarked) {
+    console.Extended(kDown).Extended(kDown).Type("a");
+    EXPECT_EQ(Menu(), 1);
+    const std::string marked = "07 07 07 07 07 07 07 07 07 07 07 07 07 07 07";
+    EXPECT_EQ(ScreenAttrs(3, 16, 15), marked);  // "Add Round", chosen by its hot key
+    EXPECT_EQ(ScreenAttrs(5, 16, 15), marked);  // "Quit", where the bar was
+    EXPECT_EQ(ScreenAttrs(4, 16, 1), "70");
+    EXPECT_EQ(ScreenAt(25, 25, 32), "       Add a Golf Round         ");  // at column 32
+    CloseWindow();
+}
+
 TEST_F(MenuTest, LeavesForTheNeighbourMenus) {
     console.Extended(kRight);
     EXPECT_EQ(Menu(), 0);
