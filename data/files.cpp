@@ -21,18 +21,6 @@ constexpr const char* kGolferList = "Golfer.lst";
 // the file holds, and writing it would replace them. The next load that reads clears it.
 bool roundTableUnread = false;
 
-bool CourseFree(const CourseRecord& course) {
-    return IsBlankText(course.name);
-}
-
-bool GolferFree(const GolferRecord& golfer) {
-    return IsBlankText(golfer.name);
-}
-
-bool RoundFree(const RoundRecord& round) {
-    return IsBlankText(round.golfer);
-}
-
 template <typename Table, typename IsFree>
 int16_t CountUsed(const Table& table, IsFree isFree) {
     int16_t count = 0;

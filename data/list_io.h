@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records.h"
 #include "ui/errors.h"
 
 namespace tlh {
@@ -12,6 +13,19 @@ namespace tlh {
 // How a loader ended. Damaged: the file was read but ended in part of a record or held more
 // records than the table may; the whole records that fit were loaded and the user was asked.
 enum class LoadOutcome : uint8_t { Loaded, Damaged, Failed };
+
+// Whether a table slot is free: a blank course or golfer name, a blank golfer for a round.
+inline bool CourseFree(const CourseRecord& course) {
+    return IsBlankText(course.name);
+}
+
+inline bool GolferFree(const GolferRecord& golfer) {
+    return IsBlankText(golfer.name);
+}
+
+inline bool RoundFree(const RoundRecord& round) {
+    return IsBlankText(round.golfer);
+}
 
 LoadOutcome LoadCourseListChecked();
 LoadOutcome LoadGolferListChecked();

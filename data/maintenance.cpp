@@ -52,18 +52,6 @@ void CloseGap(Table& table, int16_t slot, IsFree isFree, MakeFree makeFree) {
     makeFree(table[last]);
 }
 
-bool CourseFree(const CourseRecord& course) {
-    return IsBlankText(course.name);
-}
-
-bool GolferFree(const GolferRecord& golfer) {
-    return IsBlankText(golfer.name);
-}
-
-bool RoundFree(const RoundRecord& round) {
-    return IsBlankText(round.golfer);
-}
-
 }  // namespace
 
 int16_t StoreNewCourse() {
