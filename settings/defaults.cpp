@@ -8,6 +8,7 @@
 
 #include "data/files.h"
 #include "platform/dos.h"
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/gtnwstg.h"
 #include "ui/state.h"
@@ -16,9 +17,6 @@
 namespace tlh {
 
 namespace {
-
-constexpr int16_t kEsc = 27;
-constexpr int16_t kShiftTab = 15;
 
 // One setting of the dialog: its label on a window row and its edit field on the screen.
 struct DefaultsField {
@@ -76,7 +74,7 @@ int16_t EditField(const DefaultsField& field) {
         std::string accepted = field.allowed;
         int16_t exitKey = 0;
         EditLine(field.row, field.col, 0, 7, text, field.width, exitKey, accepted);
-        if (exitKey == kEsc) {
+        if (exitKey == Ascii::Esc) {
             return exitKey;
         }
         if (accepted != "Bad") {
@@ -93,10 +91,10 @@ bool EditDefaultsFields() {
     size_t d = 0;
     while (d < kDefaultsFields.size()) {
         const int16_t exitKey = EditField(kDefaultsFields[d]);
-        if (exitKey == kEsc) {
+        if (exitKey == Ascii::Esc) {
             return false;
         }
-        if (exitKey != kShiftTab) {
+        if (exitKey != Scan::ShiftTab) {
             ++d;
         } else if (d > 0) {
             --d;
@@ -124,7 +122,7 @@ int16_t EditDate(int16_t row, std::string& date) {
         std::string accepted = kDateWindowSet;
         int16_t exitKey = 0;
         EditLine(row, kDateCol, 0, 7, text, kDateWidth, exitKey, accepted);
-        if (exitKey == kEsc) {
+        if (exitKey == Ascii::Esc) {
             return exitKey;
         }
         if (accepted != "Bad") {
@@ -153,7 +151,7 @@ void ChangeDates() {
     WindowTitle(2, "\xB5" "Change Dates" "\xC6");
     WindowPrintAttr(2, 2, attr, "Oldest Date (yy-mm-dd): ");
     WindowPrintAttr(3, 2, attr, "Newest Date (yy-mm-dd): ");
-    if (EditDate(12, ProgramDefaults.oldestDate) != kEsc) {
+    if (EditDate(12, ProgramDefaults.oldestDate) != Ascii::Esc) {
         EditDate(13, ProgramDefaults.newestDate);
     }
     CloseWindow();

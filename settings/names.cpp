@@ -7,6 +7,7 @@
 
 #include "data/files.h"
 #include "platform/dos.h"
+#include "platform/keycodes.h"
 #include "ui/gtnwstg.h"
 #include "ui/message.h"
 #include "ui/state.h"
@@ -17,8 +18,6 @@ namespace tlh {
 
 namespace {
 
-constexpr int16_t kEsc = 27;
-constexpr int16_t kShiftTab = 15;
 constexpr int16_t kNameCount = 6;
 // The round screens right-align a name in 10 columns before its ":", so 9 fit.
 constexpr int16_t kNameWidth = 9;
@@ -59,7 +58,7 @@ int16_t EditName(int16_t i) {
         int16_t exitKey = 0;
         EditLine(static_cast<int16_t>(i + 10), kNameCol, 0, 7, text, kNameWidth, exitKey,
                  accepted);
-        if (exitKey == kEsc) {
+        if (exitKey == Ascii::Esc) {
             return exitKey;
         }
         if (accepted != "Bad") {
@@ -75,10 +74,10 @@ bool EditNames() {
     int16_t i = 1;
     while (i <= kNameCount) {
         const int16_t exitKey = EditName(i);
-        if (exitKey == kEsc) {
+        if (exitKey == Ascii::Esc) {
             return false;
         }
-        if (exitKey != kShiftTab) {
+        if (exitKey != Scan::ShiftTab) {
             ++i;
         } else if (i > 1) {
             --i;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "shell/helplibrary.h"
 #include "ui/message.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Rows 1..24 of 80 columns, the screen a help image covers, in a 4002-byte buffer.
 constexpr size_t kSavedCells = kMaxImageBytes / 2;
-constexpr int16_t kF1Scan = 59;
 constexpr int16_t kWaitMode = 1;
 constexpr int16_t kFailedMode = 1;
 constexpr int16_t kNextTopicMode = 99;
@@ -71,7 +71,7 @@ void AwaitKey(int16_t& mode) {
     int16_t left = 0;
     int16_t right = 0;
     WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-    if (ascii == 0 && scan == kF1Scan && left == 0 && right == 0) {
+    if (ascii == 0 && scan == Scan::F1 && left == 0 && right == 0) {
         mode = kNextTopicMode;
     }
 }
