@@ -115,11 +115,6 @@ HeadlessConsole& HeadlessConsole::RightClick(int row, int col) {
     return *this;
 }
 
-HeadlessConsole& HeadlessConsole::MoveMouse(int row, int col) {
-    script.push_back({false, 0, InputEvent::Move(row, col)});
-    return *this;
-}
-
 HeadlessConsole& HeadlessConsole::Pause(int64_t milliseconds) {
     script.push_back({true, milliseconds, {}});
     return *this;

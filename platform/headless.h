@@ -48,7 +48,6 @@ public:
     HeadlessConsole& Ctrl(char letter);
     HeadlessConsole& LeftClick(int row, int col);
     HeadlessConsole& RightClick(int row, int col);
-    HeadlessConsole& MoveMouse(int row, int col);
     // The next input comes only after the virtual clock has moved on by this long.
     HeadlessConsole& Pause(int64_t milliseconds);
 
@@ -57,7 +56,6 @@ public:
 
     // ---- The clock ----
     void SetDateTime(LocalDateTime when);
-    void AdvanceMs(int64_t milliseconds) { nowMs += milliseconds; }
 
     // ---- What the speaker did: "click", "beep", "tone 400 55" ----
     std::vector<std::string> sounds;

@@ -98,10 +98,6 @@ Machine& ActiveMachine() {
     return *active;
 }
 
-bool HasActiveMachine() {
-    return active != nullptr;
-}
-
 MachineScope::MachineScope(Machine& machine) : previous(active) {
     active = &machine;
 }

@@ -101,7 +101,6 @@ private:
 
 // The machine the services act on. Exactly one is active while the program or a test runs.
 Machine& ActiveMachine();
-bool HasActiveMachine();
 
 // Makes a machine active for the life of this object, restoring the previous one after.
 class MachineScope {

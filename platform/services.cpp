@@ -152,18 +152,9 @@ uint8_t ScreenChar(int16_t row, int16_t col) {
     return Video().At(row, col).ch;
 }
 
-uint8_t ScreenAttr(int16_t row, int16_t col) {
-    return Video().At(row, col).attr;
-}
-
 void SetCursorPosition(int16_t row, int16_t col) {
     Video().cursor.row = ClampInt(row, 1, kScreenRows);
     Video().cursor.col = ClampInt(col, 1, kScreenCols);
-}
-
-void CursorPosition(int16_t& row, int16_t& col) {
-    row = static_cast<int16_t>(Video().cursor.row);
-    col = static_cast<int16_t>(Video().cursor.col);
 }
 
 void SetCursorShape(int16_t startLine, int16_t endLine) {

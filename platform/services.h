@@ -34,13 +34,11 @@ void SaveScreen(std::vector<uint16_t>& buffer, size_t offset, int16_t top, int16
 void RestoreScreen(const std::vector<uint16_t>& buffer, size_t offset, int16_t top, int16_t left,
                    int16_t bottom, int16_t right, int16_t page = 0, int16_t fast = -1);
 
-// The cell at a position, as the BIOS reads it back (character and attribute).
+// The character at a position, as the BIOS reads it back.
 uint8_t ScreenChar(int16_t row, int16_t col);
-uint8_t ScreenAttr(int16_t row, int16_t col);
 
 // The hardware cursor.
 void SetCursorPosition(int16_t row, int16_t col);
-void CursorPosition(int16_t& row, int16_t& col);
 void SetCursorShape(int16_t startLine, int16_t endLine);
 void ShowCursor(bool visible);
 
