@@ -18,10 +18,6 @@ namespace {
 
 using namespace tlh::testing;
 
-const std::string kDefaultLine =
-    "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\",\"Y\",\"Y\","
-    "\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
-
 class DefaultsTest : public SettingsTest {
 protected:
     DefaultsTest() { DeriveWindowSettings(); }

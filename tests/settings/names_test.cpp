@@ -17,10 +17,6 @@ namespace {
 
 using namespace tlh::testing;
 
-const std::string kDefaultLine =
-    "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\",\"Y\",\"Y\","
-    "\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
-
 // default.dft with the six names and the other fields at their defaults.
 std::string DefaultsLine(const std::string& names) {
     return names + ",\"Y\",\"Y\",\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";

@@ -13,6 +13,11 @@ namespace tlh::testing {
 
 inline constexpr uint8_t kF1 = 59;
 
+// default.dft as the program writes it with every setting at its default.
+inline const std::string kDefaultLine =
+    "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\",\"Y\",\"Y\","
+    "\"0\",\"Y\",\"Y\",\"B\",\"00-01-01\",\"99-12-31\",\"\"\r\n";
+
 class SettingsTest : public DataTest {
 protected:
     SettingsTest() {
