@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/keycodes.h"
 
 namespace tlh {
 
@@ -92,7 +93,7 @@ HeadlessConsole& HeadlessConsole::Extended(uint8_t scan) {
 HeadlessConsole& HeadlessConsole::Alt(char letterOrDigit) {
     const auto c = static_cast<uint8_t>(letterOrDigit);
     if (c >= '1' && c <= '9') {
-        return Extended(static_cast<uint8_t>(120 + (c - '1')));
+        return Extended(static_cast<uint8_t>(Scan::Alt1 + (c - '1')));
     }
     if (c == '0') {
         return Extended(129);
