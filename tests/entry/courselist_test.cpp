@@ -14,8 +14,6 @@ namespace {
 
 using namespace tlh::testing;
 
-const std::string kNinePars = Words({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4});
-
 using CourseListTest = EntryTest;
 
 TEST_F(CourseListTest, ShouldListEveryCourseWithItsParsTotalRatingAndSlope) {

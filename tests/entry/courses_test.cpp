@@ -15,7 +15,6 @@ namespace {
 
 using namespace tlh::testing;
 
-const std::string kNinePars = Words({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4});
 const std::string kAllFours = Repeat(Word(4), 18);
 
 uint32_t Bits(float rating) {
