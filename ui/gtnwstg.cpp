@@ -13,7 +13,6 @@ namespace tlh {
 
 namespace {
 
-
 // An exit key, or 0 while editing goes on.
 constexpr int16_t kGoOn = 0;
 
@@ -55,10 +54,11 @@ void ShowEditCursor() {
     }
 }
 
+// Nothing is drawn while the field waits, so it waits on the input rather than polling.
 Input NextInput() {
     Input in;
     do {
-        PollKeyOrMouse(MouseButtons, in.ascii, in.scan, in.left, in.right);
+        WaitKeyOrMouse(MouseButtons, in.ascii, in.scan, in.left, in.right);
     } while (in.ascii == 0 && in.scan == 0 && in.left == 0 && in.right == 0);
     return in;
 }
