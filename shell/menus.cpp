@@ -1,9 +1,6 @@
 // The menu bar, the pull-downs and the dispatchers of the six main-menu items.
 #include "shell/menus.h"
 
-#include <algorithm>
-#include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
