@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/numform.h"
 #include "ui/state.h"
@@ -12,8 +13,6 @@
 namespace tlh {
 
 namespace {
-
-constexpr int16_t kScanF1 = 59;
 
 std::string AwaitAnswer(const std::string& accepted) {
     std::string key;
@@ -64,7 +63,7 @@ void GetKey(std::string& key) {
             key = "\x1B";
             return;
         }
-        if (ascii == 0 && scan == kScanF1) {
+        if (ascii == 0 && scan == Scan::F1) {
             if (HelpTopicsHook) {
                 HelpTopicsHook();
             }
