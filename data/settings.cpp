@@ -1,6 +1,7 @@
 // default.dft and Select.dft: the program defaults and the selection kept between runs, the
 // window-kit settings derived from the defaults, and the selection turned into table slots.
-#include <iterator>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "data/files.h"
@@ -14,6 +15,14 @@
 namespace tlh {
 
 namespace {
+
+// The fields of default.dft after the six statistic names, in file order.
+constexpr std::array<std::string ProgramSettings::*, 9> kDefaultsTail = {
+    &ProgramSettings::ninesOrBetter, &ProgramSettings::doubleStatsForNines,
+    &ProgramSettings::soundSetting,  &ProgramSettings::explodeSetting,
+    &ProgramSettings::snowSetting,   &ProgramSettings::compareTo,
+    &ProgramSettings::oldestDate,    &ProgramSettings::newestDate,
+    &ProgramSettings::reservedText};
 
 // BASIC's VAL of a setting: the leading whole number, 0 when there is none.
 int16_t LeadingNumber(const std::string& text) {
@@ -55,11 +64,8 @@ void DeriveWindowSettings() {
 std::vector<std::string> DefaultsFields(const ProgramSettings& settings) {
     std::vector<std::string> fields(settings.statisticNames.begin() + 1,
                                     settings.statisticNames.end());
-    for (const std::string* value :
-         {&settings.ninesOrBetter, &settings.doubleStatsForNines, &settings.soundSetting,
-          &settings.explodeSetting, &settings.snowSetting, &settings.compareTo,
-          &settings.oldestDate, &settings.newestDate, &settings.reservedText}) {
-        fields.push_back(*value);
+    for (std::string ProgramSettings::*value : kDefaultsTail) {
+        fields.push_back(settings.*value);
     }
     return fields;
 }
@@ -68,12 +74,8 @@ void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings&
     for (size_t i = 0; i < 6 && i < fields.size(); ++i) {
         settings.statisticNames[i + 1] = fields[i];
     }
-    std::string* const values[] = {
-        &settings.ninesOrBetter, &settings.doubleStatsForNines, &settings.soundSetting,
-        &settings.explodeSetting, &settings.snowSetting, &settings.compareTo,
-        &settings.oldestDate, &settings.newestDate, &settings.reservedText};
-    for (size_t i = 6; i < fields.size() && i - 6 < std::size(values); ++i) {
-        *values[i - 6] = fields[i];
+    for (size_t i = 6; i < fields.size() && i - 6 < kDefaultsTail.size(); ++i) {
+        settings.*kDefaultsTail[i - 6] = fields[i];
     }
 }
 
