@@ -144,9 +144,7 @@ void WaitAnyKeyOrClick() {
     int16_t scan = 0;
     int16_t left = 0;
     int16_t right = 0;
-    do {
-        PollKeyOrMouse(MouseButtons, ascii, scan, left, right);
-    } while (ascii == 0 && scan == 0 && left == 0 && right == 0);
+    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
 }
 
 }  // namespace

@@ -201,5 +201,21 @@ TEST_F(CourseSummaryWindowTest, AnyKeyClosesTheWindow) {
     EXPECT_EQ(console.ScriptLeft(), 0U);
 }
 
+TEST_F(CourseSummaryWindowTest, EitherMouseButtonClosesTheWindowToo) {
+    ASSERT_NE(MouseButtons, 0);
+    const std::string before = ScreenText(1, 25);
+    for (const bool left : {true, false}) {
+        if (left) {
+            console.LeftClick(3, 3);
+        } else {
+            console.RightClick(3, 3);
+        }
+        CourseSummaryTableType table{};
+        CourseSummary(0, table);
+        EXPECT_EQ(ScreenText(1, 25), before) << (left ? "left" : "right");
+        EXPECT_EQ(console.ScriptLeft(), 0U) << (left ? "left" : "right");
+    }
+}
+
 }  // namespace
 }  // namespace tlh::testing
