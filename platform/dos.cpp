@@ -160,6 +160,11 @@ std::string FindEntry(const std::string& directory, const std::string& name) {
     return found;
 }
 
+// Why a name could not be located: its drive stands for no directory, or it is no plain name.
+int16_t LocateError(const Located& where) {
+    return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+}
+
 std::string PathOf(const Located& where) {
     return where.directory + "/" + FindEntry(where.directory, where.name);
 }
@@ -350,7 +355,7 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes) {
     bytes.clear();
     const Located where = Locate(name);
     if (!where.valid) {
-        return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+        return LocateError(where);
     }
     const int fd = ::open(PathOf(where).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -370,7 +375,7 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes) {
 int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
     const Located where = Locate(name);
     if (!where.valid) {
-        return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+        return LocateError(where);
     }
     return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
 }
@@ -378,7 +383,7 @@ int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
 int16_t DeleteFile(std::string_view name) {
     const Located where = Locate(name);
     if (!where.valid) {
-        return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
+        return LocateError(where);
     }
     if (::unlink(PathOf(where).c_str()) != 0) {
         return LastError();
