@@ -219,6 +219,14 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
+// Gives the open file the next DOS handle.
+int16_t AddHandle(int fd) {
+    DosState& dos = ActiveMachine().dos;
+    const int16_t handle = dos.nextHandle++;
+    dos.handles[handle] = fd;
+    return handle;
+}
+
 // A failure a test asked for at this step of a rewrite: sets errno and answers true.
 bool Injected(const char* step) {
     const auto& failStep = ActiveMachine().dos.failStep;
@@ -405,9 +413,7 @@ void OpenHandle(const std::string& name, int16_t, int16_t, int16_t& handle, int1
         error = errno == ENOENT ? int16_t{2} : errno == EMFILE ? int16_t{4} : int16_t{5};
         return;
     }
-    DosState& dos = ActiveMachine().dos;
-    handle = dos.nextHandle++;
-    dos.handles[handle] = fd;
+    handle = AddHandle(fd);
     error = 0;
 }
 
@@ -422,9 +428,7 @@ void OpenProgramFile(const std::string& name, int16_t& handle, int16_t& error) {
     if (fd < 0) {
         return;  // the data directory's error stands
     }
-    DosState& dos = ActiveMachine().dos;
-    handle = dos.nextHandle++;
-    dos.handles[handle] = fd;
+    handle = AddHandle(fd);
     error = 0;
 }
 
