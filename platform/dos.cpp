@@ -219,6 +219,12 @@ void SyncDirectory(const std::string& directory) {
     }
 }
 
+// Ends the open print job; the status is that of pclose or fclose.
+int ClosePrintJob(DosState& dos) {
+    std::FILE* job = std::exchange(dos.printerJob, nullptr);
+    return dos.printerPiped ? ::pclose(job) : std::fclose(job);
+}
+
 // Gives the open file the next DOS handle.
 int16_t AddHandle(int fd) {
     DosState& dos = ActiveMachine().dos;
@@ -502,12 +508,7 @@ void CloseAllFiles(Machine& machine) {
     }
     machine.dos.handles.clear();
     if (machine.dos.printerJob != nullptr) {
-        if (machine.dos.printerPiped) {
-            ::pclose(machine.dos.printerJob);
-        } else {
-            std::fclose(machine.dos.printerJob);
-        }
-        machine.dos.printerJob = nullptr;
+        ClosePrintJob(machine.dos);
     }
 }
 
@@ -603,9 +604,7 @@ int16_t EndPrintJob() {
     if (dos.printerJob == nullptr) {
         return 0;
     }
-    std::FILE* job = std::exchange(dos.printerJob, nullptr);
-    const int status = dos.printerPiped ? ::pclose(job) : std::fclose(job);
-    return status == 0 ? int16_t{0} : ErrorCode::DeviceIoError;
+    return ClosePrintJob(dos) == 0 ? int16_t{0} : ErrorCode::DeviceIoError;
 }
 
 }  // namespace tlh
