@@ -14,7 +14,7 @@ namespace {
 
 constexpr int16_t kNeverPlayed = 999;
 // Slot 100 is the table's always-free last slot; rounds stand in slots 1 to 99.
-constexpr size_t kLastRoundSlot = 99;
+constexpr auto kLastRoundSlot = static_cast<size_t>(kMaxRounds);
 
 enum Nine : size_t { kFront = 1, kBack = 2, kEighteen = 3 };
 
