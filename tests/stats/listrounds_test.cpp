@@ -49,21 +49,14 @@ constexpr uint8_t kUnder = 0x1F;
 
 // Pine Hill (slot 1) and Oak Vale (slot 2), both on the test pars 4 3 5 4 4 3 5 4 4 a nine;
 // Pine Hill selected, the golfer ANN, compare to bogey, the window over the 2020s.
-class ListRoundsTest : public HeadlessTest {
+class ListRoundsTest : public StatsScreenTest {
 protected:
     ListRoundsTest() {
-        ResetProgramState();
-        ResetStatsData();
         InstallProgramHooks();
-        MouseButtons = MouseReset();
         data.Write("tlh.hlp", ReadBytes(TLH_HELP_LIBRARY_PATH));
         SelectCourse(AddCourse("Pine Hill", 70.5F));
         AddCourse("Oak Vale");
         DrawStatusNames();
-    }
-    ~ListRoundsTest() override {
-        ResetProgramState();
-        ResetStatsData();
     }
 
     // A command key of the screen, pressed once the screen waits for it.

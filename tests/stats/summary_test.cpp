@@ -156,22 +156,15 @@ TEST_F(CourseSummaryTest, ResetClearsTheProgramWideTable) {
 }
 
 // The window on a headless machine; the data store as in the tests above.
-class CourseSummaryWindowTest : public HeadlessTest {
+class CourseSummaryWindowTest : public StatsScreenTest {
 protected:
     CourseSummaryWindowTest() {
-        ResetProgramState();
-        MouseButtons = MouseReset();
-        ResetStatsData();
         CurrentSelection.golferName = Padded("Ann Lee");
         AddCourse("Alpha");
         AddCourse("Beta", 0.0F, kBetaFront, kBetaBack);
         SelectCourse(1);
         AddThreeAlphaEighteens();
         AddEighteen("Beta", DateOf(3), kBetaFront39, kBetaBack40);
-    }
-    ~CourseSummaryWindowTest() override {
-        ResetStatsData();
-        ResetProgramState();
     }
 };
 
