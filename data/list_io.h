@@ -50,8 +50,7 @@ inline constexpr const char* kSelectionFile = "Select.dft";
 
 struct ProgramSettings;
 
-// The 15 fields of default.dft in file order, and back (as many as there are).
-std::vector<std::string> DefaultsFields(const ProgramSettings& settings);
+// Takes the fields of default.dft, in file order, as many as there are.
 void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings);
 
 // Whether the file is there, readable or not.

@@ -34,6 +34,16 @@ int16_t LeadingNumber(const std::string& text) {
     return static_cast<int16_t>(value);
 }
 
+// The 15 fields of default.dft in file order.
+std::vector<std::string> DefaultsFields(const ProgramSettings& settings) {
+    std::vector<std::string> fields(settings.statisticNames.begin() + 1,
+                                    settings.statisticNames.end());
+    for (std::string ProgramSettings::*value : kDefaultsTail) {
+        fields.push_back(settings.*value);
+    }
+    return fields;
+}
+
 }  // namespace
 
 ProgramSettings DefaultProgramSettings() {
@@ -59,15 +69,6 @@ void DeriveWindowSettings() {
     // The window kit knows sounds 0 to 3 only; anything else from a hand-edited file is silence.
     const int16_t sound = LeadingNumber(ProgramDefaults.soundSetting);
     SoundType = sound <= 3 ? sound : int16_t{0};
-}
-
-std::vector<std::string> DefaultsFields(const ProgramSettings& settings) {
-    std::vector<std::string> fields(settings.statisticNames.begin() + 1,
-                                    settings.statisticNames.end());
-    for (std::string ProgramSettings::*value : kDefaultsTail) {
-        fields.push_back(settings.*value);
-    }
-    return fields;
 }
 
 void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings) {
