@@ -114,9 +114,10 @@ std::string RoundFileKey(std::string field) {
 
 // How many listed golfers keep their rounds in that file.
 int16_t GolfersUsingFile(const std::string& field) {
+    const std::string key = RoundFileKey(field);
     int16_t users = 0;
     for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
-        if (RoundFileKey(GolferTable[static_cast<size_t>(slot)].fileName) == RoundFileKey(field)) {
+        if (RoundFileKey(GolferTable[static_cast<size_t>(slot)].fileName) == key) {
             ++users;
         }
     }
