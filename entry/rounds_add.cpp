@@ -68,7 +68,7 @@ bool OpenScoreCard() {
 
 void OpenAddDialog() {
     OpenWindow(12, 8, 5, 55, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Add Round" "\xC6");
+    WindowTitle(2, FrameTitle("Add Round"));
     WindowPrint(1, 1, "Nine or Eighteen Holes? (1=9, 2=18, N=Next)");
     WindowPrint(2, 1, std::string(48, '\xC4'));
     WindowPrint(3, 1, "Round Date (yy-mm-dd):");
@@ -225,7 +225,7 @@ void ShowSummary() {
     const int16_t front = SumScores(1, 9);
     const int16_t back = SumScores(10, 18);
     OpenWindow(13, 47, 6, 32, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Round Summary" "\xC6");
+    WindowTitle(2, FrameTitle("Round Summary"));
     WindowPrint(1, 1, "Score For the Front Nine: ");
     WindowPrint(2, 1, " Score For the Back Nine: ");
     WindowPrint(3, 1, std::string(30, '\xC4'));
@@ -237,7 +237,7 @@ void ShowSummary() {
 
 void OpenStatisticsWindow() {
     OpenWindow(14, 36, 8, 18, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Statistics" "\xC6");
+    WindowTitle(2, FrameTitle("Statistics"));
     for (int16_t i = 1; i <= kCounters; ++i) {
         WindowPrint(i, 1, StatisticLabel(i));
     }

@@ -93,7 +93,7 @@ RoundEdit WorkingCopy(const RoundRecord& round) {
 
 void DrawModifyWindow(const RoundEdit& edit) {
     OpenWindow(kModifyTop, kModifyLeft, 12, 44, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Modify Rounds" "\xC6");
+    WindowTitle(2, FrameTitle("Modify Rounds"));
     WindowPrint(1, 2, " Round Date:");
     WindowPrint(2, 2, " Front Nine:");
     WindowPrint(3, 2, "  Back Nine:");
@@ -237,7 +237,7 @@ void PickRound(int16_t& slot) {
         items[s] = RoundLine(RoundTable[s]);
     }
     int16_t picked = static_cast<int16_t>(count + 1);
-    PickList(4, 9, 19, 47, "\xB5" "Select Round for Modify/Delete" "\xC6", descriptions, picked,
+    PickList(4, 9, 19, 47, FrameTitle("Select Round for Modify/Delete"), descriptions, picked,
              items);
     slot = picked;
 }
