@@ -21,11 +21,15 @@ struct InputEvent {
     int row = 1;         // Mouse: the screen cell, 1-based
     int col = 1;
 
-    static constexpr InputEvent Key(uint8_t ascii, uint8_t scan) { return {Kind::Key, ascii, scan, 0, 1, 1}; }
+    static constexpr InputEvent Key(uint8_t ascii, uint8_t scan) {
+        return {Kind::Key, ascii, scan, 0, 1, 1};
+    }
     static constexpr InputEvent Click(int row, int col, uint8_t button) {
         return {Kind::MouseButton, 0, 0, button, row, col};
     }
-    static constexpr InputEvent Move(int row, int col) { return {Kind::MouseMove, 0, 0, 0, row, col}; }
+    static constexpr InputEvent Move(int row, int col) {
+        return {Kind::MouseMove, 0, 0, 0, row, col};
+    }
 };
 
 struct LocalDateTime {

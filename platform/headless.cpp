@@ -44,7 +44,8 @@ using std::chrono::milliseconds;
 using std::chrono::sys_days;
 
 milliseconds ToEpochMs(const LocalDateTime& t) {
-    const sys_days day = std::chrono::year{t.year} / std::chrono::month{static_cast<unsigned>(t.month)} /
+    const sys_days day = std::chrono::year{t.year} /
+                         std::chrono::month{static_cast<unsigned>(t.month)} /
                          std::chrono::day{static_cast<unsigned>(t.day)};
     return std::chrono::duration_cast<milliseconds>(day.time_since_epoch()) +
            std::chrono::hours{t.hour} + std::chrono::minutes{t.minute} +

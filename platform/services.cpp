@@ -302,7 +302,7 @@ void Sound(int frequency, double ticks) {
     m.console.SleepUntil(m.console.NowMs() + ms);
 }
 
-// ---- Text ----------------------------------------------------------------------------------------
+// ---- Text ---------------------------------------------------------------------------------------
 
 int16_t TrimmedLength(std::string& text, int16_t mode) {
     size_t end = text.size();
