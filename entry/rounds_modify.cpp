@@ -146,8 +146,11 @@ bool EditNine(const NineRow& nine, RoundEdit& edit) {
                 PrintAt(nine.screenRow, col, text);
                 --hole;
             }
-        } else if (RoundedValue(text) > 0) {
-            score = RoundedValue(text);
+            continue;
+        }
+        const int16_t value = RoundedValue(text);
+        if (value > 0) {
+            score = value;
             PrintAt(nine.screenRow, col, Fitted(text, 2));
             ++hole;
         }
