@@ -54,9 +54,7 @@ void PrintText(const std::string& text, bool newline) {
                   Cell{static_cast<uint8_t>(ch), m.textAttribute});
         ++video.cursor.col;
     }
-    if (newline) {
-        NextLine(video);
-    } else if (video.cursor.col > kScreenCols) {
+    if (newline || video.cursor.col > kScreenCols) {
         NextLine(video);
     }
 }
