@@ -78,7 +78,6 @@ constexpr int16_t kOverFg = 10;
 constexpr int16_t kAtFg = 11;
 constexpr int16_t kUnderFg = 15;
 constexpr int16_t kBlue = 1;
-constexpr int16_t kNeverPlayed = 999;
 
 // What the screen holds while it is open.
 struct ListScreen {

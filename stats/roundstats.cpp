@@ -12,7 +12,6 @@ namespace tlh {
 
 namespace {
 
-constexpr int16_t kNeverPlayed = 999;
 // Slot 100 is the table's always-free last slot; rounds stand in slots 1 to 99.
 constexpr auto kLastRoundSlot = static_cast<size_t>(kMaxRounds);
 

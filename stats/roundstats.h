@@ -8,11 +8,14 @@
 
 namespace tlh {
 
+// The best score of a hole that no included round played.
+inline constexpr int16_t kNeverPlayed = 999;
+
 // The figures of one course. Elements are numbered as the screens and reports refer to them;
 // element 0 of every array is unused.
 struct RoundStatistics {
-    // 1-18 lowest score per hole (999: never played); 19 front, 20 back, 21 all 18 holes:
-    // sums of the played holes' best scores.
+    // 1-18 lowest score per hole, kNeverPlayed for a hole never played; 19 front, 20 back,
+    // 21 all 18 holes: sums of the played holes' best scores.
     std::array<int16_t, 22> bestHole{};
     // 1-9 percent of fronts, 10-18 of backs, at or under the hole target; 19 fronts, 20 backs,
     // 21 eighteens whose total was at or under the total target. Always rounded down.
