@@ -137,43 +137,35 @@ std::string Number(size_t n) {
     return std::to_string(100 + n);
 }
 
+// The bytes of the table's used entries, as its file should hold them.
+template <typename Table, typename Encode>
+std::string UsedBytes(const Table& table, int16_t count, Encode encode) {
+    std::string bytes;
+    for (int16_t s = 1; s <= count; ++s) {
+        bytes += encode(table[static_cast<size_t>(s)]);
+    }
+    return bytes;
+}
+
 std::vector<Kind> Kinds() {
     return {
         {"courses", kMaxCourses, "Course.lst", kCourseRecordSize,
          [](size_t s) { CourseTable[s] = DecodeCourseRecord(CourseBytes("C" + Number(s))); },
          StoreNewCourse, CourseCount, UndoNewCourse,
-         [] {
-             std::string b;
-             for (int16_t s = 1; s <= CourseCount(); ++s) {
-                 b += EncodeCourseRecord(CourseTable[static_cast<size_t>(s)]);
-             }
-             return b;
-         }},
+         [] { return UsedBytes(CourseTable, CourseCount(), EncodeCourseRecord); }},
         {"golfers", kMaxGolfers, "Golfer.lst", kGolferRecordSize,
          [](size_t s) {
              GolferTable[s] = DecodeGolferRecord(GolferBytes("G" + Number(s), "G" + Number(s)));
          },
          StoreNewGolfer, GolferCount, UndoNewGolfer,
-         [] {
-             std::string b;
-             for (int16_t s = 1; s <= GolferCount(); ++s) {
-                 b += EncodeGolferRecord(GolferTable[static_cast<size_t>(s)]);
-             }
-             return b;
-         }},
+         [] { return UsedBytes(GolferTable, GolferCount(), EncodeGolferRecord); }},
         {"rounds", kMaxRounds, "ANN.GLF", kRoundRecordSize,
          [](size_t s) {
              const int firstScore = static_cast<int>(s % 5);
              RoundTable[s] = DecodeRoundRecord(RoundBytes("A", "99-01-01", "ANN", firstScore));
          },
          StoreNewRound, RoundCount, UndoNewRound,
-         [] {
-             std::string b;
-             for (int16_t s = 1; s <= RoundCount(); ++s) {
-                 b += EncodeRoundRecord(RoundTable[static_cast<size_t>(s)]);
-             }
-             return b;
-         }},
+         [] { return UsedBytes(RoundTable, RoundCount(), EncodeRoundRecord); }},
     };
 }
 
