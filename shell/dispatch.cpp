@@ -85,9 +85,6 @@ void RunMenu(const PullDownPlace& place, const std::function<bool(int16_t)>& com
 int16_t PrepareRounds() {
     if (!IsBlankText(CurrentSelection.golferName) && !IsBlankText(CurrentSelection.courseName)) {
         ReloadRounds();
-        if (CurrentSelection.golferChanged || CurrentSelection.courseChanged) {
-            ReloadRounds();
-        }
     }
     return CheckRoundsAvailable();
 }
