@@ -6,6 +6,7 @@
 
 #include "entry/courses.h"
 #include "entry/golfers.h"
+#include "entry/prompts.h"
 #include "entry/rounds_add.h"
 #include "entry/rounds_modify.h"
 #include "settings/backup.h"
@@ -13,7 +14,6 @@
 #include "settings/names.h"
 #include "shell/menu_tables.h"
 #include "stats/listrounds.h"
-#include "ui/message.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
 
@@ -31,9 +31,7 @@ void NotYetAvailable(Menu menu, int16_t item) {
         name.pop_back();  // nor is the sub-menu arrow
     }
     StripText(name);
-    std::string text = name + ": not available in this version yet";
-    std::string answer;
-    MessageBox(text, answer, "");
+    ShowNotice(name + ": not available in this version yet");
 }
 
 // A round picked from the list, then the command on its slot, then the list's window closed.

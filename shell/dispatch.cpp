@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "entry/prompts.h"
 #include "platform/services.h"
 #include "shell/commands.h"
 #include "shell/help.h"
@@ -13,7 +14,6 @@
 #include "shell/menus.h"
 #include "shell/tlhs.h"
 #include "stats/roundstats.h"
-#include "ui/message.h"
 #include "ui/picklist.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -45,12 +45,6 @@ int16_t RunPullDown(const PullDownPlace& place) {
     PullDown(place.row, place.col, count, place.width);
     MenuMode = 0;
     return count;
-}
-
-void Tell(const std::string& message) {
-    std::string text = message;
-    std::string answer;
-    MessageBox(text, answer, "");
 }
 
 // The pattern every pull-down follows: open it, run the chosen item's command, close it and
@@ -92,11 +86,11 @@ int16_t PrepareRounds() {
 bool RoundsCommand(int16_t item) {
     const int16_t status = PrepareRounds();
     if (status == 1) {
-        Tell("Golfer/Course Not Selected");
+        ShowNotice("Golfer/Course Not Selected");
         return false;
     }
     if (item != 1 && status != 4) {
-        Tell("No Rounds Entered");
+        ShowNotice("No Rounds Entered");
         return true;
     }
     RunRoundsCommand(item);
