@@ -245,22 +245,13 @@ void OpenStatisticsWindow() {
 
 // The six counter fields; false on Esc. Shift+Tab goes back one, its field keeping its text.
 bool EditCounterTexts(RoundEntry& entry) {
-    int16_t i = 1;
-    while (i <= kCounters) {
+    return EditFieldsInTurn(kCounters, [&entry](int16_t i) {
         std::string accepted = "0123456789 ";
         int16_t exitKey = 0;
         EditLine(static_cast<int16_t>(i + 14), 49, 0, 7, entry.counterTexts[static_cast<size_t>(i)],
                  3, exitKey, accepted);
-        if (exitKey == Ascii::Esc) {
-            return false;
-        }
-        if (exitKey != Scan::ShiftTab) {
-            ++i;
-        } else if (i > 1) {
-            --i;
-        }
-    }
-    return true;
+        return exitKey;
+    });
 }
 
 // The counters, typed afresh until the user confirms them; false when Esc in a counter leaves

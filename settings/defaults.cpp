@@ -88,19 +88,9 @@ int16_t EditField(const DefaultsField& field) {
 // Walks the fields, Shift+Tab going back one; false when the user left with Esc. Fields
 // already left keep their new values either way.
 bool EditDefaultsFields() {
-    size_t d = 0;
-    while (d < kDefaultsFields.size()) {
-        const int16_t exitKey = EditField(kDefaultsFields[d]);
-        if (exitKey == Ascii::Esc) {
-            return false;
-        }
-        if (exitKey != Scan::ShiftTab) {
-            ++d;
-        } else if (d > 0) {
-            --d;
-        }
-    }
-    return true;
+    return EditFieldsInTurn(static_cast<int16_t>(kDefaultsFields.size()), [](int16_t i) {
+        return EditField(kDefaultsFields[static_cast<size_t>(i - 1)]);
+    });
 }
 
 // The selection file carries the backup drive, so it is rewritten too, but only after the

@@ -71,19 +71,7 @@ int16_t EditName(int16_t i) {
 
 // One pass over the six names, Shift+Tab going back one; false when the user left with Esc.
 bool EditNames() {
-    int16_t i = 1;
-    while (i <= kNameCount) {
-        const int16_t exitKey = EditName(i);
-        if (exitKey == Ascii::Esc) {
-            return false;
-        }
-        if (exitKey != Scan::ShiftTab) {
-            ++i;
-        } else if (i > 1) {
-            --i;
-        }
-    }
-    return true;
+    return EditFieldsInTurn(kNameCount, EditName);
 }
 
 // "N" or Esc at the question offers the names again, as edited.

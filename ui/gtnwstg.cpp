@@ -232,4 +232,20 @@ void EditLine(int16_t row, int16_t col, int16_t background, int16_t foreground, 
     text = f.text;
 }
 
+bool EditFieldsInTurn(int16_t count, const std::function<int16_t(int16_t)>& editField) {
+    int16_t i = 1;
+    while (i <= count) {
+        const int16_t exitKey = editField(i);
+        if (exitKey == Ascii::Esc) {
+            return false;
+        }
+        if (exitKey != Scan::ShiftTab) {
+            ++i;
+        } else if (i > 1) {
+            --i;
+        }
+    }
+    return true;
+}
+
 }  // namespace tlh

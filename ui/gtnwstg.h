@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tlh {
@@ -17,5 +18,10 @@ inline bool InsertMode = false;
 // gives back the text it started with.
 void EditLine(int16_t row, int16_t col, int16_t background, int16_t foreground, std::string& text,
               int16_t maxLength, int16_t& exitKey, std::string& accepted);
+
+// Walks a dialog's fields 1..count, `editField(i)` editing field i and answering its exit key:
+// Shift+Tab goes back one field (never before the first), Esc leaves, any other key goes on.
+// False when the user left with Esc.
+bool EditFieldsInTurn(int16_t count, const std::function<int16_t(int16_t)>& editField);
 
 }  // namespace tlh
