@@ -13,7 +13,7 @@
 #include "settings/defaults.h"
 #include "settings/names.h"
 #include "shell/menu_tables.h"
-#include "stats/listrounds.h"
+#include "stats/screens/listrounds.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
 

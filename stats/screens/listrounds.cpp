@@ -1,7 +1,7 @@
 // The list-rounds screen: each included round as a line of scores coloured against the hole
 // target, then the statistics block and the handicaps, rebuilt after every command key.
 // Keeps, while it is open, the course it was opened on and the figures it shows.
-#include "stats/listrounds.h"
+#include "stats/screens/listrounds.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The list-rounds screen on the headless console: the rounds and figures under the labels of
 // the screen library's background, colours by target, the scrolling list, the pause, the Alt
 // keys and their clicks, and the selection given back on leaving.
-#include "stats/listrounds.h"
+#include "stats/screens/listrounds.h"
 
 #include <gtest/gtest.h>
 
