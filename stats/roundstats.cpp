@@ -43,13 +43,13 @@ struct RoundSums {
     RoundTotals target{};
 };
 
-const CourseRecord& SelectedCourse() {
+const CourseRecord& CourseOf(const StatisticsInput& input) {
     static const CourseRecord noCourse{};
-    const int16_t slot = CurrentSelection.courseSlot;
-    if (slot < 0 || static_cast<size_t>(slot) >= CourseTable.size()) {
+    const int16_t slot = input.courseSlot;
+    if (slot < 0 || static_cast<size_t>(slot) >= input.courses.size()) {
         return noCourse;
     }
-    return CourseTable[static_cast<size_t>(slot)];
+    return input.courses[static_cast<size_t>(slot)];
 }
 
 void TallyHole(int16_t hole, int16_t score, int16_t par, int16_t allowance, bool eighteen,
@@ -200,25 +200,42 @@ int16_t CompareAllowance(const std::string& compareTo) {
     return compareTo == "D" ? 2 : 1;
 }
 
-bool IsIncludedRound(int16_t slot) {
-    const RoundRecord& round = RoundTable[static_cast<size_t>(slot)];
-    // Dates compare as "yy-mm-dd" text, so the year 00 sorts before 80.
-    return round.course == CurrentSelection.courseName &&
-           round.date >= ProgramDefaults.oldestDate && round.date <= ProgramDefaults.newestDate;
+StatisticsInput MakeSelectionInput() {
+    return StatisticsInput{
+        RoundTable, CourseTable, CurrentSelection.courseName, CurrentSelection.courseSlot,
+        StatisticsOptions{ProgramDefaults.compareTo, ProgramDefaults.oldestDate,
+                          ProgramDefaults.newestDate}};
 }
 
-void ComputeRoundStatistics(RoundStatistics& stats) {
-    stats = RoundStatistics{};
+StatisticsInput ChooseCourse(const StatisticsInput& input, int16_t courseSlot) {
+    StatisticsInput chosen = input;
+    chosen.courseName = input.courses[static_cast<size_t>(courseSlot)].name;
+    chosen.courseSlot = courseSlot;
+    return chosen;
+}
+
+bool IsIncludedRound(const RoundRecord& round, const StatisticsInput& input) {
+    // Dates compare as "yy-mm-dd" text, so the year 00 sorts before 80.
+    return round.course == input.courseName && round.date >= input.options.oldestDate &&
+           round.date <= input.options.newestDate;
+}
+
+bool IsIncludedRound(int16_t slot) {
+    return IsIncludedRound(RoundTable[static_cast<size_t>(slot)], MakeSelectionInput());
+}
+
+RoundStatistics ComputeRoundStatistics(const StatisticsInput& input) {
+    RoundStatistics stats;
     for (size_t h = 1; h <= 18; ++h) {
         stats.bestHole[h] = kNeverPlayed;
     }
-    const CourseRecord& course = SelectedCourse();
-    const int16_t allowance = CompareAllowance(ProgramDefaults.compareTo);
+    const CourseRecord& course = CourseOf(input);
+    const int16_t allowance = CompareAllowance(input.options.compareTo);
     Tally t;
-    for (size_t slot = 1; slot <= kLastRoundSlot && !IsBlankText(RoundTable[slot].golfer);
+    for (size_t slot = 1; slot <= kLastRoundSlot && !IsBlankText(input.rounds[slot].golfer);
          ++slot) {
-        if (IsIncludedRound(static_cast<int16_t>(slot))) {
-            TallyRound(RoundTable[slot], course, allowance, t, stats);
+        if (IsIncludedRound(input.rounds[slot], input)) {
+            TallyRound(input.rounds[slot], course, allowance, t, stats);
         }
     }
     SumBestHoles(stats);
@@ -231,6 +248,11 @@ void ComputeRoundStatistics(RoundStatistics& stats) {
     TakeTargetPercents(t, stats);
     TakeDeviations(t, stats);
     TakeScoreTypes(t, stats);
+    return stats;
+}
+
+void ComputeRoundStatistics(RoundStatistics& stats) {
+    stats = ComputeRoundStatistics(MakeSelectionInput());
 }
 
 int16_t CheckRoundsAvailable() {

@@ -1,10 +1,14 @@
-// The round statistics engine: the selected golfer's included rounds on the selected course
-// turned into the figures every statistics screen, graph and report shows. No state of its own.
+// The round statistics engine: a golfer's included rounds on one course turned into the
+// figures every statistics screen, graph and report shows. No state of its own: the tables,
+// the course and the settings come in as arguments, and the program-wide names below run it
+// over the selected golfer, course and defaults.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "data/files.h"
 
 namespace tlh {
 
@@ -29,13 +33,44 @@ struct RoundStatistics {
     std::array<int16_t, 7> scoreTypePercent{};
 };
 
+// The compare setting and the date window the figures are taken under, as ProgramDefaults
+// holds them: "P", "B" or "D", and two "yy-mm-dd" dates.
+struct StatisticsOptions {
+    std::string compareTo;
+    std::string oldestDate;
+    std::string newestDate;
+};
+
+// What one computation reads: one golfer's round table, the course table, the course the
+// figures are of (its name as the rounds hold it, 20 characters, and its slot in the course
+// table; the two name the same course) and the options. The tables are only looked at, and
+// must outlive the input.
+struct StatisticsInput {
+    const RoundTableType& rounds;
+    const CourseTableType& courses;
+    std::string courseName;
+    int16_t courseSlot = 0;
+    StatisticsOptions options;
+};
+
+// RoundTable and CourseTable, the course of CurrentSelection and the options of
+// ProgramDefaults, as they are at the moment of the call.
+StatisticsInput MakeSelectionInput();
+
+// The same input on the course of another slot of its course table.
+StatisticsInput ChooseCourse(const StatisticsInput& input, int16_t courseSlot);
+
 // What is added to a hole's par to give its target: 0 for "P", 1 for "B", 2 for "D".
 int16_t CompareAllowance(const std::string& compareTo);
 
-// Whether the round of the slot enters the statistics: the selected course, dated from
-// oldestDate to newestDate with both days included. The list-rounds screen lists the same rounds.
+// Whether the round enters the statistics: the input's course, dated from oldestDate to
+// newestDate with both days included. The list-rounds screen lists the same rounds.
+bool IsIncludedRound(const RoundRecord& round, const StatisticsInput& input);
+// The same for the round of a slot of RoundTable, on the selection and ProgramDefaults.
 bool IsIncludedRound(int16_t slot);
 
+// The figures of the input's rounds on the input's course.
+RoundStatistics ComputeRoundStatistics(const StatisticsInput& input);
 // Fills the record from RoundTable, the course at CurrentSelection.courseSlot and the compare
 // setting and date window of ProgramDefaults. The record is cleared first.
 void ComputeRoundStatistics(RoundStatistics& stats);

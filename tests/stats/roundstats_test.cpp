@@ -286,6 +286,53 @@ TEST_F(RoundStatisticsTest, NinetyNineRoundsOfLargeScoresGiveExactFigures) {
     EXPECT_EQ(s.holeAverage[18], 99);
 }
 
+// The figures of tables that are not the program's, on a course that is not selected, under
+// a compare setting and a window that are not the defaults; the program-wide tables, the
+// selection and the defaults are empty or other, and stay as they are.
+TEST_F(RoundStatisticsTest, TheInputAloneDecidesWhichRoundsAndTargetsCount) {
+    AddCourse("Beta");
+    AddEighteen("Alpha", "19-12-31", NineOfTotal(54), kNinePars);               // 90, hole 1 22
+    AddEighteen("Alpha", "24-05-01", {6, 4, 6, 5, 5, 4, 6, 5, 5}, kNinePars);  // 82, hole 1 6
+    AddEighteenOfTotal("Beta", "24-06-01", 80);                                 // hole 1 12
+    const CourseTableType courses = CourseTable;
+    const RoundTableType rounds = RoundTable;
+    Reset();
+    const SelectionState selection = CurrentSelection;
+    const ProgramSettings defaults = ProgramDefaults;
+
+    const struct {
+        int16_t courseSlot;
+        StatisticsOptions options;
+        int16_t eighteens;
+        float average;
+        int16_t hole1Percent;
+    } cases[] = {
+        {1, {"B", "20-01-01", "29-12-31"}, 1, 82.0F, 0},
+        {1, {"D", "20-01-01", "29-12-31"}, 1, 82.0F, 100},
+        {1, {"D", "19-12-31", "29-12-31"}, 2, 86.0F, 50},
+        {2, {"P", "20-01-01", "29-12-31"}, 1, 80.0F, 0},
+        {2, {"B", "24-06-02", "29-12-31"}, 0, 0.0F, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "course " << c.courseSlot << " "
+                                          << c.options.compareTo << " from "
+                                          << c.options.oldestDate);
+        const StatisticsInput input =
+            ChooseCourse(StatisticsInput{rounds, courses, "", 0, c.options}, c.courseSlot);
+        EXPECT_EQ(input.courseName, courses[static_cast<size_t>(c.courseSlot)].name);
+        const RoundStatistics s = ComputeRoundStatistics(input);
+        EXPECT_EQ(s.playedCount[3], c.eighteens);
+        EXPECT_EQ(s.averageScore[3], c.average);
+        EXPECT_EQ(s.targetPercent[1], c.hole1Percent);
+    }
+    EXPECT_EQ(RoundCount(), 0);
+    EXPECT_EQ(CourseCount(), 0);
+    EXPECT_EQ(CurrentSelection.courseName, selection.courseName);
+    EXPECT_EQ(CurrentSelection.courseSlot, selection.courseSlot);
+    EXPECT_EQ(ProgramDefaults.compareTo, defaults.compareTo);
+    EXPECT_EQ(ProgramDefaults.oldestDate, defaults.oldestDate);
+}
+
 TEST(CompareAllowanceTest, GivesZeroOneOrTwoStrokesOverPar) {
     EXPECT_EQ(CompareAllowance("P"), 0);
     EXPECT_EQ(CompareAllowance("B"), 1);

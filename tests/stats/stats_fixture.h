@@ -48,10 +48,24 @@ inline void SelectCourse(int16_t slot) {
     CurrentSelection.courseName = CourseTable[static_cast<size_t>(slot)].name;
 }
 
-// Adds a round after the last one; tests add rounds in date order, as the table keeps them.
+// A golfer's rounds away from the program-wide round table: every slot free.
+inline RoundTableType EmptyRounds() {
+    RoundTableType rounds{};
+    for (RoundRecord& round : rounds) {
+        round.golfer = std::string(20, ' ');
+    }
+    return rounds;
+}
+
+// Adds a round of ANN after the last one of the table (RoundTable unless a test says
+// otherwise); tests add rounds in date order, as the table keeps them.
 inline RoundRecord& AddRound(const std::string& course, const std::string& date, int16_t holes,
-                             const std::string& nine) {
-    RoundRecord& round = RoundTable[static_cast<size_t>(RoundCount() + 1)];
+                             const std::string& nine, RoundTableType& rounds = RoundTable) {
+    size_t slot = 1;
+    while (slot + 1 < rounds.size() && !IsBlankText(rounds[slot].golfer)) {
+        ++slot;
+    }
+    RoundRecord& round = rounds[slot];
     round.course = Padded(course);
     round.date = date;
     round.golfer = Padded("Ann");
@@ -61,8 +75,8 @@ inline RoundRecord& AddRound(const std::string& course, const std::string& date,
 }
 
 inline void AddEighteen(const std::string& course, const std::string& date, const Nine& front,
-                        const Nine& back) {
-    RoundRecord& round = AddRound(course, date, 18, "N");
+                        const Nine& back, RoundTableType& rounds = RoundTable) {
+    RoundRecord& round = AddRound(course, date, 18, "N", rounds);
     for (size_t h = 0; h < 9; ++h) {
         round.scores[h + 1] = front[h];
         round.scores[h + 10] = back[h];
@@ -71,8 +85,8 @@ inline void AddEighteen(const std::string& course, const std::string& date, cons
 
 // A front ("F") or back ("B") nine; the other nine's holes hold 0, as round entry stores them.
 inline void AddNine(const std::string& course, const std::string& date, const std::string& nine,
-                    const Nine& scores) {
-    RoundRecord& round = AddRound(course, date, 9, nine);
+                    const Nine& scores, RoundTableType& rounds = RoundTable) {
+    RoundRecord& round = AddRound(course, date, 9, nine, rounds);
     const size_t first = nine == "B" ? 10 : 1;
     for (size_t h = 0; h < 9; ++h) {
         round.scores[first + h] = scores[h];
@@ -86,8 +100,9 @@ inline Nine NineOfTotal(int total) {
     return scores;
 }
 
-inline void AddEighteenOfTotal(const std::string& course, const std::string& date, int total) {
-    AddEighteen(course, date, NineOfTotal(total - 36), kNinePars);
+inline void AddEighteenOfTotal(const std::string& course, const std::string& date, int total,
+                               RoundTableType& rounds = RoundTable) {
+    AddEighteen(course, date, NineOfTotal(total - 36), kNinePars, rounds);
 }
 
 // The k-th of a run of dates in 2024 (k from 0), in ascending order.
