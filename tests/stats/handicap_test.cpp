@@ -200,6 +200,51 @@ TEST_F(HandicapTest, ARoundOnTheOldestDateCountsInTheStatisticsButInNoHandicap) 
     EXPECT_EQ(Eighteens(), "8/8");
 }
 
+// Two golfers' rounds held apart from the program-wide round table, each on any course, with
+// the program's selection elsewhere. Ann: five eighteens of 80 on Alpha (8 over par, fronts
+// 8 over and backs at par). Bob: four eighteens of 70 on Beta, too few for an eighteen-hole
+// handicap; of his eight nines the lowest three are 2 under par.
+TEST_F(HandicapTest, EachGolfersRoundsGiveTheirOwnHandicapsOnTheCourseOfTheInput) {
+    AddCourse("Beta");
+    RoundTableType ann = EmptyRounds();
+    RoundTableType bob = EmptyRounds();
+    for (int k = 0; k < 5; ++k) {
+        AddEighteenOfTotal("Alpha", DateOf(k), 80, ann);
+    }
+    for (int k = 0; k < 4; ++k) {
+        AddEighteenOfTotal("Beta", DateOf(k), 70, bob);
+    }
+    const StatisticsOptions window{"B", "20-01-01", "29-12-31"};
+    const struct {
+        const char* golfer;
+        const RoundTableType& rounds;
+        int16_t courseSlot;
+        Handicap all;
+        Handicap selected;
+        Handicap nines;
+        const char* text;
+        const char* nineText;
+    } cases[] = {
+        {"Ann", ann, 1, 8, 8, 0, "8/8", "/0"},
+        {"Ann", ann, 2, 8, std::nullopt, 0, "8/NA", "/0"},
+        {"Bob", bob, 2, std::nullopt, std::nullopt, -2, "NA/NA", "/-2"},
+        {"Bob", bob, 1, std::nullopt, std::nullopt, -2, "NA/NA", "/-2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.golfer << " on course " << c.courseSlot);
+        const StatisticsInput input =
+            ChooseCourse(StatisticsInput{c.rounds, CourseTable, "", 0, window}, c.courseSlot);
+        EXPECT_EQ(EighteenHoleHandicap(input, HandicapCourses::All), c.all);
+        EXPECT_EQ(EighteenHoleHandicap(input, HandicapCourses::Selected), c.selected);
+        EXPECT_EQ(NineHoleHandicap(input), c.nines);
+        EXPECT_EQ(HandicapText(input), c.text);
+        EXPECT_EQ(NineHandicapText(input), c.nineText);
+    }
+    EXPECT_EQ(RoundCount(), 0);
+    EXPECT_EQ(CurrentSelection.courseSlot, 1);
+    EXPECT_EQ(Eighteens(), "NA/NA");  // the program-wide table has no rounds
+}
+
 TEST(SortAscendingTest, SortsElementsOneToNInPlace) {
     const struct {
         std::vector<float> in;
