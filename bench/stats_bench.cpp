@@ -67,55 +67,45 @@ private:
     MachineScope scope;
 };
 
-void FillTables() {
+// The selected golfer's rounds on the selected course under the defaults, as the statistics
+// screens compute them.
+StatisticsInput SampleInput() {
     static SampleTables tables;
-    ResetCourseSummaryTable();
+    return MakeSelectionInput();
 }
 
 void BM_ComputeRoundStatistics(benchmark::State& state) {
-    FillTables();
+    const StatisticsInput input = SampleInput();
     for (auto _ : state) {
-        RoundStatistics stats;
-        ComputeRoundStatistics(stats);
-        benchmark::DoNotOptimize(stats);
+        benchmark::DoNotOptimize(ComputeRoundStatistics(input));
     }
 }
 BENCHMARK(BM_ComputeRoundStatistics);
 
 void BM_CourseSummary64Courses(benchmark::State& state) {
-    FillTables();
+    const StatisticsInput input = SampleInput();
     for (auto _ : state) {
-        CourseSummary(1, CourseSummaryTable);
-        benchmark::DoNotOptimize(CourseSummaryTable);
+        benchmark::DoNotOptimize(CourseSummary(input));
     }
 }
 BENCHMARK(BM_CourseSummary64Courses);
 
 void BM_Handicaps99Rounds(benchmark::State& state) {
-    FillTables();
-    std::string eighteens;
-    std::string nines;
+    const StatisticsInput input = SampleInput();
     for (auto _ : state) {
-        HandicapText(eighteens);
-        NineHandicapText(nines);
-        benchmark::DoNotOptimize(eighteens);
-        benchmark::DoNotOptimize(nines);
+        benchmark::DoNotOptimize(HandicapText(input));
+        benchmark::DoNotOptimize(NineHandicapText(input));
     }
 }
 BENCHMARK(BM_Handicaps99Rounds);
 
 // What the rankings spend on one golfer: the summary over all courses and both handicaps.
 void BM_SummaryAndHandicaps(benchmark::State& state) {
-    FillTables();
-    std::string eighteens;
-    std::string nines;
+    const StatisticsInput input = SampleInput();
     for (auto _ : state) {
-        CourseSummary(1, CourseSummaryTable);
-        HandicapText(eighteens);
-        NineHandicapText(nines);
-        benchmark::DoNotOptimize(CourseSummaryTable);
-        benchmark::DoNotOptimize(eighteens);
-        benchmark::DoNotOptimize(nines);
+        benchmark::DoNotOptimize(CourseSummary(input));
+        benchmark::DoNotOptimize(HandicapText(input));
+        benchmark::DoNotOptimize(NineHandicapText(input));
     }
 }
 BENCHMARK(BM_SummaryAndHandicaps)->Unit(benchmark::kMicrosecond);

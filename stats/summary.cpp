@@ -5,12 +5,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "platform/services.h"
 #include "stats/roundstats.h"
-#include "ui/numform.h"
-#include "ui/state.h"
-#include "ui/strip.h"
-#include "ui/windows.h"
 
 namespace tlh {
 
@@ -25,13 +20,6 @@ struct CourseFigures {
 };
 
 using FiguresTable = std::array<CourseFigures, kMaxCourses + 2>;
-
-constexpr int16_t kWindowRow = 10;
-constexpr int16_t kLabelCol = 6;
-constexpr std::array<int16_t, 4> kValueCol = {0, 36, 54, 72};
-constexpr int16_t kDeviationRow = 12;
-constexpr int16_t kAverageRow = 13;
-constexpr int16_t kParTypeRow = 14;
 
 bool HasData(const RoundStatistics& stats) {
     return stats.averageScore[1] > 0.0F || stats.averageScore[2] > 0.0F ||
@@ -56,46 +44,23 @@ CourseFigures TakeFigures(const CourseRecord& course, const RoundStatistics& sta
     return f;
 }
 
-void WriteValues(int16_t row, const std::array<float, 4>& values) {
-    for (size_t k = 1; k <= 3; ++k) {
-        ScreenPrint(row, kValueCol[k], 0, 7, FormatNumber("###.#", static_cast<double>(values[k])));
-    }
-}
-
-void OpenSummaryWindow() {
-    OpenWindow(kWindowRow, 5, 7, 73, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
-    std::string name = CurrentSelection.golferName;
-    StripText(name);
-    WindowTitle(2, "\xB5Summary including all courses for: " + name + "\xC6");
-    WindowTitle(5, "\xB5Press ESC key to Exit\xC6");
-    ScreenPrint(kDeviationRow, kLabelCol, 0, 7,
-                "AVERAGE DEVIATION: Front Nine:        Back Nine:        Eighteen:");
-    ScreenPrint(kAverageRow, kLabelCol, 0, 7,
-                "   ROUNDS AVERAGE: Front Nine:        Back Nine:        Eighteen:");
-    ScreenPrint(kParTypeRow, kLabelCol, 0, 7,
-                "    HOLES AVERAGE:    Par 3's:          Par 4's:         Par 5's:");
-}
-
-// Every course slot up to the first blank name; the course being computed shows as progress.
-void VisitCourses(bool display, FiguresTable& figures) {
-    for (size_t c = 1; c < CourseTable.size(); ++c) {
-        const std::string& name = CourseTable[c].name;
+// Every course slot up to the first blank name, each computed with its own name and slot.
+void VisitCourses(const StatisticsInput& input, const CourseProgress& progress,
+                  FiguresTable& figures) {
+    for (size_t c = 1; c < input.courses.size(); ++c) {
+        const std::string& name = input.courses[c].name;
         if (name.empty() || name[0] == ' ') {
             break;
         }
-        CurrentSelection.courseName = name;
-        CurrentSelection.courseSlot = static_cast<int16_t>(c);
-        RoundStatistics stats;
-        ComputeRoundStatistics(stats);
+        const RoundStatistics stats =
+            ComputeRoundStatistics(ChooseCourse(input, static_cast<int16_t>(c)));
         if (!HasData(stats)) {
             continue;
         }
-        if (display) {
-            WriteValues(kDeviationRow, stats.averageDeviation);
-            WriteValues(kAverageRow, stats.averageScore);
-            WriteValues(kParTypeRow, stats.parTypeAverage);
+        if (progress) {
+            progress(stats);
         }
-        figures[c] = TakeFigures(CourseTable[c], stats);
+        figures[c] = TakeFigures(input.courses[c], stats);
     }
 }
 
@@ -130,53 +95,19 @@ void Combine(const FiguresTable& figures, CourseSummaryTableType& table) {
     }
 }
 
-void ShowTable(const CourseSummaryTableType& table) {
-    ScreenPrint(kAverageRow, kLabelCol, 0, 7,
-                " AVERAGES + - PAR: Front Nine:        Back Nine:        Eighteen:");
-    WriteValues(kDeviationRow, table[3]);
-    WriteValues(kAverageRow, table[1]);
-    WriteValues(kParTypeRow, table[2]);
-}
-
-// Any key or either mouse button closes the summary, not only Esc.
-void WaitAnyKeyOrClick() {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-}
-
 }  // namespace
 
 void ResetCourseSummaryTable() {
     CourseSummaryTable = CourseSummaryTableType{};
 }
 
-void CourseSummary(int16_t mode, CourseSummaryTableType& table) {
-    const bool display = mode == 0;
-    const std::string courseName = CurrentSelection.courseName;
-    const int16_t courseSlot = CurrentSelection.courseSlot;
-    if (MouseButtons != 0) {
-        HideMousePointer();
-    }
-    table = CourseSummaryTableType{};
-    if (display) {
-        OpenSummaryWindow();
-    }
+CourseSummaryTableType CourseSummary(const StatisticsInput& input,
+                                     const CourseProgress& progress) {
     FiguresTable figures{};
-    VisitCourses(display, figures);
+    VisitCourses(input, progress, figures);
+    CourseSummaryTableType table{};
     Combine(figures, table);
-    CurrentSelection.courseName = courseName;
-    CurrentSelection.courseSlot = courseSlot;
-    if (display) {
-        ShowTable(table);
-        WaitAnyKeyOrClick();
-        CloseWindow();
-    }
-    if (MouseButtons != 0) {
-        ShowMousePointer();
-    }
+    return table;
 }
 
 }  // namespace tlh

@@ -1,9 +1,12 @@
-// The all-courses summary: the golfer's figures of every course combined into one table, shown
-// in a window or only computed. Owns CourseSummaryTable, the table the rankings and reports use.
+// The all-courses summary: a golfer's figures of every course combined into one table. Owns
+// CourseSummaryTable, the table the rankings and reports use.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
+
+#include "stats/roundstats.h"
 
 namespace tlh {
 
@@ -18,9 +21,13 @@ inline CourseSummaryTableType CourseSummaryTable{};
 // Clears CourseSummaryTable.
 void ResetCourseSummaryTable();
 
-// Mode 0 shows the summary in a window and waits for a key or a click; any other mode only
-// fills the table. The table is cleared first. The selected course is changed while the
-// courses are visited and is the same again on return.
-void CourseSummary(int16_t mode, CourseSummaryTableType& table);
+// Told the figures of each course that has included rounds, in course-table order, while the
+// summary visits the courses.
+using CourseProgress = std::function<void(const RoundStatistics& stats)>;
+
+// The input's rounds on every course of its course table, each course's figures weighted by
+// its share of the fronts, backs and eighteens. The input's own course is not looked at.
+CourseSummaryTableType CourseSummary(const StatisticsInput& input,
+                                     const CourseProgress& progress = {});
 
 }  // namespace tlh

@@ -15,7 +15,7 @@
 #include "shell/help.h"
 #include "stats/handicap.h"
 #include "stats/roundstats.h"
-#include "stats/summary.h"
+#include "stats/screens/summary_window.h"
 #include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/state.h"

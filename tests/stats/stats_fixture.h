@@ -9,10 +9,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "platform/services.h"
 #include "stats/summary.h"
-#include "tests/testing/headless_fixture.h"
-#include "ui/state.h"
 #include "ui/strip.h"
 
 namespace tlh::testing {
@@ -129,21 +126,6 @@ protected:
     ~StatsTest() override { ResetStatsData(); }
 
     static void Reset() { ResetStatsData(); }
-};
-
-// The statistics screens on a headless machine with the mouse driver reset, over the data
-// store above; the toolkit's state starts and ends at its defaults.
-class StatsScreenTest : public HeadlessTest {
-protected:
-    StatsScreenTest() {
-        ResetProgramState();
-        ResetStatsData();
-        MouseButtons = MouseReset();
-    }
-    ~StatsScreenTest() override {
-        ResetProgramState();
-        ResetStatsData();
-    }
 };
 
 }  // namespace tlh::testing

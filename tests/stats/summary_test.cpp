@@ -1,22 +1,15 @@
 // The all-courses summary: each course's figures weighted by its share of fronts, backs and
-// eighteens, the selection given back, and the summary window.
+// eighteens, over any golfer's rounds, the selection left alone.
 #include "stats/summary.h"
 
-#include "platform/services.h"
+#include <vector>
+
 #include "stats/roundstats.h"
 #include "tests/stats/stats_fixture.h"
-#include "tests/testing/headless_fixture.h"
-#include "ui/state.h"
+#include "tests/stats/summary_fixture.h"
 
 namespace tlh::testing {
 namespace {
-
-// Beta: par 35 + 36 = 71, par 3s on holes 3, 8 and 14, par 5s on 4 and 13.
-constexpr Nine kBetaFront = {4, 4, 3, 5, 4, 4, 4, 3, 4};
-constexpr Nine kBetaBack = {4, 4, 4, 5, 3, 4, 4, 4, 4};
-// A Beta front of 39 and back of 40: par 3s 3 4 | 3, par 5s 6 | 5, the 13 par 4s 58 strokes.
-constexpr Nine kBetaFront39 = {5, 4, 3, 6, 4, 4, 5, 4, 4};
-constexpr Nine kBetaBack40 = {4, 5, 4, 5, 3, 4, 5, 4, 6};
 
 class CourseSummaryTest : public StatsTest {
 protected:
@@ -26,23 +19,10 @@ protected:
         SelectCourse(2);
     }
 
-    static CourseSummaryTableType Summary() {
-        CourseSummaryTableType table{};
-        table[1][1] = 99.0F;  // the table is cleared first
-        CourseSummary(1, table);
-        return table;
-    }
+    static CourseSummaryTableType Summary() { return CourseSummary(MakeSelectionInput()); }
 };
 
-// Alpha, three eighteens: fronts 42 40 44, backs 42 38 40. Averages 42, 40, 82 against par 36,
-// 36, 72; deviations 4/3, 4/3, 8/3.
-void AddThreeAlphaEighteens() {
-    AddEighteen("Alpha", DateOf(0), NineOfTotal(42), NineOfTotal(42));
-    AddEighteen("Alpha", DateOf(1), NineOfTotal(40), NineOfTotal(38));
-    AddEighteen("Alpha", DateOf(2), NineOfTotal(44), NineOfTotal(40));
-}
-
-TEST_F(CourseSummaryTest, OneCourseGivesItsOwnFiguresAndTheSelectionComesBack) {
+TEST_F(CourseSummaryTest, OneCourseGivesItsOwnFiguresAndTheSelectionStays) {
     AddThreeAlphaEighteens();
     const CourseSummaryTableType t = Summary();
     EXPECT_EQ(t[1], (std::array<float, 4>{0.0F, 6.0F, 4.0F, 10.0F}));
@@ -149,65 +129,54 @@ TEST_F(CourseSummaryTest, ACourseWithoutAParTypeLeavesThatAverageToTheOthers) {
 
 TEST_F(CourseSummaryTest, ResetClearsTheProgramWideTable) {
     AddThreeAlphaEighteens();
-    CourseSummary(1, CourseSummaryTable);
+    CourseSummaryTable = Summary();
     EXPECT_EQ(CourseSummaryTable[1][3], 10.0F);
     ResetCourseSummaryTable();
     EXPECT_EQ(CourseSummaryTable, CourseSummaryTableType{});
 }
 
-// The window on a headless machine; the data store as in the tests above.
-class CourseSummaryWindowTest : public StatsScreenTest {
-protected:
-    CourseSummaryWindowTest() {
-        CurrentSelection.golferName = Padded("Ann Lee");
-        AddCourse("Alpha");
-        AddCourse("Beta", 0.0F, kBetaFront, kBetaBack);
-        SelectCourse(1);
-        AddThreeAlphaEighteens();
-        AddEighteen("Beta", DateOf(3), kBetaFront39, kBetaBack40);
+// Two golfers' rounds held apart from the program-wide round table, which stays empty, with
+// the selection on Beta: Ann's three Alpha eighteens give her Alpha figures, Bob's single Beta
+// eighteen his Beta figures (39 + 40 against 35, 36, 71), whatever course is selected.
+TEST_F(CourseSummaryTest, EachGolfersRoundsGiveTheirOwnSummaryAndTheSelectionStays) {
+    RoundTableType ann = EmptyRounds();
+    RoundTableType bob = EmptyRounds();
+    AddThreeAlphaEighteens(ann);
+    AddEighteen("Beta", DateOf(3), kBetaFront39, kBetaBack40, bob);
+    const StatisticsOptions window{"B", "20-01-01", "29-12-31"};
+    const struct {
+        const char* golfer;
+        const RoundTableType& rounds;
+        std::array<float, 4> plusMinus;
+        std::array<float, 4> deviation;
+    } cases[] = {
+        {"Ann", ann, {0.0F, 6.0F, 4.0F, 10.0F}, {0.0F, 4.0F / 3.0F, 4.0F / 3.0F, 8.0F / 3.0F}},
+        {"Bob", bob, {0.0F, 4.0F, 4.0F, 8.0F}, {0.0F, 0.0F, 0.0F, 0.0F}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golfer);
+        const CourseSummaryTableType t =
+            CourseSummary(StatisticsInput{c.rounds, CourseTable, "", 0, window});
+        EXPECT_EQ(t[1], c.plusMinus);
+        EXPECT_EQ(t[3], c.deviation);
     }
-};
-
-// With no key to come, the summary waits with its window open: the title, the table over the
-// last course's figures and the "+ - PAR" label over "ROUNDS AVERAGE".
-TEST_F(CourseSummaryWindowTest, ShowsTheTableUntilAKeyIsPressed) {
-    CourseSummaryTableType table{};
-    EXPECT_THROW(CourseSummary(0, table), HeadlessInputExhausted);
-    EXPECT_NE(ScreenAt(10, 5, 73).find("╡Summary including all courses for: ANN LEE╞"),
-              std::string::npos);
-    EXPECT_NE(ScreenAt(16, 5, 73).find("╡Press ESC key to Exit╞"), std::string::npos);
-    // Beta's averages are written over Alpha's as progress, then the table over both.
-    EXPECT_EQ(ScreenText(12, 14),
-              "    ║AVERAGE DEVIATION: Front Nine:  1.0   Back Nine:  1.0   Eighteen:   2.0║   \n"
-              "    ║ AVERAGES + - PAR: Front Nine:  5.5   Back Nine:  4.0   Eighteen:   9.5║   \n"
-              "    ║    HOLES AVERAGE:    Par 3's:  3.1     Par 4's:  4.9    Par 5's:   5.1║   ");
-    EXPECT_EQ(CurrentSelection.courseSlot, 1);
+    EXPECT_EQ(RoundCount(), 0);
+    EXPECT_EQ(CurrentSelection.courseSlot, 2);
+    EXPECT_EQ(CurrentSelection.courseName, Padded("Beta"));
 }
 
-TEST_F(CourseSummaryWindowTest, AnyKeyClosesTheWindow) {
-    const std::string before = ScreenText(1, 25);
-    console.Type("x");
-    CourseSummaryTableType table{};
-    CourseSummary(0, table);
-    EXPECT_EQ(ScreenText(1, 25), before);
-    EXPECT_EQ(table[1][1], 5.5F);
-    EXPECT_EQ(console.ScriptLeft(), 0U);
-}
-
-TEST_F(CourseSummaryWindowTest, EitherMouseButtonClosesTheWindowToo) {
-    ASSERT_NE(MouseButtons, 0);
-    const std::string before = ScreenText(1, 25);
-    for (const bool left : {true, false}) {
-        if (left) {
-            console.LeftClick(3, 3);
-        } else {
-            console.RightClick(3, 3);
-        }
-        CourseSummaryTableType table{};
-        CourseSummary(0, table);
-        EXPECT_EQ(ScreenText(1, 25), before) << (left ? "left" : "right");
-        EXPECT_EQ(console.ScriptLeft(), 0U) << (left ? "left" : "right");
-    }
+// The progress is told each course with rounds in the window, in course-table order: Alpha's
+// three eighteens, not Gamma's round of 2010, then Beta's eighteen.
+TEST_F(CourseSummaryTest, ProgressIsToldEachCourseWithRoundsInTheWindow) {
+    AddCourse("Gamma");
+    AddEighteenOfTotal("Gamma", "10-05-01", 80);
+    AddThreeAlphaEighteens();
+    AddEighteen("Beta", DateOf(3), kBetaFront39, kBetaBack40);
+    std::vector<float> averages;
+    CourseSummary(MakeSelectionInput(), [&averages](const RoundStatistics& stats) {
+        averages.push_back(stats.averageScore[3]);
+    });
+    EXPECT_EQ(averages, (std::vector<float>{82.0F, 79.0F}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/commands.h"
 #include "shell/menus.h"
 #include "shell/tlhs.h"
+#include "tests/stats/screens/stats_screens_fixture.h"
 #include "tests/stats/stats_fixture.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/state.h"
