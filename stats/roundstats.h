@@ -43,8 +43,8 @@ struct StatisticsOptions {
 
 // What one computation reads: one golfer's round table, the course table, the course the
 // figures are of (its name as the rounds hold it, 20 characters, and its slot in the course
-// table; the two name the same course) and the options. The tables are only looked at, and
-// must outlive the input.
+// table; the two name the same course) and the options. The tables are read, never changed,
+// and must outlive the input.
 struct StatisticsInput {
     const RoundTableType& rounds;
     const CourseTableType& courses;
