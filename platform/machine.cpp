@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <csignal>
 #include <utility>
 
 #include <unistd.h>
@@ -21,7 +22,11 @@ constexpr int64_t kPollPresentMs = 10;
 }  // namespace
 
 Machine::Machine(Console& consoleIn, PlatformConfig configIn)
-    : console(consoleIn), config(std::move(configIn)) {}
+    : console(consoleIn), config(std::move(configIn)) {
+    // A write past the user's file-size limit must fail like a full disk (EFBIG), with the
+    // old file kept and the prompt shown, instead of ending the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 Machine::~Machine() {
     CloseAllFiles(*this);

@@ -56,6 +56,8 @@ struct DosState {
 
 class Machine {
 public:
+    // Also sets SIGXFSZ to be ignored, for the life of the process: a write past the file-size
+    // limit then fails (EFBIG) instead of ending the program.
     Machine(Console& console, PlatformConfig config);
     ~Machine();
     Machine(const Machine&) = delete;

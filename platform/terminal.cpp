@@ -64,8 +64,14 @@ void WriteAll(int fd, std::string_view bytes) {
 // Everything a handler needs is prepared beforehand in plain memory, so that it only calls
 // write, tcsetattr, sigaction and raise.
 
-constexpr std::array<int, 9> kFatalSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                              SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process, but SIGKILL, which cannot be caught, and
+// SIGXFSZ, which the machine ignores so that a write past the file-size limit fails instead.
+// The first piped print job sets SIGPIPE to be ignored, so a printer command that goes away
+// cannot end the program.
+constexpr std::array kFatalSignals = {
+    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGTRAP,
+    SIGSYS,  SIGXCPU, SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,
+    SIGSTKFLT};
 
 struct Rescue {
     volatile std::sig_atomic_t armed = 0;
