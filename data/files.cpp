@@ -3,11 +3,13 @@
 #include "data/files.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 #include "data/list_io.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
+#include "ui/message.h"
 #include "ui/strip.h"
 
 namespace tlh {
@@ -30,32 +32,87 @@ int16_t CountUsed(const Table& table, IsFree isFree) {
     return count;
 }
 
-// Reads the whole file and puts its records into slots 1, 2, ... (at most `limit`), the slots
-// after them cleared to `blank`. A file that cannot be read leaves the table as it was. The
-// tail of a damaged file is never taken as data: the whole records that fit are kept.
-template <typename Table, typename Decode>
-LoadOutcome LoadTable(std::string_view name, size_t recordSize, int16_t limit, Table& table,
-                      const typename Table::value_type& blank, Decode decode) {
+// The file's name as it stands on disk ("ANN.GLF" for the field "ANN     .GLF").
+std::string NameOnDisk(std::string_view name) {
+    const std::string path = DiskPath(name);
+    return path.substr(path.rfind('/') + 1);
+}
+
+// A record whose key is blank is a free slot in the middle of the file, left by a hand edit or
+// a damaged disk. Were it kept, it would end the list there and the next write would drop
+// every record after it; the user is told which file held such records.
+void ShowEmptyRecordsNotice(std::string_view name) {
+    std::string text = "Empty Records Skipped In " + NameOnDisk(name) + " - Press Any Key: ";
+    std::string answer;
+    MessageBox(text, answer, "");
+}
+
+// Moves the used entries of slots 1 to `records` up over the free ones, in their order, and
+// frees the slots they leave; answers how many free ones there were.
+template <typename Table, typename IsFree>
+size_t CloseFreeSlots(Table& table, size_t records, IsFree isFree,
+                      const typename Table::value_type& blank) {
+    size_t used = 0;
+    for (size_t slot = 1; slot <= records; ++slot) {
+        if (!isFree(table[slot])) {
+            ++used;
+            if (used != slot) {
+                table[used] = table[slot];
+            }
+        }
+    }
+    std::fill(table.begin() + static_cast<std::ptrdiff_t>(used) + 1,
+              table.begin() + static_cast<std::ptrdiff_t>(records) + 1, blank);
+    return records - used;
+}
+
+// How a list or round file is read into its table.
+template <typename Record>
+struct TableFile {
+    std::string_view name;
+    size_t recordSize;
+    int16_t limit;  // the entries the table may hold
+    Record (*decode)(std::string_view bytes);
+    bool (*isFree)(const Record& record);
+};
+
+// Reads the file and puts its used records into slots 1, 2, ... (at most `limit`), the slots
+// after them cleared to `blank`, then normalises the table with `normalise`. A file that
+// cannot be read leaves the table as it was. The tail of a damaged file is never taken as
+// data: the whole records that fit are kept. No more than one record past what the table may
+// hold is read, which is enough to tell that a file is too long.
+template <typename Table, typename Normalise>
+LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& table,
+                      const typename Table::value_type& blank, Normalise normalise) {
+    const auto most = static_cast<size_t>(file.limit) + 1;
     std::string bytes;
-    const int16_t code = ReadWholeFile(name, bytes);
+    const int16_t code = ReadWholeFile(file.name, bytes, most * file.recordSize);
     if (code == ErrorCode::FileNotFound) {
-        if (!CheckStep(WriteWholeFile(name, ""))) {
+        if (!CheckStep(WriteWholeFile(file.name, ""))) {
+            normalise();
             return LoadOutcome::Failed;
         }
     } else if (!CheckStep(code)) {
+        normalise();
         return LoadOutcome::Failed;
     }
     std::fill(table.begin() + 1, table.end(), blank);
-    const size_t whole = bytes.size() / recordSize;
-    const size_t fits = std::min(whole, static_cast<size_t>(limit));
-    for (size_t record = 0; record < fits; ++record) {
-        table[record + 1] = decode(std::string_view(bytes).substr(record * recordSize));
+    // At most limit + 1 records: the table has a slot for each, the last one freed below.
+    const size_t records = bytes.size() / file.recordSize;
+    for (size_t record = 0; record < records; ++record) {
+        table[record + 1] = file.decode(std::string_view(bytes).substr(record * file.recordSize));
     }
-    if (bytes.size() % recordSize != 0) {
+    normalise();
+    const size_t empty = CloseFreeSlots(table, records, file.isFree, blank);
+    table[most] = blank;  // the last slot always stays free
+    if (empty > 0) {
+        ShowEmptyRecordsNotice(file.name);
+    }
+    if (bytes.size() % file.recordSize != 0) {
         RaiseError(ErrorCode::InputPastEnd);
         return LoadOutcome::Damaged;
     }
-    if (whole > fits) {
+    if (records == most) {
         RaiseError(ErrorCode::BadRecordNumber);
         return LoadOutcome::Damaged;
     }
@@ -141,7 +198,7 @@ void ResetDataStore() {
 
 bool FileThere(const std::string& name) {
     std::string bytes;
-    return FileExists(name) != 0 || ReadWholeFile(name, bytes) != ErrorCode::FileNotFound;
+    return FileExists(name) != 0 || ReadWholeFile(name, bytes, 0) != ErrorCode::FileNotFound;
 }
 
 void ClearRoundTable() {
@@ -154,18 +211,16 @@ void ClearRoundTable() {
 
 LoadOutcome LoadCourseListChecked() {
     FileHandlerScope handler;
-    const LoadOutcome outcome = LoadTable(kCourseList, kCourseRecordSize, kMaxCourses, CourseTable,
-                                          BlankCourse(), DecodeCourseRecord);
-    NormaliseCourses();
-    return outcome;
+    const TableFile<CourseRecord> file{kCourseList, kCourseRecordSize, kMaxCourses,
+                                       DecodeCourseRecord, CourseFree};
+    return LoadTable(file, CourseTable, BlankCourse(), NormaliseCourses);
 }
 
 LoadOutcome LoadGolferListChecked() {
     FileHandlerScope handler;
-    const LoadOutcome outcome = LoadTable(kGolferList, kGolferRecordSize, kMaxGolfers, GolferTable,
-                                          BlankGolfer(), DecodeGolferRecord);
-    NormaliseGolfers();
-    return outcome;
+    const TableFile<GolferRecord> file{kGolferList, kGolferRecordSize, kMaxGolfers,
+                                       DecodeGolferRecord, GolferFree};
+    return LoadTable(file, GolferTable, BlankGolfer(), NormaliseGolfers);
 }
 
 void LoadCourseList() {
@@ -178,12 +233,14 @@ void LoadGolferList() {
 
 void LoadRoundFile(const std::string& fileName) {
     FileHandlerScope handler;
-    if (IsRoundFileName(fileName)) {
-        const LoadOutcome outcome = LoadTable(fileName, kRoundRecordSize, kMaxRounds,
-                                              RoundTable, BlankRound(), DecodeRoundRecord);
-        roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
+    if (!IsRoundFileName(fileName)) {
+        NormaliseRounds();
+        return;
     }
-    NormaliseRounds();
+    const TableFile<RoundRecord> file{fileName, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
+                                      RoundFree};
+    const LoadOutcome outcome = LoadTable(file, RoundTable, BlankRound(), NormaliseRounds);
+    roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
 }
 
 void WriteCourseList() {

@@ -2,6 +2,7 @@
 // handler kept in force for a data step, and loaders that tell why they stopped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ private:
 
 inline constexpr const char* kDefaultsFile = "default.dft";
 inline constexpr const char* kSelectionFile = "Select.dft";
+// The most of default.dft or Select.dft that is read: their one line of quoted fields is a few
+// hundred bytes, so a file of any size is never taken in whole.
+inline constexpr size_t kSettingsFileBytes = 4096;
 
 struct ProgramSettings;
 

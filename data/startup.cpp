@@ -46,14 +46,15 @@ void SetDefaultsFields() {
 
 // A default.dft that cannot be read whole leaves the program on its defaults (after the
 // prompt), so the lists still load and no list is ever rewritten from a table never filled.
+// One that is there but is no file to read (a FIFO, a device) gets the prompt as well.
 void LoadDefaults() {
-    if (FileExists(kDefaultsFile) == 0) {
+    if (!FileThere(kDefaultsFile)) {
         SetDefaultsFields();
         return;
     }
     std::string bytes;
     std::vector<std::string> fields;
-    if (CheckStep(ReadWholeFile(kDefaultsFile, bytes)) &&
+    if (CheckStep(ReadWholeFile(kDefaultsFile, bytes, kSettingsFileBytes)) &&
         CheckStep(ReadQuotedFields(bytes, 15, fields))) {
         TakeDefaultsFields(fields, ProgramDefaults);
         return;
@@ -113,8 +114,8 @@ void TakeSelection(const std::string& bytes) {
 void LoadSelection() {
     std::string bytes;
     bool readable = false;
-    if (FileExists(kSelectionFile) != 0) {
-        readable = CheckStep(ReadWholeFile(kSelectionFile, bytes));
+    if (FileThere(kSelectionFile)) {
+        readable = CheckStep(ReadWholeFile(kSelectionFile, bytes, kSettingsFileBytes));
         if (readable && bytes.size() < kShortestSelectionFile) {
             CreateSelectionFile();
             return;

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <limits>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -187,10 +190,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool ReadAll(int fd, std::string& out) {
+// Reads to the end of the file or until maxBytes are in, whichever comes first.
+bool ReadAll(int fd, std::string& out, size_t maxBytes) {
     char block[4096];
-    while (true) {
-        const ssize_t n = ::read(fd, block, sizeof block);
+    while (out.size() < maxBytes) {
+        const size_t wanted = std::min(sizeof block, maxBytes - out.size());
+        const ssize_t n = ::read(fd, block, wanted);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -202,6 +207,33 @@ bool ReadAll(int fd, std::string& out) {
         }
         out.append(block, static_cast<size_t>(n));
     }
+    return true;
+}
+
+// Opens a file for reading, or gives the error code why not. Only a regular file (or a link
+// to one) is ever opened: a FIFO would wait for a writer for ever and a device such as
+// /dev/zero never ends, so both, and directories, are refused as a path/file access error.
+// The type is looked at before opening, so that no device is opened at all, and again on
+// the open file, which is the one that counts. O_NONBLOCK keeps a FIFO put there in between
+// from holding up the open; on a regular file it changes nothing.
+int OpenForReading(const std::string& path, int16_t& code) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        code = ErrorCode::PathFileAccessError;
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        code = LastError();
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        code = ErrorCode::PathFileAccessError;
+        return -1;
+    }
+    code = 0;
+    return fd;
 }
 
 mode_t NewFileMode() {
@@ -222,6 +254,16 @@ void SyncDirectory(const std::string& directory) {
 int ClosePrintJob(DosState& dos) {
     std::FILE* job = std::exchange(dos.printerJob, nullptr);
     return dos.printerPiped ? ::pclose(job) : std::fclose(job);
+}
+
+// The DOS error of a failed open: 2 file not found, 4 too many open files, else 5 access
+// denied (a directory, a FIFO or a device among them).
+int16_t DosOpenError(int16_t code) {
+    switch (code) {
+    case ErrorCode::FileNotFound: return 2;
+    case ErrorCode::TooManyFiles: return 4;
+    default: return 5;
+    }
 }
 
 // Gives the open file the next DOS handle.
@@ -245,17 +287,64 @@ bool Injected(const char* step) {
     return error != 0;
 }
 
+// The new file of a rewrite is written under this name, ".tallyholm-" and six letters or
+// digits, until it is whole; only a kill in between leaves one behind.
+constexpr std::string_view kTempPrefix = ".tallyholm-";
+constexpr size_t kTempLetters = 6;
+
+bool IsTempFileName(std::string_view name) {
+    if (name.size() != kTempPrefix.size() + kTempLetters || !name.starts_with(kTempPrefix)) {
+        return false;
+    }
+    const std::string_view letters = name.substr(kTempPrefix.size());
+    return std::all_of(letters.begin(), letters.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes what a copy of the program killed during a rewrite left in the data directory: its
+// own temporary files, and only regular ones (a link of that name is not followed).
+void RemoveLeftoverTempFiles(const std::string& directory) {
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (dirent* entry = ::readdir(dir)) {
+        struct stat info {};
+        if (IsTempFileName(entry->d_name) &&
+            ::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// A file the user has made read-only is not replaced, as DOS refused to write a file marked
+// read-only: one without any write permission (which counts even for a user the system lets
+// write anything), or one this user may not write.
+bool IsReadOnly(const std::string& path, const struct stat& info) {
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::access(path.c_str(), W_OK) != 0;
+}
+
 // Replaces `path` by the bytes through a temporary file in the same directory: the old file
-// stays whole until the new one is complete on the disk.
+// stays whole until the new one is complete on the disk. The new file keeps the permissions
+// of the file it replaces, within what a new file may have; but what stands there is looked
+// at itself, not followed: a link to /dev/null must not hand its 0666 on.
 int16_t ReplaceFile(const std::string& directory, const std::string& path, std::string_view bytes,
                     const struct stat* keepTimes) {
-    std::string temp = directory + "/.tallyholm-XXXXXX";
+    struct stat old {};
+    const bool replacesFile = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacesFile && IsReadOnly(path, old)) {
+        return ErrorCode::PermissionDenied;
+    }
+    const mode_t mode = replacesFile ? (old.st_mode & NewFileMode()) : NewFileMode();
+    std::string temp = directory + "/" + std::string(kTempPrefix) + std::string(kTempLetters, 'X');
     const int fd = Injected("create") ? -1 : ::mkstemp(temp.data());
     if (fd < 0) {
         return LastError();
     }
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
     bool ok = ::fchmod(fd, mode) == 0 && !Injected("write") && WriteAll(fd, bytes);
     if (ok && keepTimes != nullptr) {
         const timespec times[2] = {keepTimes->st_atim, keepTimes->st_mtim};
@@ -334,14 +423,13 @@ int16_t FileExists(const std::string& name) {
     if (path.empty()) {
         return 0;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int16_t code = 0;
+    const int fd = OpenForReading(path, code);
     if (fd < 0) {
         return 0;
     }
-    struct stat info {};
-    const bool isFile = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
-    return isFile ? int16_t{-1} : int16_t{0};
+    return -1;
 }
 
 int16_t CopyFile(const std::string& source, const std::string& destination) {
@@ -350,13 +438,15 @@ int16_t CopyFile(const std::string& source, const std::string& destination) {
     if (from.empty() || !to.valid) {
         return -1;
     }
-    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    int16_t code = 0;
+    const int fd = OpenForReading(from, code);
     if (fd < 0) {
         return -1;
     }
     std::string bytes;
     struct stat info {};
-    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ReadAll(fd, bytes);
+    const bool read = ::fstat(fd, &info) == 0 &&
+                      ReadAll(fd, bytes, std::numeric_limits<size_t>::max());
     ::close(fd);
     if (!read) {
         return -1;
@@ -364,22 +454,18 @@ int16_t CopyFile(const std::string& source, const std::string& destination) {
     return ReplaceFile(to.directory, PathOf(to), bytes, &info) == 0 ? int16_t{0} : int16_t{-1};
 }
 
-int16_t ReadWholeFile(std::string_view name, std::string& bytes) {
+int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes) {
     bytes.clear();
     const Located where = Locate(name);
     if (!where.valid) {
         return LocateError(where);
     }
-    const int fd = ::open(PathOf(where).c_str(), O_RDONLY | O_CLOEXEC);
+    int16_t code = 0;
+    const int fd = OpenForReading(PathOf(where), code);
     if (fd < 0) {
-        return LastError();
+        return code;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return ErrorCode::PathFileAccessError;
-    }
-    const bool ok = ReadAll(fd, bytes);
+    const bool ok = ReadAll(fd, bytes, maxBytes);
     const int16_t error = ok ? int16_t{0} : LastError();
     ::close(fd);
     return error;
@@ -413,9 +499,10 @@ void OpenHandle(const std::string& name, int16_t, int16_t, int16_t& handle, int1
         return;
     }
     // Only reading is ever asked for: the screen library is read-only.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int16_t code = 0;
+    const int fd = OpenForReading(path, code);
     if (fd < 0) {
-        error = errno == ENOENT ? int16_t{2} : errno == EMFILE ? int16_t{4} : int16_t{5};
+        error = DosOpenError(code);
         return;
     }
     handle = AddHandle(fd);
@@ -429,7 +516,8 @@ void OpenProgramFile(const std::string& name, int16_t& handle, int16_t& error) {
         return;
     }
     const std::string path = directory + "/" + FindEntry(directory, DiskFileName(name));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int16_t code = 0;
+    const int fd = OpenForReading(path, code);
     if (fd < 0) {
         return;  // the data directory's error stands
     }
@@ -529,6 +617,8 @@ bool ClaimDataDirectory() {
         return false;
     }
     dos.dataDirectoryLock = fd;
+    // Only now, with no other copy at work here, can a temporary file be nobody's.
+    RemoveLeftoverTempFiles(Config().dataDirectory);
     return true;
 }
 

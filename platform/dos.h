@@ -3,6 +3,7 @@
 // back as the classic error codes that the program's error handlers classify.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,16 +56,23 @@ int16_t DriveReady(const std::string& drive);
 // name as spelled. Empty when the name cannot be a file (no such drive).
 std::string DiskPath(std::string_view name);
 
+// Every read opens only regular files (or links to them), without waiting: a directory, a FIFO
+// or a device is a path/file access error (75), never a wait or an endless read.
+
 // -1 when the file exists and can be opened for reading, else 0.
 int16_t FileExists(const std::string& name);
-// Copies the file with its modification time; 0, or -1 on any failure.
+// Copies the file with its modification time, by the rules of WriteWholeFile; 0, or -1 on any
+// failure.
 int16_t CopyFile(const std::string& source, const std::string& destination);
 
-// Reads a whole file; 0 or an error code.
-int16_t ReadWholeFile(std::string_view name, std::string& bytes);
+// Reads a file whole, or its first maxBytes bytes when it is longer; 0 or an error code.
+int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes);
 // Replaces a file with the bytes: written in full to a new file beside it, flushed to the disk,
 // then renamed over the old one, so a failure at any step leaves the old file as it was.
-// 0 or an error code.
+// 0 or an error code. A file the user has made read-only is refused (70, permission denied)
+// and left as it is. The new file has the old one's permissions when the old one is a regular
+// file (a link is not followed), never more than the umask lets a new file have; else those
+// of a new file.
 int16_t WriteWholeFile(std::string_view name, std::string_view bytes);
 // Deletes a file; 0 or an error code (53 when there was none).
 int16_t DeleteFile(std::string_view name);
@@ -91,7 +99,8 @@ void CloseAllFiles(Machine& machine);
 void CloseAllFiles();
 
 // Whether no other copy of the program works in the data directory; takes the directory for
-// this run when so. A second copy would overwrite the first one's files.
+// this run when so, and then removes the temporary files that a copy killed in the middle of
+// a rewrite left there. A second copy would overwrite the first one's files.
 bool ClaimDataDirectory();
 
 // ---- Printer --------------------------------------------------------------------------------

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/files.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/state.h"
+#include "ui/windows.h"
 
 namespace tlh::testing {
 
@@ -87,6 +89,20 @@ protected:
             console.Key('N');
         }
     }
+
+    // Answers the next message boxes with N (which also closes a notice), each after F1 has
+    // put the box's text into `shown`.
+    void StayNoting(int times) {
+        HelpTopicsHook = [this] {
+            const WindowRecord& box = TopWindow();
+            shown.push_back(ScreenAt(21, box.left + 1, box.width - 2));
+        };
+        for (int i = 0; i < times; ++i) {
+            console.Extended(59).Key('N');
+        }
+    }
+
+    std::vector<std::string> shown;
 };
 
 }  // namespace tlh::testing

@@ -41,7 +41,7 @@ class DosTest : public HeadlessTest {};
 TEST_F(DosTest, ShouldFindAFileWhateverTheCaseOfItsName) {
     data.Write("GOLFER.LST", "abc");
     std::string bytes;
-    EXPECT_EQ(ReadWholeFile("Golfer.lst", bytes), 0);
+    EXPECT_EQ(ReadWholeFile("Golfer.lst", bytes, 100), 0);
     EXPECT_EQ(bytes, "abc");
     EXPECT_EQ(FileExists("golfer.LST"), -1);
     // Rewriting keeps the spelling on disk instead of adding a second file.
@@ -70,10 +70,10 @@ TEST_F(DosTest, ShouldNeverReachOutsideTheDataDirectory) {
 
 TEST_F(DosTest, ShouldReportMissingFilesAndDirectories) {
     std::string bytes;
-    EXPECT_EQ(ReadWholeFile("none.lst", bytes), ErrorCode::FileNotFound);
+    EXPECT_EQ(ReadWholeFile("none.lst", bytes, 100), ErrorCode::FileNotFound);
     EXPECT_EQ(DeleteFile("none.lst"), ErrorCode::FileNotFound);
     fs::create_directory(data.Path() / "DIR.LST");
-    EXPECT_EQ(ReadWholeFile("dir.lst", bytes), ErrorCode::PathFileAccessError);
+    EXPECT_EQ(ReadWholeFile("dir.lst", bytes, 100), ErrorCode::PathFileAccessError);
     EXPECT_EQ(FileExists("dir.lst"), 0);
 }
 
