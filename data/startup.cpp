@@ -97,6 +97,18 @@ void CreateSelectionFile() {
     CurrentSelection.selectionFlag = "Y";
 }
 
+// The backup drive is a drive letter; anything else (from a damaged or hand-edited file) would
+// be written back at quit, so it is read as the default drive A. A small letter stays as it
+// is: the backup takes "a" as drive A.
+void CheckBackupDrive() {
+    const std::string& drive = ProgramDefaults.backupDrive;
+    const bool letter = drive.size() == 1 && ((drive[0] >= 'A' && drive[0] <= 'Z') ||
+                                              (drive[0] >= 'a' && drive[0] <= 'z'));
+    if (!letter) {
+        ProgramDefaults.backupDrive = "A";
+    }
+}
+
 // Takes the fields as far as the file holds them; a damaged file has raised the prompt, and the
 // flag is cleared so that no later step mistakes it for its own failure.
 void TakeSelection(const std::string& bytes) {
@@ -108,6 +120,7 @@ void TakeSelection(const std::string& bytes) {
     for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i) {
         *targets[i] = fields[i];
     }
+    CheckBackupDrive();
     FileErrorFlag = 0;
 }
 

@@ -1,6 +1,7 @@
 // default.dft and Select.dft line by line, and the start-up load over first runs, damaged
 // files, stale selections and a second copy of the program in the same directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -294,6 +295,51 @@ TEST_F(SettingsTest, ShouldReportAnUnreadableRoundFileAtStartAndNeverWriteOverIt
     StoreNewRound();
     EXPECT_EQ(FileErrorFlag, 1) << "the refused write was not reported";
     EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the unread file was written over";
+}
+
+// A settings file that is there but is no file (a FIFO here) gets the prompt at once, never a
+// wait for a writer; the program goes on without it and leaves it as it is.
+TEST_F(SettingsTest, ShouldReportASettingsFileThatIsNoFileAndGoOnWithoutIt) {
+    for (const char* file : {"default.dft", "Select.dft"}) {
+        ResetDataStore();
+        shown.clear();
+        WriteLists();
+        std::filesystem::remove(data.Path() / "Select.dft");
+        if (std::string(file) == "default.dft") {
+            data.Write("Select.dft", SelectionLine("ANN", "PEBBLE"));
+        }
+        const auto path = data.Path() / file;
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        StayNoting(1);
+        LoadStartupData();
+        EXPECT_EQ(shown, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"})
+            << file;
+        EXPECT_EQ(FileErrorFlag, 0) << file;
+        EXPECT_EQ(ProgramDefaults.compareTo, "B") << file;
+        EXPECT_EQ(GolferCount(), 2) << file;
+        EXPECT_EQ(CourseCount(), 2) << file;
+        EXPECT_TRUE(std::filesystem::is_fifo(path)) << file;
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(CurrentSelection.golferName, std::string(20, ' '));
+}
+
+// The backup drive goes back into Select.dft at quit, so what is read there must be a drive.
+TEST_F(SettingsTest, ShouldReadABackupDriveThatIsNoLetterAsDriveA) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"B", "B"}, {"b", "b"}, {"Z", "Z"},    {"", "A"},       {"1", "A"},
+        {"AB", "A"}, {" B", "A"}, {"\x01", "A"}, {"\xC4\xFF", "A"},
+    };
+    for (const auto& [field, read] : cases) {
+        ResetDataStore();
+        WriteLists();
+        data.Write("Select.dft", "\"" + Field("ANN", 20) + "\",\"" + Field("PEBBLE", 20) +
+                                     "\",\"" + field + "\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
+        LoadStartupData();
+        EXPECT_EQ(ProgramDefaults.backupDrive, read) << field;
+        WriteSelectionFile();
+        EXPECT_EQ(data.Read("Select.dft").substr(46, 3), "\"" + read + "\"") << field;
+    }
 }
 
 }  // namespace
