@@ -1,9 +1,12 @@
 // DOS files, drives and printer over a temporary data directory.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -23,6 +26,15 @@ std::vector<std::string> Entries(const fs::path& dir) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A regular file of the mode, holding the bytes.
+void MakeFile(const fs::path& path, mode_t mode, const std::string& bytes = "old") {
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
 }
 
 TEST(ErrorCodes, ShouldMapSystemErrorsToTheClassicNumbers) {
@@ -98,6 +110,198 @@ TEST_F(DosTest, ShouldKeepTheModeOfAFileItReplaces) {
     ASSERT_EQ(WriteWholeFile("Select.dft", "b"), 0);
     EXPECT_EQ(fs::status(data.Path() / "Select.dft").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What a file service makes of a name that is no regular file: a refusal at once, never a wait
+// on a FIFO or an endless read of a device.
+TEST_F(DosTest, ShouldReadOnlyRegularFilesAndRefuseTheRestAtOnce) {
+    TempDir floppy;
+    machine.config.driveA = floppy.Path().string();
+    data.Write("real.lst", "abc");
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to a FIFO",
+         [](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0644), 0);
+             fs::create_symlink(p.filename().string() + ".fifo", p);
+         }},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        c.make(data.Path() / "ODD.LST");
+        std::string bytes;
+        EXPECT_EQ(ReadWholeFile("odd.lst", bytes, 100), ErrorCode::PathFileAccessError) << c.what;
+        EXPECT_EQ(FileExists("odd.lst"), 0) << c.what;
+        EXPECT_EQ(CopyFile("odd.lst", "A:odd.lst"), -1) << c.what;
+        int16_t handle = 0;
+        int16_t error = 0;
+        OpenHandle("odd.lst", 0, 0, handle, error);
+        EXPECT_EQ(error, 5) << c.what;
+        fs::remove_all(data.Path() / "ODD.LST");
+        fs::remove(data.Path() / "ODD.LST.fifo");
+    }
+    EXPECT_TRUE(fs::is_empty(floppy.Path()));
+    // A link to a regular file is read like the file.
+    fs::create_symlink("real.lst", data.Path() / "link.lst");
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile("link.lst", bytes, 100), 0);
+    EXPECT_EQ(bytes, "abc");
+}
+
+TEST_F(DosTest, ShouldReadNoMoreThanItIsAskedFor) {
+    data.Write("Course.lst", "0123456789");
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile("Course.lst", bytes, 4), 0);
+    EXPECT_EQ(bytes, "0123");
+    EXPECT_EQ(ReadWholeFile("Course.lst", bytes, 0), 0);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(ReadWholeFile("Course.lst", bytes, 100), 0);
+    EXPECT_EQ(bytes, "0123456789");
+}
+
+// Sets the umask for the life of the object.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : previous(::umask(mask)) {}
+    ~UmaskScope() { ::umask(previous); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t previous;
+};
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << path << " is no regular file";
+    return info.st_mode & 07777;
+}
+
+// A rewrite, and a backup copy, keep the permissions of the regular file they replace, but
+// never more than the umask lets a new file have; whatever a link points at hands nothing on.
+TEST_F(DosTest, ShouldGiveAReplacedFileItsOldModeWithinTheUmaskAndNeverALinksTarget) {
+    TempDir floppy;
+    machine.config.driveA = floppy.Path().string();
+    data.Write("Course.lst", "course");
+    TempDir elsewhere;
+    elsewhere.Write("private", "p");
+    fs::permissions(elsewhere.Path() / "private", fs::perms::owner_read | fs::perms::owner_write);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;  // what stands under the name before
+        mode_t umask;
+        mode_t mode;  // of the file after
+    } cases[] = {
+        {"no file", [](const fs::path&) {}, 022, 0644},
+        {"a file of mode 0600", [](const fs::path& p) { MakeFile(p, 0600); }, 022, 0600},
+        {"a file of mode 0666", [](const fs::path& p) { MakeFile(p, 0666); }, 022, 0644},
+        {"a set-user-id file of mode 4755", [](const fs::path& p) { MakeFile(p, 04755); }, 022,
+         0644},
+        {"a file of mode 0640 under umask 077", [](const fs::path& p) { MakeFile(p, 0640); }, 077,
+         0600},
+        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         022, 0644},
+        {"a link to a file of mode 0600",
+         [&](const fs::path& p) { fs::create_symlink(elsewhere.Path() / "private", p); }, 002,
+         0664},
+    };
+    for (const auto& c : cases) {
+        for (const bool copy : {false, true}) {
+            const fs::path path = (copy ? floppy.Path() : data.Path()) / "Select.dft";
+            c.make(path);
+            UmaskScope mask(c.umask);
+            ASSERT_EQ(copy ? CopyFile("Course.lst", "A:Select.dft")
+                           : WriteWholeFile("Select.dft", "new"),
+                      0)
+                << c.what;
+            EXPECT_EQ(ModeOf(path), c.mode) << c.what << (copy ? ", a backup copy" : "");
+            fs::remove(path);
+        }
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(elsewhere.Read("private"), "p");
+    EXPECT_EQ(ModeOf(elsewhere.Path() / "private"), 0600);
+}
+
+// A file the user has made read-only is not replaced, as DOS refused to write one.
+TEST_F(DosTest, ShouldRefuseToReplaceAReadOnlyFile) {
+    TempDir floppy;
+    machine.config.driveA = floppy.Path().string();
+    data.Write("Golfer.lst", "golfers");
+    for (const mode_t mode : {0444U, 0400U, 0U}) {
+        MakeFile(data.Path() / "Course.lst", mode, "courses");
+        MakeFile(floppy.Path() / "Golfer.lst", mode, "old copy");
+        EXPECT_EQ(WriteWholeFile("Course.lst", "new"), ErrorCode::PermissionDenied) << mode;
+        EXPECT_EQ(CopyFile("Golfer.lst", "A:Golfer.lst"), -1) << mode;
+        EXPECT_EQ(data.Read("Course.lst"), "courses") << mode;
+        EXPECT_EQ(floppy.Read("Golfer.lst"), "old copy") << mode;
+        EXPECT_EQ(Entries(data.Path()), (std::vector<std::string>{"Course.lst", "Golfer.lst"}));
+        EXPECT_EQ(Entries(floppy.Path()), std::vector<std::string>{"Golfer.lst"});
+        fs::remove(data.Path() / "Course.lst");
+        fs::remove(floppy.Path() / "Golfer.lst");
+    }
+}
+
+// Lowers the file-size limit for the life of the object.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous{};
+};
+
+// Past the limit the write fails as on a full disk, instead of the program being ended.
+TEST_F(DosTest, ShouldFailARewritePastTheFileSizeLimitLikeAFullDisk) {
+    data.Write("ANN.GLF", std::string(3000, 'r'));
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_EQ(WriteWholeFile("ANN.GLF", std::string(5000, 'n')), ErrorCode::DiskFull);
+        EXPECT_EQ(WriteWholeFile("Select.dft", "small"), 0);
+    }
+    EXPECT_EQ(data.Read("ANN.GLF"), std::string(3000, 'r'));
+    EXPECT_EQ(Entries(data.Path()), (std::vector<std::string>{"ANN.GLF", "Select.dft"}));
+}
+
+// A copy killed in the middle of a rewrite leaves its temporary file; the next copy to claim
+// the directory removes it, and nothing but the program's own regular temporary files.
+TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
+    data.Write(".tallyholm-Ab12Cd", "half a file");
+    data.Write(".tallyholm-XXXXXX", "another");
+    const std::vector<std::string> kept = {
+        ".tallyholm-12345",  ".tallyholm-123456.bak", ".tallyholm-DIR123",
+        ".tallyholm-LNK123", "Golfer.lst",            "tallyholm-123456",
+    };
+    data.Write(".tallyholm-12345", "");
+    data.Write(".tallyholm-123456.bak", "");
+    fs::create_directory(data.Path() / ".tallyholm-DIR123");
+    data.Write("Golfer.lst", "golfers");
+    fs::create_symlink("Golfer.lst", data.Path() / ".tallyholm-LNK123");
+    data.Write("tallyholm-123456", "");
+    EXPECT_TRUE(ClaimDataDirectory());
+    EXPECT_EQ(Entries(data.Path()), kept);
+    EXPECT_EQ(data.Read("Golfer.lst"), "golfers");
+
+    // A second copy, refused, leaves the first one's files alone.
+    data.Write(".tallyholm-Zz99Zz", "being written");
+    HeadlessConsole other;
+    Machine second(other, machine.config);
+    MachineScope secondScope(second);
+    EXPECT_FALSE(ClaimDataDirectory());
+    EXPECT_TRUE(data.Has(".tallyholm-Zz99Zz"));
 }
 
 class DriveTest : public HeadlessTest {
