@@ -38,3 +38,34 @@ start_tallyholm() {
         >"$dir/run.sh"
     tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh $1 $2" || fail "tmux would not start"
 }
+
+# ---- Data files built byte by byte, as the DOS program lays them out ----
+blank() { printf "%$1s" ""; }
+# 16-bit little-endian words of small numbers.
+words() { for w in "$@"; do printf "\\$(printf %03o "$w")\\000"; done; }
+
+# One golfer, ANN LEE, and one eighteen-hole course, OAK HILL, both selected, in the directory.
+write_ann_lee_at_oak_hill() {
+    { printf 'ANN LEE'; blank 13; printf 'ANN     .GLF'; } >"$1/Golfer.lst"
+    {
+        printf 'OAK HILL'; blank 12
+        words 4 4 3 4 5 4 3 4 5 4 4 3 4 5 4 3 4 5
+        printf '\000\000\221\102'  # rating 72.5 as a little-endian single
+        words 131 18               # slope, holes
+    } >"$1/Course.lst"
+    printf '"ANN LEE             ","OAK HILL            ","A","Y","","","",""\r\n' \
+        >"$1/Select.dft"
+}
+
+# Rounds, Add Round from the menu bar: eighteen holes, the date, then the strokes hole by hole
+# as single keys (a string of eighteen digits), up to the question that ends the entry.
+enter_round() {
+    keys r a
+    wait_for "Nine or Eighteen Holes\? \(1=9, 2=18, N=Next\) +2"
+    keys Enter
+    text "$1"
+    keys Enter
+    wait_for "Enter Score For Each Hole"
+    text "$2"
+    wait_for "Finished, Statistics, or Corrections\? - Press F, s, or c"
+}

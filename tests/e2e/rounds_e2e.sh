@@ -12,21 +12,9 @@ dir=$(mktemp -d)
 . "$(dirname "$0")/lib.sh"
 mkdir "$dir/golf"
 
-blank() { printf "%$1s" ""; }
-# 16-bit little-endian words of small numbers.
-words() { for w in "$@"; do printf "\\$(printf %03o "$w")\\000"; done; }
-pars="4 4 3 4 5 4 3 4 5 4 4 3 4 5 4 3 4 5"
 scores="4 5 4 3 4 4 5 3 5 4 4 3 5 4 5 4 3 4"
 
-{ printf 'ANN LEE'; blank 13; printf 'ANN     .GLF'; } >"$dir/golf/Golfer.lst"
-{
-    printf 'OAK HILL'; blank 12
-    words $pars
-    printf '\000\000\221\102'  # rating 72.5 as a little-endian single
-    words 131 18               # slope, holes
-} >"$dir/golf/Course.lst"
-printf '"ANN LEE             ","OAK HILL            ","A","Y","","","",""\r\n' \
-    >"$dir/golf/Select.dft"
+write_ann_lee_at_oak_hill "$dir/golf"
 : >"$dir/golf/ANN.GLF"
 
 start_tallyholm "$dir/golf" "$program"
@@ -36,14 +24,7 @@ wait_for "F1=Help"
 wait_for "^ANN LEE .*OAK HILL"
 
 # Rounds, Add Round: eighteen holes, the date, the strokes hole by hole with single keys.
-keys r a
-wait_for "Nine or Eighteen Holes\? \(1=9, 2=18, N=Next\) +2"
-keys Enter
-text "26-05-17"
-keys Enter
-wait_for "Enter Score For Each Hole"
-text "$(echo $scores | tr -d ' ')"
-wait_for "Finished, Statistics, or Corrections\? - Press F, s, or c"
+enter_round "26-05-17" "$(echo $scores | tr -d ' ')"
 wait_for "Score For the Front Nine: 37"
 wait_for "Score For the Back Nine: 36"
 wait_for "Round Totals: 73"
