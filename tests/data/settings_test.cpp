@@ -324,6 +324,28 @@ TEST_F(SettingsTest, ShouldReportASettingsFileThatIsNoFileAndGoOnWithoutIt) {
     EXPECT_EQ(CurrentSelection.golferName, std::string(20, ' '));
 }
 
+// At start-up each file that held empty records is named once, and the program goes on with
+// every used record of it.
+TEST_F(SettingsTest, ShouldNameEachFileWithEmptyRecordsOnceAtStartUp) {
+    WriteLists();
+    data.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") + GolferBytes("", "X.GLF") +
+                                 GolferBytes("BOB", "BOB     .GLF"));
+    data.Write("ANN.GLF", RoundBytes("AUGUSTA", "99-01-01", "") +
+                              RoundBytes("AUGUSTA", "99-01-01", "ANN") +
+                              RoundBytes("PEBBLE", "99-02-01", "ANN"));
+    data.Write("Select.dft", SelectionLine("ANN", "PEBBLE"));
+    StayNoting(2);
+    LoadStartupData();
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Empty Records Skipped In Golfer.lst - Press Any Key:",
+                         "Empty Records Skipped In ANN.GLF - Press Any Key:"}));
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+    EXPECT_EQ(FileErrorFlag, 0);
+    EXPECT_EQ(GolferCount(), 2);
+    EXPECT_EQ(CurrentSelection.golferName, Field("ANN", 20));
+    EXPECT_EQ(RoundCount(), 2);
+}
+
 // The backup drive goes back into Select.dft at quit, so what is read there must be a drive.
 TEST_F(SettingsTest, ShouldReadABackupDriveThatIsNoLetterAsDriveA) {
     const std::pair<std::string, std::string> cases[] = {
