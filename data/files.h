@@ -87,9 +87,13 @@ void ResetDataStore();
 // the user stays, FileErrorFlag is left set for the caller to test and clear.
 
 // Each reads its whole file into slots 1, 2, ... and normalises the name columns of every
-// slot. An absent list (or round file) is created empty. A file that ends in part of a record,
-// or holds more records than the table may, raises the prompt and loads the whole records
-// that fit.
+// slot. An absent list (or round file) is created empty. A record whose key is blank (an
+// empty record in the middle of a damaged file) is passed over, so that the used records
+// after it keep their place in the list, and the user is told once which file held such
+// records; the file stays as it is until its next write. A file that ends in part of a
+// record, or holds more records than the table may, raises the prompt and loads the whole
+// records that fit; no more than one record past those is read. A file that is no regular
+// file (a FIFO, a device, a directory) raises the prompt and loads nothing.
 void LoadCourseList();
 void LoadGolferList();
 // An unusable round-file field (see IsRoundFileName) is taken as a missing file that is never
