@@ -98,7 +98,7 @@ LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& 
     }
     std::fill(table.begin() + 1, table.end(), blank);
     // At most limit + 1 records: the table has a slot for each, the last one freed below.
-    const size_t records = bytes.size() / file.recordSize;
+    const size_t records = std::min(bytes.size() / file.recordSize, most);
     for (size_t record = 0; record < records; ++record) {
         table[record + 1] = file.decode(std::string_view(bytes).substr(record * file.recordSize));
     }

@@ -216,10 +216,10 @@ TEST_F(DamagedFilesTest, ShouldReportOddAndOverlongFilesAndLeaveThemAsTheyAre) {
          },
          {Notice("ANN.GLF"), kTooLong}, 99},
         // Zero bytes as far as the reader goes: every record it takes is empty.
-        {"a gigabyte of zeros", kCourses,
+        {"64 MiB of zeros", kCourses,
          [](const fs::path& p) {
              std::ofstream(p, std::ios::binary).close();
-             fs::resize_file(p, 1ULL << 30);
+             fs::resize_file(p, 64ULL << 20);
          },
          {Notice("Course.lst"), kTooLong}, 0},
     };
