@@ -53,6 +53,12 @@ void DrawBarFrame(int16_t row) {
     DrawStatusNames();
 }
 
+// The compare letter goes with every redraw of the status line: the DOS bar wrote it only when
+// it waited, so a move to the next pull-down left column 58 blank until the next full redraw.
+void DrawCompareLetter() {
+    ScreenPrint(25, 58, 0, 7, ProgramDefaults.compareTo.substr(0, 1));
+}
+
 void DrawBarItems(int16_t row, const std::vector<BarItem>& items, int16_t current) {
     for (size_t i = 0; i < items.size(); ++i) {
         const bool lit = static_cast<int16_t>(i + 1) == current;
@@ -63,7 +69,7 @@ void DrawBarItems(int16_t row, const std::vector<BarItem>& items, int16_t curren
 void DescribeItem(const MenuTable& table, int16_t current) {
     std::string description = table.descriptions[static_cast<size_t>(current - 1)];
     StatusDescription(description, 0, 7);
-    ScreenPrint(25, 58, 0, 7, ProgramDefaults.compareTo.substr(0, 1));
+    DrawCompareLetter();
 }
 
 // The bar item under a click on the bar row, 0 for none; an item's range runs one column past
@@ -77,10 +83,12 @@ int16_t BarItemAt(const std::vector<BarItem>& items, int16_t col) {
     return 0;
 }
 
+// A letter matches in either case; any other character only itself, so that no punctuation
+// mark stands in for a Ctrl key.
 int16_t HotKeyItem(const std::string& hotKeys, int16_t ascii) {
+    const auto typed = static_cast<int16_t>(ascii >= 'a' && ascii <= 'z' ? ascii - 32 : ascii);
     for (size_t i = 0; i < hotKeys.size(); ++i) {
-        const auto key = static_cast<unsigned char>(hotKeys[i]);
-        if (ascii == key || ascii == key + 32) {
+        if (typed == static_cast<unsigned char>(hotKeys[i])) {
             return static_cast<int16_t>(i + 1);
         }
     }
@@ -166,6 +174,7 @@ void MenuBar(int16_t& row, int16_t& firstCol, int16_t& current) {
     }
     if (NeighbourRequest != 0 || BarClickRequest != 0) {
         DrawBarItems(row, items, current);
+        DrawCompareLetter();
         MenuChoice = current;
         return;
     }

@@ -178,12 +178,15 @@ void Describe(const PickState& s) {
 
 // Menu mode: the item whose hot key is the character ends the menu with it. Unlike a click,
 // the item the bar was on is not written back in the normal colour: the DOS menu leaves both
-// marked while the pull-down stays open under the command.
-int16_t SearchHotKey(PickState& s, int16_t k) {
+// marked while the pull-down stays open under the command. Only a letter has two cases: the
+// DOS menu also took the character less 32, so that "$" ran "Delete Round ^D" and "0" ran
+// "Print Rounds Summary ^P"; here a Ctrl item answers its Ctrl key alone.
+int16_t SearchHotKey(PickState& s, int16_t typed) {
+    const auto k = static_cast<int16_t>(typed >= 'a' && typed <= 'z' ? typed - 32 : typed);
     for (int16_t i = 1; i < s.n; ++i) {
         const auto slot = static_cast<size_t>(i - 1);
         const int16_t hot = slot < HotKeys.size() ? static_cast<unsigned char>(HotKeys[slot]) : -1;
-        if (hot == k || hot == k - 32) {
+        if (hot == k) {
             s.current = i;
             s.row = static_cast<int16_t>(i - s.firstShown + 1);
             Describe(s);
@@ -246,12 +249,11 @@ int16_t HandleKey(PickState& s, Key key) {
     if (key.ascii > 122) {
         return kKeepPicking;
     }
-    // Letters count as capitals.
-    const auto k = static_cast<int16_t>(key.ascii >= 91 ? key.ascii - 32 : key.ascii);
     if (s.menu) {
-        return SearchHotKey(s, k);
+        return SearchHotKey(s, key.ascii);
     }
-    SearchLetter(s, k);
+    // Letters count as capitals.
+    SearchLetter(s, static_cast<int16_t>(key.ascii >= 91 ? key.ascii - 32 : key.ascii));
     return kKeepPicking;
 }
 

@@ -84,6 +84,53 @@ TEST_F(MenuTest, ShouldChooseTheItemUnderAClickOnTheBar) {
     }
 }
 
+TEST_F(MenuTest, ShouldKeepTheCompareLetterWhenMovingToAnotherPullDown) {
+    ProgramDefaults.compareTo = "B";
+    struct Case {
+        const char* how;
+        int16_t neighbour;
+        int16_t barClick;
+    };
+    const Case cases[] = {{"Right in a pull-down", 1, 0},
+                          {"Left in a pull-down", 2, 0},
+                          {"a click on the bar", 0, 4}};
+    for (const Case& c : cases) {
+        ScreenPrint(25, 1, 0, 7, std::string(80, ' '));
+        NeighbourRequest = c.neighbour;
+        BarClickRequest = c.barClick;
+        Bar(3);
+        EXPECT_EQ(ScreenAt(25, 57, 4), "│B │") << c.how;
+    }
+}
+
+TEST_F(MenuTest, ShouldMatchPullDownHotKeysByLetterInEitherCaseAndCtrlKeysOnlyByCtrl) {
+    struct Case {
+        Menu menu;
+        uint8_t typed;
+        int16_t chosen;  // 0: the key does nothing, Esc leaves
+    };
+    const Case cases[] = {
+        {Menu::Rounds, 'd', 4},  {Menu::Rounds, 'D', 4},   {Menu::Rounds, 4, 3},
+        {Menu::Rounds, '$', 0},  {Menu::Rounds, '\'', 0},  {Menu::Rounds, ',', 0},
+        {Menu::Rounds, 7, 6},    {Menu::Print, '#', 0},    {Menu::Print, '0', 0},
+        {Menu::Print, 16, 6},    {Menu::Print, 'p', 5},    {Menu::Print, '[', 0},
+    };
+    for (const Case& c : cases) {
+        console.Key(c.typed);
+        if (c.chosen == 0) {
+            console.Esc();
+        }
+        MenuTableReader = c.menu;
+        MenuMode = 1;
+        int16_t count = MenuTableOf(c.menu).Count();
+        PullDown(2, 15, count, 25);
+        MenuMode = 0;
+        CloseWindow();
+        EXPECT_EQ(count, c.chosen) << "key " << int(c.typed);
+        EXPECT_EQ(console.ScriptLeft(), 0u) << "key " << int(c.typed);
+    }
+}
+
 TEST_F(MenuTest, ShouldOpenTheNeighbourMenuOnLeftAndRightInAPullDown) {
     NeighbourRequest = 0;
     console.Extended(kRight);
