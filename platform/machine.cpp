@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/dos.h"
+#include "platform/exit.h"
 
 namespace tlh {
 
@@ -96,6 +97,13 @@ int64_t Machine::Ticks() {
 
 int64_t Machine::TickStartMs(int64_t tick) const {
     return (tick * 10000 + 181) / 182;
+}
+
+void NoteAtExit(std::string line) {
+    std::vector<std::string>& notes = ActiveMachine().exitNotes;
+    if (std::find(notes.begin(), notes.end(), line) == notes.end()) {
+        notes.push_back(std::move(line));
+    }
 }
 
 Machine& ActiveMachine() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/video.h"
@@ -70,6 +71,7 @@ public:
     MouseDriver mouse;
     uint8_t textAttribute = 7;  // the colour of ordinary console output
     DosState dos;
+    std::vector<std::string> exitNotes;  // printed once the terminal is given back
 
     // Brings the display up to date; every wait starts with it.
     void Present();

@@ -11,6 +11,11 @@
 
 namespace tlh {
 
+// Why the screens cannot run on the program's own terminal, as one line that says what to do;
+// empty when they can. Standard input and output must be a terminal whose type (TERM) is known
+// and can place the cursor. Looks without changing anything on the terminal.
+std::string TerminalProblem();
+
 class TerminalConsole final : public Console {
 public:
     // The program's own terminal: standard input and output, the terminal type from TERM.

@@ -1,7 +1,10 @@
-// The tallyholm program on the user's terminal: settings from the environment, the terminal
-// console, and the way out that gives the terminal back before anything is printed.
+// The tallyholm program on the user's terminal: the command line, the look at the terminal
+// before anything is drawn, settings from the environment, the terminal console, and the way
+// out that gives the terminal back before anything is printed.
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "platform/config.h"
@@ -15,19 +18,28 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tallyholm [--help | --version]\n"
+    "Usage: tallyholm [-h | --help | --version]\n"
     "\n"
     "Tallyholm keeps golfers, courses and rounds hole by hole, and shows statistics,\n"
     "handicaps, graphs and reports on an 80 x 25 terminal screen.\n"
     "\n"
+    "The terminal must be at least 80 columns wide and 25 rows high; many terminal\n"
+    "windows open at 80 x 24, one row short. Quit with the Quit menu: Esc, then Y.\n"
+    "While the terminal is too small, Esc, q or Ctrl-C quits at once. Ctrl-Z\n"
+    "suspends Tallyholm; fg brings it back.\n"
+    "\n"
     "All data lives in the current directory: Course.lst, Golfer.lst, one .GLF round\n"
     "file per golfer, default.dft and Select.dft. Start it in the directory that holds\n"
-    "your golf. The help library tlh.hlp is read from there, else from beside the program.\n"
+    "your golf. The help library tlh.hlp is read from there, else from the installed\n"
+    "share/tallyholm, else from beside the program.\n"
     "\n"
     "Settings:\n"
-    "  TALLYHOLM_PRINTER   file or device reports are appended to, or |command to pipe\n"
-    "                      each report to (for example |lp); unset: tallyholm.prn in the\n"
-    "                      data directory\n"
+    "  TALLYHOLM_PRINTER   where reports go: a file or device each report is appended\n"
+    "                      to, or |command to pipe each report to (for example |lp);\n"
+    "                      unset: tallyholm.prn in the data directory. A character\n"
+    "                      device (a printer port such as /dev/usb/lp0) receives code\n"
+    "                      page 437 with CR LF line ends; a file or a command receives\n"
+    "                      UTF-8 with LF line ends. Pages end with a form feed.\n"
     "  TALLYHOLM_DRIVE_A   directory standing in for backup drive A\n"
     "  TALLYHOLM_DRIVE_B   directory standing in for backup drive B\n"
     "  NO_COLOR            draw in monochrome\n";
@@ -37,16 +49,21 @@ int HandleArguments(int argc, char** argv) {
     if (argc <= 1) {
         return -1;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    if (argc == 2 && help) {
         std::fputs(kUsage, stdout);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("tallyholm %s\n\n%s", TLH_VERSION, kUsage);
+        std::printf("tallyholm %s\n", TLH_VERSION);
         return 0;
     }
     std::fprintf(stderr, "tallyholm: unknown argument '%s' (try tallyholm --help)\n", argv[1]);
     return 2;
+}
+
+void PrintForUser(const std::string& cp437) {
+    std::fprintf(stderr, "%s\n", tlh::Cp437ToUtf8(cp437).c_str());
 }
 
 }  // namespace
@@ -55,8 +72,18 @@ int main(int argc, char** argv) {
     if (const int answer = HandleArguments(argc, argv); answer >= 0) {
         return answer;
     }
-    tlh::TerminalConsole console;
-    tlh::Machine machine(console, tlh::ConfigFromEnvironment());
+    if (const std::string problem = tlh::TerminalProblem(); !problem.empty()) {
+        std::fprintf(stderr, "tallyholm: %s\n", problem.c_str());
+        return 1;
+    }
+    std::unique_ptr<tlh::TerminalConsole> console;
+    try {
+        console = std::make_unique<tlh::TerminalConsole>();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tallyholm: %s\n", error.what());
+        return 1;
+    }
+    tlh::Machine machine(*console, tlh::ConfigFromEnvironment());
     tlh::MachineScope scope(machine);
     int exitCode = 0;
     std::string line;
@@ -68,9 +95,12 @@ int main(int argc, char** argv) {
     }
     machine.Present();
     tlh::CloseAllFiles();
-    console.Restore();
+    console->Restore();
+    for (const std::string& note : machine.exitNotes) {
+        PrintForUser(note);
+    }
     if (!line.empty()) {
-        std::puts(tlh::Cp437ToUtf8(line).c_str());
+        PrintForUser(line);
     }
     return exitCode;
 }

@@ -14,7 +14,9 @@ fi
 bash "$repo/tools/install-deps.sh"
 cmake -S "$repo" -B "$repo/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DTLH_TESTS=OFF -DTLH_BENCH=OFF -DTLH_WERROR=OFF > /dev/null
-cmake --build "$repo/build/release"
+# Ninja's line for an up-to-date build would stand above the program's first screen.
+quiet_when_done() { grep --line-buffered -v '^ninja: no work to do\.$' || true; }
+cmake --build "$repo/build/release" | quiet_when_done
 if [ "$sample" = yes ]; then
   "$repo/build/release/tools/tallyholm_mksample" "$data_dir/sample-golf"
   data_dir=$data_dir/sample-golf
