@@ -68,6 +68,8 @@ public:
     virtual bool TakeTypeAhead(InputEvent& event) = 0;
     // Waits until deadlineMs without taking any input.
     virtual void SleepUntil(int64_t deadlineMs) = 0;
+    // (The terminal console ends the program, by ProgramEnd with exit code 0, from any of the
+    // three waits above when the user quits at its notice that the terminal is too small.)
     // A short pause between the frames of an animation, shown at once; free on the headless
     // console.
     virtual void AnimationPause(int milliseconds) = 0;

@@ -29,6 +29,7 @@
 
 #include "platform/config.h"
 #include "platform/cp437.h"
+#include "platform/exit.h"
 #include "platform/keys.h"
 
 namespace tlh {
@@ -37,8 +38,10 @@ namespace {
 
 // ---- Escape sequences the console sends itself ----------------------------------------------
 
-constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+// Clicks only, in the SGR form: the program reads the pointer where a button went down and never
+// follows it, so motion reports would only wake it for nothing.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 constexpr std::string_view kBlockCursor = "\x1b[2 q";
 constexpr std::string_view kUnderlineCursor = "\x1b[4 q";
 constexpr std::string_view kDefaultCursor = "\x1b[0 q";
@@ -374,6 +377,8 @@ struct TerminalConsole::Impl {
     void FlushEscapeIfDue();
     int EscapeWaitMs() const;
     void HandleResize();
+    void AskForFullSize();
+    void EndIfQuitAsked() const;
 
     int inFd;
     std::FILE* out;
@@ -392,6 +397,7 @@ struct TerminalConsole::Impl {
     CursorState cursor;
     bool fullRedraw = true;
     bool tooSmall = false;
+    bool quitAsked = false;  // Esc, q or Ctrl-C at the too-small notice
     int cursorVisibility = -1;  // last curs_set, -1 before the first
     std::string_view cursorShape;
 
@@ -465,6 +471,22 @@ void TerminalConsole::Impl::Start(const char* terminalType) {
     tooSmall = ::getmaxy(stdscr) < kScreenRows || ::getmaxx(stdscr) < kScreenCols;
     active = true;
     rescue.armed = 1;
+    if (tooSmall) {
+        AskForFullSize();
+        DrawNotice();
+        ShowCursor();
+    }
+}
+
+// An xterm-like terminal may grow its window when asked; many ignore the request, so the
+// notice is up whether it works or not, and a resize report ends it as any other would.
+void TerminalConsole::Impl::AskForFullSize() {
+    if (!xtermCursor) {
+        return;
+    }
+    const int rows = std::max(::getmaxy(stdscr), kScreenRows);
+    const int cols = std::max(::getmaxx(stdscr), kScreenCols);
+    WriteAll(outFd, "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
 }
 
 void TerminalConsole::Impl::PrepareRescue() {
@@ -605,9 +627,10 @@ void TerminalConsole::Impl::DrawNotice() {
     const int cols = ::getmaxx(stdscr);
     const std::string size = std::to_string(cols) + " x " + std::to_string(rows);
     std::vector<std::string> text = {"Tallyholm needs a terminal of at least 80 x 25",
-                                     "- now " + size + "."};
+                                     "- now " + size + ".",
+                                     "Make the window larger to go on. Esc quits."};
     if (static_cast<int>(text[0].size() + text[1].size()) + 1 <= cols) {
-        text = {text[0] + " " + text[1]};
+        text = {text[0] + " " + text[1], text[2]};
     }
     ::werase(stdscr);
     ::wattr_set(stdscr, A_BOLD, 0, nullptr);
@@ -641,10 +664,23 @@ void TerminalConsole::Impl::HandleResize() {
 
 // ---- Input ------------------------------------------------------------------------------------
 
+namespace {
+
+// The keys that quit at the too-small notice, where nothing of the program can be seen.
+bool QuitsAtNotice(const InputEvent& event) {
+    constexpr uint8_t kCtrlC = 3;
+    return event.kind == InputEvent::Kind::Key &&
+           (event.ascii == 27 || event.ascii == 'q' || event.ascii == 'Q' || event.ascii == kCtrlC);
+}
+
+}  // namespace
+
 void TerminalConsole::Impl::Accept(std::deque<InputEvent>& fresh) {
     for (InputEvent& event : fresh) {
         if (tooSmall) {
-            continue;  // the screen is not shown: typing at it would act blind
+            // The screen is not shown: typing at it would act blind.
+            quitAsked = quitAsked || QuitsAtNotice(event);
+            continue;
         }
         if (event.kind != InputEvent::Kind::Key) {
             event.row = std::clamp(event.row, 1, kScreenRows);
@@ -715,6 +751,14 @@ void TerminalConsole::Impl::Wait(int timeoutMs) {
     FlushEscapeIfDue();
 }
 
+// Ends the program as cleanly as any end does, from the wait that took the key; nothing of the
+// program's is written on the way out.
+void TerminalConsole::Impl::EndIfQuitAsked() const {
+    if (quitAsked) {
+        EndProgram(0);
+    }
+}
+
 // ---- The console -----------------------------------------------------------------------------
 
 TerminalConsole::TerminalConsole() : impl(std::make_unique<Impl>(STDIN_FILENO, stdout, nullptr)) {
@@ -758,12 +802,14 @@ std::optional<InputEvent> TerminalConsole::ReadInput(std::optional<int64_t> dead
         }
         const int64_t left = deadlineMs ? std::min<int64_t>(*deadlineMs - now, 1 << 30) : -1;
         impl->Wait(static_cast<int>(left));
+        impl->EndIfQuitAsked();
     }
 }
 
 bool TerminalConsole::TakeTypeAhead(InputEvent& event) {
     if (impl->queue.empty()) {
         impl->Wait(0);
+        impl->EndIfQuitAsked();
     }
     if (impl->queue.empty()) {
         return false;
@@ -776,6 +822,7 @@ bool TerminalConsole::TakeTypeAhead(InputEvent& event) {
 void TerminalConsole::SleepUntil(int64_t deadlineMs) {
     for (int64_t now = NowMs(); now < deadlineMs; now = NowMs()) {
         impl->Wait(static_cast<int>(std::min<int64_t>(deadlineMs - now, 1 << 30)));
+        impl->EndIfQuitAsked();
     }
 }
 

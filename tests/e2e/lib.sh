@@ -31,12 +31,13 @@ text() { tmx send-keys -t e2e -l "$1"; }
 # the scripts let the escape delay pass after it.
 esc() { keys Escape; sleep 0.2; }
 
-# Starts Tallyholm in a data directory inside an 80 x 25 session; the pane then says
-# "tallyholm exit N" when the program has ended.
+# Starts Tallyholm in a data directory inside an 80 x 25 session (or as many rows as the third
+# argument says); the pane then says "tallyholm exit N" when the program has ended.
 start_tallyholm() {
     printf '%s\n' 'cd "$1" && env LANG=C.UTF-8 "$2"' 'echo "tallyholm exit $?"' 'sleep 600' \
         >"$dir/run.sh"
-    tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh $1 $2" || fail "tmux would not start"
+    tmx new-session -d -s e2e -x 80 -y "${3:-25}" "sh $dir/run.sh $1 $2" ||
+        fail "tmux would not start"
 }
 
 # ---- Data files built byte by byte, as the DOS program lays them out ----

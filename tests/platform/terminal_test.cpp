@@ -3,6 +3,7 @@
 #include "platform/terminal.h"
 
 #include "platform/config.h"
+#include "platform/exit.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,12 @@ protected:
         Resize(rows, cols);
         output = ::fdopen(::dup(slave), "w");
         console = std::make_unique<TerminalConsole>(slave, output, "xterm-256color");
-        TakeOutput();
+        startOutput = TakeOutput();
+    }
+
+    void Reopen(int rows, int cols) {
+        TearDown();
+        Open(rows, cols);
     }
 
     void Resize(int rows, int cols) const {
@@ -88,6 +94,7 @@ protected:
     std::FILE* output = nullptr;
     std::unique_ptr<TerminalConsole> console;
     VideoMemory video;
+    std::string startOutput;  // what the console sent as it started
 };
 
 size_t Bells(const std::string& out) {
@@ -96,6 +103,13 @@ size_t Bells(const std::string& out) {
 
 std::string KeyText(const std::optional<InputEvent>& e) {
     return e ? std::to_string(e->ascii) + "/" + std::to_string(e->scan) : "none";
+}
+
+TEST_F(TerminalConsoleTest, AsksForClicksOnlyNeverForEveryMotion) {
+    EXPECT_NE(startOutput.find("\x1b[?1000h"), std::string::npos);
+    EXPECT_NE(startOutput.find("\x1b[?1006h"), std::string::npos);
+    EXPECT_EQ(startOutput.find("\x1b[?1003h"), std::string::npos);
+    EXPECT_EQ(startOutput.find("\x1b[8;"), std::string::npos) << "a large enough window stays";
 }
 
 TEST_F(TerminalConsoleTest, ColourTerminalIsModeThreeWithATwoButtonMouse) {
@@ -272,6 +286,37 @@ TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilLargeEnough) {
     const std::string redrawn = TakeOutput();
     EXPECT_NE(redrawn.find('Z'), std::string::npos);
     EXPECT_NE(redrawn.find('Y'), std::string::npos);
+}
+
+TEST_F(TerminalConsoleTest, StartedTooSmallShowsTheNoticeAtOnceAndAsksForTheFullSize) {
+    Reopen(24, 80);
+    EXPECT_NE(startOutput.find("needs a terminal of at least 80 x 25 - now 80 x 24."),
+              std::string::npos);
+    EXPECT_NE(startOutput.find("Esc quits."), std::string::npos);
+    EXPECT_NE(startOutput.find("\x1b[8;25;80t"), std::string::npos);
+
+    video.Put(5, 5, {'Z', 0x07});
+    console->Present(video);
+    Resize(25, 80);
+    std::raise(SIGWINCH);
+    Read(50);
+    EXPECT_NE(TakeOutput().find('Z'), std::string::npos) << "the full size draws the screen";
+}
+
+TEST_F(TerminalConsoleTest, EscQOrCtrlCAtTheNoticeEndsTheProgramAndOtherKeysAreDropped) {
+    for (const std::string_view key : {"\x1b", "q", "Q", "\x03"}) {
+        Reopen(20, 70);
+        Type("x");
+        EXPECT_FALSE(Read(60)) << "x is dropped";
+        Type(key);
+        try {
+            Read(1000);
+            ADD_FAILURE() << "key " << int(key[0]) << " did not quit";
+        } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.exitCode, 0);
+            EXPECT_EQ(end.consoleLine, "");
+        }
+    }
 }
 
 // ---- Giving the terminal back ----
