@@ -155,6 +155,85 @@ void RemoveHandlers() {
     ::sigaction(SIGWINCH, &rescue.previousWinch, nullptr);
 }
 
+// ---- Suspending: Ctrl-Z and SIGTSTP --------------------------------------------------------
+// The terminal is given back as on the way out, the program stops, and when the shell continues
+// it the program's modes and screens come back; the main loop then redraws everything, woken
+// through the resize pipe.
+
+struct Suspension {
+    std::array<char, 256> resumeBytes{};
+    size_t resumeLength = 0;
+    std::array<termios, 2> running{};  // the modes the console runs the terminal in
+    struct sigaction previous {};
+    bool installed = false;
+};
+Suspension suspension;
+
+void OnSuspend(int) {
+    const int savedErrno = errno;
+    const bool active = rescue.armed != 0;
+    if (active) {
+        WriteAll(rescue.outFd, std::string_view(rescue.bytes.data(), rescue.length));
+        for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
+            if (rescue.ttyFds[i] >= 0) {
+                ::tcsetattr(rescue.ttyFds[i], TCSANOW, &rescue.saved[i]);
+            }
+        }
+    }
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction mine {};
+    ::sigaction(SIGTSTP, &stop, &mine);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::raise(SIGTSTP);  // stopped here until the shell continues the program
+    ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    ::sigaction(SIGTSTP, &mine, nullptr);
+    if (active) {
+        for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
+            if (rescue.ttyFds[i] >= 0) {
+                ::tcsetattr(rescue.ttyFds[i], TCSANOW, &suspension.running[i]);
+            }
+        }
+        WriteAll(rescue.outFd,
+                 std::string_view(suspension.resumeBytes.data(), suspension.resumeLength));
+        if (rescue.wakeFd >= 0) {
+            [[maybe_unused]] const ssize_t n = ::write(rescue.wakeFd, "c", 1);
+        }
+    }
+    errno = savedErrno;
+}
+
+// Installed before curses starts, so that curses leaves SIGTSTP to us. Where it is ignored (a
+// shell without job control) there is nothing to come back to, and Ctrl-Z does nothing.
+void InstallSuspendHandler() {
+    ::sigaction(SIGTSTP, nullptr, &suspension.previous);
+    suspension.installed = suspension.previous.sa_handler != SIG_IGN;
+    if (suspension.installed) {
+        const struct sigaction action = HandlerAction(OnSuspend);
+        ::sigaction(SIGTSTP, &action, nullptr);
+    }
+}
+
+void RemoveSuspendHandler() {
+    if (suspension.installed) {
+        ::sigaction(SIGTSTP, &suspension.previous, nullptr);
+        suspension.installed = false;
+    }
+}
+
+// Kept once the console runs, for the handler to put back after a stop.
+void SaveRunningModes() {
+    for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
+        if (rescue.ttyFds[i] >= 0) {
+            ::tcgetattr(rescue.ttyFds[i], &suspension.running[i]);
+        }
+    }
+}
+
 void SaveTerminalModes(int inFd, int outFd) {
     const std::array<int, 2> fds = {inFd, outFd};
     for (size_t i = 0; i < fds.size(); ++i) {
@@ -421,10 +500,12 @@ TerminalConsole::Impl::Impl(int inputFd, std::FILE* output, const char* terminal
     SaveTerminalModes(inFd, outFd);
     rescue.wakeFd = wake[1];
     InstallHandlers();
+    InstallSuspendHandler();
     try {
         Start(terminalType);
     } catch (...) {
         RemoveHandlers();
+        RemoveSuspendHandler();
         ::close(wake[0]);
         ::close(wake[1]);
         rescue.wakeFd = -1;
@@ -500,6 +581,15 @@ void TerminalConsole::Impl::PrepareRescue() {
     rescue.length = std::min(bytes.size(), rescue.bytes.size());
     std::memcpy(rescue.bytes.data(), bytes.data(), rescue.length);
     rescue.outFd = outFd;
+
+    std::string resume;
+    AppendCapability(resume, "smcup");
+    if (mouse) {
+        resume += kMouseOn;
+    }
+    suspension.resumeLength = std::min(resume.size(), suspension.resumeBytes.size());
+    std::memcpy(suspension.resumeBytes.data(), resume.data(), suspension.resumeLength);
+    SaveRunningModes();
 }
 
 void TerminalConsole::Impl::Restore() {
@@ -523,6 +613,7 @@ void TerminalConsole::Impl::Restore() {
         }
     }
     RemoveHandlers();
+    RemoveSuspendHandler();
 }
 
 TerminalConsole::Impl::~Impl() {
@@ -645,7 +736,13 @@ void TerminalConsole::Impl::DrawNotice() {
 
 void TerminalConsole::Impl::HandleResize() {
     std::array<char, 64> drain{};
-    while (::read(wake[0], drain.data(), drain.size()) > 0) {
+    ssize_t n = 0;
+    while ((n = ::read(wake[0], drain.data(), drain.size())) > 0) {
+        if (std::find(drain.begin(), drain.begin() + n, 'c') != drain.begin() + n) {
+            // Back from a stop: the terminal has forgotten the cursor we gave it.
+            cursorVisibility = -1;
+            cursorShape = {};
+        }
     }
     winsize size{};
     if (::ioctl(outFd, TIOCGWINSZ, &size) != 0 && ::ioctl(inFd, TIOCGWINSZ, &size) != 0) {
@@ -676,7 +773,13 @@ bool QuitsAtNotice(const InputEvent& event) {
 }  // namespace
 
 void TerminalConsole::Impl::Accept(std::deque<InputEvent>& fresh) {
+    constexpr uint8_t kCtrlZ = 26;
     for (InputEvent& event : fresh) {
+        if (event.kind == InputEvent::Kind::Key && event.ascii == kCtrlZ) {
+            // No screen takes Ctrl-Z: it suspends, as in any terminal program.
+            ::raise(SIGTSTP);
+            continue;
+        }
         if (tooSmall) {
             // The screen is not shown: typing at it would act blind.
             quitAsked = quitAsked || QuitsAtNotice(event);
