@@ -1,14 +1,17 @@
-// Benchmarks of the terminal console on a pseudo-terminal: the processor time a program takes
-// while it waits for a key, and the bytes sent to the terminal when a little of the screen
-// changes. Each benchmark owns one pseudo-terminal and the console on its slave side.
+// Benchmarks of the terminal console on a pseudo-terminal: the processor time and the wake-ups
+// of a program while it waits for a key (in the plain wait, a poll loop and the title screen),
+// and the bytes sent to the terminal when a little of the screen changes. Each benchmark owns
+// one pseudo-terminal and the console on its slave side.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -22,6 +25,8 @@
 #include "platform/machine.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
+#include "shell/tlhs.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -129,13 +134,24 @@ void DrawScreen() {
     }
 }
 
+// Times this thread went to sleep and was woken again: while nobody types, each one is a turn of
+// a loop that found nothing to do.
+long WakeUps() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 constexpr int kIdleMs = 2500;
 
-// The processor time of the whole program while it waits: the key comes only after kIdleMs.
+// The processor time of the whole program while it waits, and how often the waiting thread
+// woke: the key comes only after kIdleMs, and its own wake-up is not counted.
 template <typename WaitForKey>
 void MeasureIdle(benchmark::State& state, WaitForKey waitForKey) {
     PtyTerminal pty;
-    tlh::Machine machine(*pty.console, tlh::PlatformConfig{});
+    tlh::PlatformConfig config;
+    config.programDirectory = TLH_BUILD_DIR;  // the screen library of the title screen
+    tlh::Machine machine(*pty.console, config);
     tlh::MachineScope scope(machine);
     DrawScreen();
     machine.Present();
@@ -145,13 +161,16 @@ void MeasureIdle(benchmark::State& state, WaitForKey waitForKey) {
             pty.Type("q");
         });
         const double cpuStart = ProcessCpuMs();
+        const long wakeStart = WakeUps();
         const int64_t wallStart = pty.console->NowMs();
         waitForKey();
         const double cpu = ProcessCpuMs() - cpuStart;
+        const long wakes = WakeUps() - wakeStart - 1;
         const auto wall = static_cast<double>(pty.console->NowMs() - wallStart);
         typist.join();
         state.counters["cpu_percent"] = 100.0 * cpu / wall;
         state.counters["wall_ms"] = wall;
+        state.counters["wakeups"] = static_cast<double>(std::max(wakes, 0L));
     }
 }
 
@@ -172,6 +191,13 @@ void BM_IdleInPollLoop(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_IdleInPollLoop)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The title screen's ten seconds, cut short by the key: it sleeps on the input until then.
+void BM_IdleInTitleScreen(benchmark::State& state) {
+    tlh::ResetProgramState();
+    MeasureIdle(state, [] { tlh::ShowTitleScreen(); });
+}
+BENCHMARK(BM_IdleInTitleScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One 15-character stretch of a row changes attribute: what goes down the line for it.
 void BM_BytesForOneChangedLine(benchmark::State& state) {

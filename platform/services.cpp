@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "platform/machine.h"
 
@@ -191,23 +193,44 @@ void PollKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t
     }
 }
 
-void WaitKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t& left,
-                    int16_t& right) {
+namespace {
+
+// Waits for a key or a press until the deadline (none: for ever); false when it passed first.
+bool AwaitKeyOrMouse(std::optional<int64_t> deadlineMs, std::string_view what,
+                     int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t& left,
+                     int16_t& right) {
     Machine& m = ActiveMachine();
     while (true) {
         if (!m.keyBuffer.empty()) {
             Report(m, mouseButtons, ascii, scan, left, right);
             left = right = 0;
-            return;
+            return true;
         }
         if (mouseButtons != 0 && m.Pending(true)) {
             ascii = scan = 0;
             TakeMouseCounts(m, left, right);
-            return;
+            return true;
         }
         m.Present();
-        m.Pump(std::nullopt, "WaitKeyOrMouse");
+        if (!m.Pump(deadlineMs, what)) {
+            ascii = scan = left = right = 0;
+            return false;
+        }
     }
+}
+
+}  // namespace
+
+void WaitKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t& left,
+                    int16_t& right) {
+    AwaitKeyOrMouse(std::nullopt, "WaitKeyOrMouse", mouseButtons, ascii, scan, left, right);
+}
+
+bool WaitKeyOrMouseFor(int64_t milliseconds, int16_t mouseButtons, int16_t& ascii,
+                       int16_t& scan, int16_t& left, int16_t& right) {
+    const int64_t deadline = ActiveMachine().console.NowMs() + std::max<int64_t>(milliseconds, 0);
+    return AwaitKeyOrMouse(deadline, "WaitKeyOrMouseFor", mouseButtons, ascii, scan, left,
+                           right);
 }
 
 int16_t MouseReset() {

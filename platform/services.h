@@ -53,6 +53,10 @@ void PollKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t
 // Waits until a key waits or, with a mouse, either button has been pressed.
 void WaitKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t& left,
                     int16_t& right);
+// WaitKeyOrMouse for at most `milliseconds`, asleep on the input meanwhile; false (and all four
+// results 0) when the time ran out first.
+bool WaitKeyOrMouseFor(int64_t milliseconds, int16_t mouseButtons, int16_t& ascii,
+                       int16_t& scan, int16_t& left, int16_t& right);
 
 // Number of buttons, 0 when there is no mouse.
 int16_t MouseReset();

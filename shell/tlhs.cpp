@@ -1,6 +1,7 @@
 // The program's start-up order, main loop and shutdown.
 #include "shell/tlhs.h"
 
+#include <cmath>
 #include <string>
 
 #include "data/files.h"
@@ -62,11 +63,14 @@ void ShowTitleScreen() {
     OpenWindow(1, 1, 24, 79, ColourAttribute(7, 1), 0, 0, 0);
     int16_t mode = 0;
     ShowStoredScreen("Title.Scr", mode);
+    // The ten seconds go by the time of day, as they did under DOS, but the wait sleeps on the
+    // input instead of polling it: the program stays idle until a key or the end.
     const double start = TimeOfDaySeconds();
     int16_t ascii = 0, scan = 0, left = 0, right = 0;
-    while (SecondsSince(start) < kTitleSeconds) {
-        PollKeyOrMouse(MouseButtons, ascii, scan, left, right);
-        if (ascii != 0 || scan != 0 || left != 0 || right != 0) {
+    for (double remaining = kTitleSeconds; remaining > 0;
+         remaining = kTitleSeconds - SecondsSince(start)) {
+        const auto ms = static_cast<int64_t>(std::ceil(remaining * 1000.0));
+        if (WaitKeyOrMouseFor(ms, MouseButtons, ascii, scan, left, right)) {
             break;
         }
     }
