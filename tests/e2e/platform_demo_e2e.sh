@@ -62,7 +62,7 @@ Z 90 44
 C-a 1 30
 C-c 3 46
 C-s 19 31
-C-z 26 44
+C-d 4 32
 Enter 13 28
 BSpace 8 14
 Escape 27 1
