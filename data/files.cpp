@@ -257,10 +257,12 @@ void WriteRoundFile() {
     FileHandlerScope handler;
     const std::string& fileName = CurrentSelection.golferFile;
     if (!IsRoundFileName(fileName)) {
+        NoteFileFailure(fileName, "not the name of a round file");
         RaiseError(ErrorCode::BadFileName);
         return;
     }
     if (roundTableUnread) {
+        NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
         RaiseError(ErrorCode::PermissionDenied);
         return;
     }

@@ -12,7 +12,9 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -108,6 +110,16 @@ bool IsPlainName(std::string_view name) {
     return true;
 }
 
+// The file a step works on, as the user knows it: its name in the data directory, its path on
+// a backup drive.
+void NoteStep(const Located& where) {
+    DosState& dos = ActiveMachine().dos;
+    dos.stepFile = where.directory == Config().dataDirectory || where.directory.empty()
+                       ? where.name
+                       : where.directory + "/" + where.name;
+    dos.stepCause.clear();
+}
+
 Located Locate(std::string_view dosName) {
     Located where;
     std::string_view rest = dosName;
@@ -122,6 +134,7 @@ Located Locate(std::string_view dosName) {
     where.directory = DriveDirectory(drive);
     where.name = DiskFileName(rest);
     where.valid = !where.directory.empty() && IsPlainName(where.name);
+    NoteStep(where);
     return where;
 }
 
@@ -171,8 +184,12 @@ std::string PathOf(const Located& where) {
     return where.directory + "/" + FindEntry(where.directory, where.name);
 }
 
+// The classic code of the failure in errno, its reason noted for the exit line.
 int16_t LastError() {
-    return ErrorCodeFromErrno(errno);
+    const int error = errno;
+    const char* reason = ::strerrordesc_np(error);
+    ActiveMachine().dos.stepCause = reason != nullptr ? reason : "error " + std::to_string(error);
+    return ErrorCodeFromErrno(error);
 }
 
 // Writes all of the bytes, going on after short writes.
@@ -369,6 +386,57 @@ int16_t ReplaceFile(const std::string& directory, const std::string& path, std::
 }
 
 }  // namespace
+
+namespace {
+
+struct CodeText {
+    int16_t code;
+    const char* text;
+};
+
+// The messages of the classic error numbers.
+constexpr std::array kCodeTexts = {
+    CodeText{ErrorCode::DeviceTimeout, "Device timeout"},
+    CodeText{ErrorCode::DeviceFault, "Device fault"},
+    CodeText{ErrorCode::OutOfPaper, "Out of paper"},
+    CodeText{ErrorCode::BadFileNumber, "Bad file name or number"},
+    CodeText{ErrorCode::FileNotFound, "File not found"},
+    CodeText{ErrorCode::DeviceIoError, "Device I/O error"},
+    CodeText{ErrorCode::DiskFull, "Disk full"},
+    CodeText{ErrorCode::InputPastEnd, "Input past end of file"},
+    CodeText{ErrorCode::BadRecordNumber, "Bad record number"},
+    CodeText{ErrorCode::BadFileName, "Bad file name"},
+    CodeText{ErrorCode::TooManyFiles, "Too many files"},
+    CodeText{ErrorCode::DeviceUnavailable, "Device unavailable"},
+    CodeText{ErrorCode::PermissionDenied, "Permission denied"},
+    CodeText{ErrorCode::DiskNotReady, "Disk not ready"},
+    CodeText{ErrorCode::DiskMediaError, "Disk-media error"},
+    CodeText{ErrorCode::PathFileAccessError, "Path/File access error"},
+    CodeText{ErrorCode::PathNotFound, "Path not found"},
+};
+
+}  // namespace
+
+std::string ErrorCodeText(int16_t code) {
+    for (const CodeText& entry : kCodeTexts) {
+        if (entry.code == code) {
+            return entry.text;
+        }
+    }
+    return "Error " + std::to_string(code);
+}
+
+std::string FailureLine(int16_t code) {
+    const DosState& dos = ActiveMachine().dos;
+    const std::string cause = dos.stepCause.empty() ? ErrorCodeText(code) : dos.stepCause;
+    return dos.stepFile.empty() ? cause : dos.stepFile + ": " + cause;
+}
+
+void NoteFileFailure(std::string_view file, std::string_view cause) {
+    DosState& dos = ActiveMachine().dos;
+    dos.stepFile = file;
+    dos.stepCause = cause;
+}
 
 int16_t ErrorCodeFromErrno(int error) {
     for (const ErrnoCode& entry : kErrnoCodes) {

@@ -36,6 +36,16 @@ inline constexpr int16_t PathNotFound = 76;
 
 // The classic error code for an operating-system errno.
 int16_t ErrorCodeFromErrno(int error);
+// The classic message of an error code ("Disk full"), or "Error 99" for one without a name.
+std::string ErrorCodeText(int16_t code);
+
+// What the program leaves on the terminal when the user gives up on a failed step: the file of
+// the last file step and why it failed, "Golfer.lst: No space left on device". Every file
+// service notes the file it works on, and a failing one the system's reason; without a reason
+// the error code's message stands.
+std::string FailureLine(int16_t code);
+// Notes the file and the reason of a failure the program finds itself, before it raises it.
+void NoteFileFailure(std::string_view file, std::string_view cause);
 
 // ---- Version and drives ------------------------------------------------------------------
 

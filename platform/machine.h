@@ -50,6 +50,9 @@ struct DosState {
     int dataDirectoryLock = -1;
     std::FILE* printerJob = nullptr;
     bool printerPiped = false;
+    // The file of the last file step and, when it failed, why; for FailureLine.
+    std::string stepFile;
+    std::string stepCause;
     // For tests: fails a step of a file rewrite ("create", "write", "sync", "close",
     // "rename") with the errno it returns, when it returns one that is not 0.
     std::function<int(std::string_view step)> failStep;

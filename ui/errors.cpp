@@ -63,10 +63,12 @@ void RaiseError(int16_t code, int16_t line) {
     std::string answer;
     MessageBox(question, answer, "YN");
     if (answer == "Y") {
+        // The screen is cleared as under DOS; the line left after it says what failed, since
+        // the message box named neither the file nor the reason.
         SetTextColour(7, 0);
         ClearScreen();
         CloseAllFiles();
-        EndProgram(0);
+        EndProgram(1, "tallyholm: " + FailureLine(code));
     }
 }
 

@@ -26,7 +26,8 @@ std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line);
 
 // Runs the handler in force for a failed step with the classic error code: sets
 // FileErrorFlag, asks the question, and on "Y" ends the program (colours 7 on 0, screen
-// cleared, files closed, exit code 0). Returns when the user chose to go on.
+// cleared, files closed, exit code 1, and a line naming the file and the reason left on the
+// restored terminal). Returns when the user chose to go on.
 void RaiseError(int16_t code, int16_t line = 0);
 
 // Runs a file or printer step's result through the handler: 0 does nothing; an error code

@@ -232,7 +232,8 @@ TEST_F(SettingsTest, ShouldStartTheLoadOverWhileAListCannotBeRead) {
         LoadStartupData();
         ADD_FAILURE() << "the load ended without the user leaving";
     } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 0);
+        EXPECT_EQ(end.exitCode, 1);
+        EXPECT_EQ(end.consoleLine, "tallyholm: Golfer.lst: Path/File access error");
     }
     EXPECT_EQ(titles, 2);
     EXPECT_EQ(data.Read("Course.lst"), CourseBytes("AUGUSTA"));

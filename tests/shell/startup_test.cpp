@@ -2,6 +2,9 @@
 // bar, the DOS version check, and the shutdown that saves the selection.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <string_view>
+
 #include "data/files.h"
 #include "platform/exit.h"
 #include "shell/tlhs.h"
@@ -71,6 +74,29 @@ TEST_F(StartupTest, ShouldStayOnNoAtTheQuitMenu) {
     console.Enter().Esc().Type("n").Esc().Enter().Esc().Type("y");
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(console.ScriptLeft(), 0u);
+}
+
+TEST_F(StartupTest, ShouldNameTheFileAndTheReasonWhenTheUserGivesUpOnAFailedWrite) {
+    struct Case {
+        const char* step;
+        int error;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"write", ENOSPC, "tallyholm: Golfer.lst: No space left on device"},
+        {"create", EACCES, "tallyholm: Golfer.lst: Permission denied"},
+        {"sync", EIO, "tallyholm: Golfer.lst: Input/output error"},
+    };
+    for (const Case& c : cases) {
+        ResetProgramState();
+        ResetDataStore();
+        console.ClearScript();
+        machine.dos.failStep = [&c](std::string_view step) { return step == c.step ? c.error : 0; };
+        console.Enter().Type("y");  // past the title; then Yes at the question
+        EXPECT_EQ(Run(), 1) << c.step;
+        EXPECT_EQ(consoleLine, c.line) << c.step;
+        EXPECT_FALSE(data.Has("Select.dft")) << "nothing is saved on the way out";
+    }
 }
 
 TEST_F(StartupTest, ShouldRefuseDosOlderThan201WithoutTouchingAFile) {

@@ -75,8 +75,8 @@ TEST_F(ErrorHandlerTest, EndsTheProgramOnEnterWithTheScreenCleared) {
         RaiseError(ErrorCode::DeviceTimeout);
         FAIL() << "the program went on";
     } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.exitCode, 0);
-        EXPECT_EQ(end.consoleLine, "");
+        EXPECT_EQ(end.exitCode, 1);
+        EXPECT_EQ(end.consoleLine, "tallyholm: tlh.hlp: Device timeout");
     }
     EXPECT_EQ(FileErrorFlag, 1);
     VideoMemory cleared;
