@@ -433,9 +433,8 @@ std::string FailureLine(int16_t code) {
 }
 
 void NoteFileFailure(std::string_view file, std::string_view cause) {
-    DosState& dos = ActiveMachine().dos;
-    dos.stepFile = file;
-    dos.stepCause = cause;
+    Locate(file);  // names the file as every step does
+    ActiveMachine().dos.stepCause = cause;
 }
 
 int16_t ErrorCodeFromErrno(int error) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -302,6 +303,46 @@ TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
     MachineScope secondScope(second);
     EXPECT_FALSE(ClaimDataDirectory());
     EXPECT_TRUE(data.Has(".tallyholm-Zz99Zz"));
+}
+
+TEST_F(DosTest, ShouldNameTheFileAndTheReasonOfTheLastFailedStep) {
+    TempDir floppy;
+    machine.config.driveA = floppy.Path().string();
+    fs::create_directory(data.Path() / "Course.lst");
+    struct Case {
+        const char* what;
+        std::function<int16_t()> step;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a write the disk refused",
+         [this] {
+             machine.dos.failStep = [](std::string_view s) { return s == "write" ? ENOSPC : 0; };
+             return WriteWholeFile("Golfer.lst", "x");
+         },
+         "Golfer.lst: No space left on device"},
+        {"a backup drive's file, by its path",
+         [this] {
+             machine.dos.failStep = [](std::string_view s) { return s == "create" ? EROFS : 0; };
+             return WriteWholeFile("A:GOLFER.LST", "x");
+         },
+         floppy.File("GOLFER.LST") + ": Read-only file system"},
+        {"a failure with no system reason",
+         [] {
+             std::string bytes;
+             return ReadWholeFile("Course.lst", bytes);
+         },
+         "Course.lst: Path/File access error"},
+        {"a failure the program found, by the file's name on disk",
+         [] { return NoteFileFailure("ANN     .GLF", "damaged"), ErrorCode::InputPastEnd; },
+         "ANN.GLF: damaged"},
+    };
+    for (const Case& c : cases) {
+        const int16_t code = c.step();
+        machine.dos.failStep = nullptr;
+        EXPECT_NE(code, 0) << c.what;
+        EXPECT_EQ(FailureLine(code), c.line) << c.what;
+    }
 }
 
 class DriveTest : public HeadlessTest {
