@@ -1,4 +1,4 @@
-// DOS files, drives and the printer port over the data directory and the user's settings.
+// DOS files and drives over the data directory and the user's settings.
 #include "platform/dos.h"
 
 #include <dirent.h>
@@ -11,13 +11,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
 
-#include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace tlh {
@@ -265,12 +263,6 @@ void SyncDirectory(const std::string& directory) {
         ::fsync(fd);
         ::close(fd);
     }
-}
-
-// Ends the open print job; the status is that of pclose or fclose.
-int ClosePrintJob(DosState& dos) {
-    std::FILE* job = std::exchange(dos.printerJob, nullptr);
-    return dos.printerPiped ? ::pclose(job) : std::fclose(job);
 }
 
 // The DOS error of a failed open: 2 file not found, 4 too many open files, else 5 access
@@ -661,9 +653,6 @@ void CloseAllFiles(Machine& machine) {
         ::close(fd);
     }
     machine.dos.handles.clear();
-    if (machine.dos.printerJob != nullptr) {
-        ClosePrintJob(machine.dos);
-    }
 }
 
 void CloseAllFiles() {
@@ -687,80 +676,6 @@ bool ClaimDataDirectory() {
     // Only now, with no other copy at work here, can a temporary file be nobody's.
     RemoveLeftoverTempFiles(Config().dataDirectory);
     return true;
-}
-
-// ---- Printer ------------------------------------------------------------------------------------
-
-namespace {
-
-bool IsPipe(const std::string& target) {
-    return !target.empty() && target[0] == '|';
-}
-
-std::string PrinterPath() {
-    const std::string& target = Config().printer;
-    return target.empty() ? Config().dataDirectory + "/" + kDefaultPrinterFile : target;
-}
-
-int16_t OpenPrintJob(DosState& dos) {
-    const std::string& target = Config().printer;
-    if (IsPipe(target)) {
-        // A reader that goes away must not end the program.
-        std::signal(SIGPIPE, SIG_IGN);
-        dos.printerJob = ::popen(target.c_str() + 1, "w");
-        dos.printerPiped = true;
-    } else {
-        dos.printerJob = std::fopen(PrinterPath().c_str(), "a");
-        dos.printerPiped = false;
-    }
-    return dos.printerJob != nullptr ? int16_t{0} : ErrorCode::DeviceUnavailable;
-}
-
-}  // namespace
-
-int16_t PrinterReady(int16_t port) {
-    if (port != 1) {
-        return 0;
-    }
-    if (IsPipe(Config().printer)) {
-        return Config().printer.size() > 1 ? int16_t{-1} : int16_t{0};
-    }
-    const std::string path = PrinterPath();
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-        return !S_ISDIR(info.st_mode) && ::access(path.c_str(), W_OK) == 0 ? int16_t{-1}
-                                                                           : int16_t{0};
-    }
-    const size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    return ::access(directory.c_str(), W_OK) == 0 ? int16_t{-1} : int16_t{0};
-}
-
-int16_t PrinterPrint(std::string_view text, bool newline) {
-    DosState& dos = ActiveMachine().dos;
-    if (dos.printerJob == nullptr) {
-        if (const int16_t error = OpenPrintJob(dos); error != 0) {
-            return error;
-        }
-    }
-    // The printer speaks UTF-8 like the rest of the system; the program's text is code page 437.
-    std::string line = Cp437ToUtf8(text);
-    if (newline) {
-        line.push_back('\n');
-    }
-    if (std::fwrite(line.data(), 1, line.size(), dos.printerJob) != line.size() ||
-        std::fflush(dos.printerJob) != 0) {
-        return ErrorCode::DeviceIoError;
-    }
-    return 0;
-}
-
-int16_t EndPrintJob() {
-    DosState& dos = ActiveMachine().dos;
-    if (dos.printerJob == nullptr) {
-        return 0;
-    }
-    return ClosePrintJob(dos) == 0 ? int16_t{0} : ErrorCode::DeviceIoError;
 }
 
 }  // namespace tlh

@@ -1,6 +1,7 @@
 // DOS services: its version, the current drive, files of the data directory and of the backup
-// drives, the handle-based reads of the screen library, and the printer port. Failures come
-// back as the classic error codes that the program's error handlers classify.
+// drives and the handle-based reads of the screen library (the printer port is in
+// platform/printer.h). Failures come back as the classic error codes that the program's error
+// handlers classify.
 #pragma once
 
 #include <cstddef>
@@ -104,7 +105,7 @@ void CloseHandle(int16_t handle);
 void CopyFromMemory(const std::vector<uint8_t>& buffer, size_t offset, int16_t recordNumber,
                     std::string& text);
 
-// Closes every handle and ends a print job left open, as DOS does when a program ends.
+// Closes every handle, as DOS does when a program ends.
 void CloseAllFiles(Machine& machine);
 void CloseAllFiles();
 
@@ -112,16 +113,5 @@ void CloseAllFiles();
 // this run when so, and then removes the temporary files that a copy killed in the middle of
 // a rewrite left there. A second copy would overwrite the first one's files.
 bool ClaimDataDirectory();
-
-// ---- Printer --------------------------------------------------------------------------------
-// The first parallel port. Each report is a job: the first line printed opens it, EndPrintJob
-// closes it (a piped printer command then runs the job).
-
-// -1 when the printer on the port is ready to print (port 1 only), else 0.
-int16_t PrinterReady(int16_t port);
-// Prints the text, a line of code page 437; newline ends the line. 0 or an error code.
-int16_t PrinterPrint(std::string_view text, bool newline = true);
-// Ends the job: the file is closed or the command run. 0 or an error code.
-int16_t EndPrintJob();
 
 }  // namespace tlh

@@ -43,13 +43,11 @@ struct MouseDriver {
     int minX = 0, maxX = 79 * 8, minY = 0, maxY = 24 * 8;
 };
 
-// DOS's open files: handles of the handle-based reads, the printer job, the data-directory claim.
+// DOS's open files: handles of the handle-based reads and the data-directory claim.
 struct DosState {
     std::map<int16_t, int> handles;  // DOS handle -> file descriptor
     int16_t nextHandle = 5;          // 0..4 are DOS's standard devices
     int dataDirectoryLock = -1;
-    std::FILE* printerJob = nullptr;
-    bool printerPiped = false;
     // The file of the last file step and, when it failed, why; for FailureLine.
     std::string stepFile;
     std::string stepCause;

@@ -13,7 +13,9 @@ dir=$(mktemp -d)
 mkdir "$dir/golf"
 
 # The terminal's modes as tmux keeps them: alternate screen, clicks, all motion, SGR form.
-modes() { tmx display -p -t e2e '#{alternate_on}#{mouse_standard_flag}#{mouse_all_flag}#{mouse_sgr_flag}'; }
+modes() {
+    tmx display -p -t e2e '#{alternate_on}#{mouse_standard_flag}#{mouse_all_flag}#{mouse_sgr_flag}'
+}
 
 tmx new-session -d -s e2e -x 80 -y 25 "env PS1='shell> ' bash --norc --noprofile -i" ||
     fail "tmux would not start"

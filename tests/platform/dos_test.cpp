@@ -383,38 +383,6 @@ TEST_F(DriveTest, ShouldAnswerTheDriveTestFromTheSettings) {
     EXPECT_EQ(drive, "C:");
 }
 
-class PrinterTest : public HeadlessTest {};
-
-TEST_F(PrinterTest, ShouldBeReadyOnlyOnTheFirstPortWhenTheTargetCanBeWritten) {
-    EXPECT_EQ(PrinterReady(1), -1);
-    EXPECT_EQ(PrinterReady(2), 0);
-    EXPECT_EQ(PrinterReady(4), 0);
-    machine.config.printer = (data.Path() / "no" / "such" / "printer").string();
-    EXPECT_EQ(PrinterReady(1), 0);
-    EXPECT_EQ(PrinterPrint("x"), ErrorCode::DeviceUnavailable);
-}
-
-TEST_F(PrinterTest, ShouldAppendEachReportAsUtf8Lines) {
-    data.Write("printer.txt", "earlier\n");
-    EXPECT_EQ(PrinterPrint("Tallyholm \xFA"), 0);
-    EXPECT_EQ(PrinterPrint("Page", false), 0);
-    EXPECT_EQ(PrinterPrint(" 1"), 0);
-    EXPECT_EQ(EndPrintJob(), 0);
-    EXPECT_EQ(data.Read("printer.txt"), "earlier\nTallyholm ·\nPage 1\n");
-}
-
-TEST_F(PrinterTest, ShouldPipeAJobToTheConfiguredCommand) {
-    machine.config.printer = "|cat > '" + data.File("piped.txt") + "'";
-    EXPECT_EQ(PrinterReady(1), -1);
-    EXPECT_EQ(PrinterPrint("line one"), 0);
-    EXPECT_EQ(PrinterPrint("line two"), 0);
-    EXPECT_EQ(EndPrintJob(), 0);
-    EXPECT_EQ(data.Read("piped.txt"), "line one\nline two\n");
-    machine.config.printer = "|cat > /dev/null; exit 3";
-    EXPECT_EQ(PrinterPrint("lost"), 0);
-    EXPECT_EQ(EndPrintJob(), ErrorCode::DeviceIoError);
-}
-
 TEST_F(DosTest, ShouldReadByHandleAndReportAShortRead) {
     data.Write("tlh.hlp", "0123456789");
     int16_t handle = 0, error = 0, got = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/config.h"
 #include "platform/exit.h"
+#include "tests/testing/headless_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 // A console on the slave side of a pseudo-terminal of the given size; the test plays the
 // terminal on the master side.
-class TerminalConsoleTest : public testing::Test {
+class TerminalConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override { Open(kScreenRows, kScreenCols); }
 
@@ -71,19 +72,7 @@ protected:
     }
 
     // Everything the console has sent, once the line has been quiet for a moment.
-    std::string TakeOutput() const {
-        std::string out;
-        std::array<char, 4096> buffer{};
-        pollfd fd{master, POLLIN, 0};
-        while (::poll(&fd, 1, 40) > 0) {
-            const ssize_t n = ::read(master, buffer.data(), buffer.size());
-            if (n <= 0) {
-                break;
-            }
-            out.append(buffer.data(), static_cast<size_t>(n));
-        }
-        return out;
-    }
+    std::string TakeOutput() const { return testing::ReadUntilQuiet(master, 40); }
 
     std::optional<InputEvent> Read(int64_t waitMs) {
         return console->ReadInput(console->NowMs() + waitMs, "test");
@@ -186,7 +175,7 @@ struct ToneCase {
 };
 
 class SpeakerTest : public TerminalConsoleTest,
-                    public testing::WithParamInterface<ToneCase> {};
+                    public ::testing::WithParamInterface<ToneCase> {};
 
 TEST_P(SpeakerTest, RingsTheBellOncePerRunOfTones) {
     for (int gap : GetParam().gapsMs) {
@@ -201,12 +190,12 @@ const ToneCase kToneCases[] = {
     {"two tones three ticks apart", {0, 165}, 400, 2},
     {"silence", {0, 200}, 0, 0},
 };
-std::string ToneName(const testing::TestParamInfo<ToneCase>& tone) {
+std::string ToneName(const ::testing::TestParamInfo<ToneCase>& tone) {
     std::string name = tone.param.name;
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;
 }
-INSTANTIATE_TEST_SUITE_P(Tones, SpeakerTest, testing::ValuesIn(kToneCases), ToneName);
+INSTANTIATE_TEST_SUITE_P(Tones, SpeakerTest, ::testing::ValuesIn(kToneCases), ToneName);
 
 TEST_F(TerminalConsoleTest, BeepRingsAndClickIsSilent) {
     console->SpeakerClick();

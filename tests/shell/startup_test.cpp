@@ -7,6 +7,8 @@
 
 #include "data/files.h"
 #include "platform/exit.h"
+#include "platform/printer.h"
+#include "ui/errors.h"
 #include "shell/tlhs.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/state.h"
@@ -96,6 +98,27 @@ TEST_F(StartupTest, ShouldNameTheFileAndTheReasonWhenTheUserGivesUpOnAFailedWrit
         EXPECT_EQ(Run(), 1) << c.step;
         EXPECT_EQ(consoleLine, c.line) << c.step;
         EXPECT_FALSE(data.Has("Select.dft")) << "nothing is saved on the way out";
+    }
+}
+
+TEST_F(StartupTest, ShouldAskAboutAFailedPrinterCommandAndNameItsComplaintOnTheWayOut) {
+    machine.config.printer =
+        "|cat >/dev/null; echo request id is lp-7; echo 'lp: no paper' >&2; exit 1";
+    InstallErrorHandler(ErrorHandlerKind::Report);
+    EXPECT_THROW(CheckStep(PrintReport("Course Listing\n\f\n")), HeadlessInputExhausted);
+    EXPECT_NE(ScreenText(20, 22).find("Device I/O Error - Return to DOS? (Yes/no)"),
+              std::string::npos);
+    EXPECT_EQ(ScreenText(1, 19).find("request id"), std::string::npos);
+
+    ResetProgramState();
+    InstallErrorHandler(ErrorHandlerKind::Report);
+    console.Type("y");
+    try {
+        CheckStep(PrintReport("Course Listing\n\f\n"));
+        ADD_FAILURE() << "the program went on";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 1);
+        EXPECT_EQ(end.consoleLine, "tallyholm: " + machine.config.printer + ": lp: no paper");
     }
 }
 

@@ -1,6 +1,10 @@
 // The fresh-machine fixture of the tests.
 #include "tests/testing/headless_fixture.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -33,6 +37,20 @@ PlatformConfig ConfigFor(const TempDir& dir) {
 }
 
 }  // namespace
+
+std::string ReadUntilQuiet(int fd, int quietMs) {
+    std::string out;
+    std::array<char, 4096> buffer{};
+    pollfd ready{fd, POLLIN, 0};
+    while (::poll(&ready, 1, quietMs) > 0) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n <= 0) {
+            break;
+        }
+        out.append(buffer.data(), static_cast<size_t>(n));
+    }
+    return out;
+}
 
 TempDir::TempDir() : path(NewTempDir()) {}
 

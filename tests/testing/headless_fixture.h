@@ -30,6 +30,10 @@ private:
     std::filesystem::path path;
 };
 
+// Everything that can be read from the descriptor until it has been quiet for quietMs, as a
+// terminal or a printer port received it.
+std::string ReadUntilQuiet(int fd, int quietMs);
+
 // Every test of a screen or a service starts on a new machine whose data directory is a new
 // temporary directory.
 class HeadlessTest : public ::testing::Test {
