@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace tlh {
@@ -32,6 +33,13 @@ PlatformConfig ConfigFromEnvironment() {
     PlatformConfig config;
     config.dataDirectory = ".";
     config.programDirectory = RunningProgramDirectory();
+    if (!config.programDirectory.empty()) {
+        // Installed, the program is in bin/ and its shared files in share/tallyholm/ beside it;
+        // the build tells the way from the one to the other.
+        const std::filesystem::path shared =
+            std::filesystem::path(config.programDirectory) / TLH_SHARE_FROM_BIN;
+        config.sharedDirectory = shared.lexically_normal().string();
+    }
     config.printer = Setting("TALLYHOLM_PRINTER");
     config.driveA = Setting("TALLYHOLM_DRIVE_A");
     config.driveB = Setting("TALLYHOLM_DRIVE_B");

@@ -6,7 +6,8 @@
 namespace tlh {
 
 // Reads TALLYHOLM_PRINTER, TALLYHOLM_DRIVE_A and TALLYHOLM_DRIVE_B; the data directory is the
-// current one, the program directory the one the running program lives in.
+// current one, the program directory the one the running program lives in, the shared
+// directory the installed share/tallyholm beside it.
 PlatformConfig ConfigFromEnvironment();
 
 // Whether the user asked for no colour (NO_COLOR set and not empty).

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
@@ -568,20 +569,51 @@ void OpenHandle(const std::string& name, int16_t, int16_t, int16_t& handle, int1
     error = 0;
 }
 
+namespace {
+
+// The directories the program's own files are looked for in after the data directory: the
+// installed share directory, then the program's own directory (a build tree).
+std::vector<std::string> ProgramFileDirectories() {
+    std::vector<std::string> directories;
+    for (const std::string* directory : {&Config().sharedDirectory, &Config().programDirectory}) {
+        if (!directory->empty()) {
+            directories.push_back(*directory);
+        }
+    }
+    return directories;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramFilePlaces(const std::string& name) {
+    std::vector<std::string> places = {Config().dataDirectory};
+    for (const std::string& directory : ProgramFileDirectories()) {
+        places.push_back(directory);
+    }
+    for (std::string& place : places) {
+        std::error_code ignored;
+        const std::filesystem::path full = std::filesystem::absolute(place, ignored) / name;
+        place = full.lexically_normal().string();
+    }
+    return places;
+}
+
 void OpenProgramFile(const std::string& name, int16_t& handle, int16_t& error) {
     OpenHandle(name, 0, 0, handle, error);
-    const std::string& directory = Config().programDirectory;
-    if (error == 0 || directory.empty() || !IsPlainName(DiskFileName(name))) {
+    if (error == 0 || !IsPlainName(DiskFileName(name))) {
         return;
     }
-    const std::string path = directory + "/" + FindEntry(directory, DiskFileName(name));
-    int16_t code = 0;
-    const int fd = OpenForReading(path, code);
-    if (fd < 0) {
-        return;  // the data directory's error stands
+    for (const std::string& directory : ProgramFileDirectories()) {
+        const std::string path = directory + "/" + FindEntry(directory, DiskFileName(name));
+        int16_t code = 0;
+        const int fd = OpenForReading(path, code);
+        if (fd >= 0) {
+            handle = AddHandle(fd);
+            error = 0;
+            return;
+        }
     }
-    handle = AddHandle(fd);
-    error = 0;
+    // The data directory's error stands.
 }
 
 void ReadHandle(int16_t handle, std::vector<uint8_t>& buffer, size_t offset, int16_t count,

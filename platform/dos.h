@@ -92,8 +92,11 @@ int16_t DeleteFile(std::string_view name);
 void OpenHandle(const std::string& name, int16_t access, int16_t sharing, int16_t& handle,
                 int16_t& error);
 // Opens a file the program ships, such as its screen library: the one in the data directory
-// if there is one, else the one beside the installed program. Errors as OpenHandle's.
+// if there is one, else the one in the installed share directory, else the one beside the
+// program. Errors as OpenHandle's.
 void OpenProgramFile(const std::string& name, int16_t& handle, int16_t& error);
+// The paths OpenProgramFile tries for the name, in its order, for telling the user.
+std::vector<std::string> ProgramFilePlaces(const std::string& name);
 // Reads count bytes into buffer[offset...] (grown as needed); error 0, -1 when fewer bytes
 // came back, or an error code. A count of 0 does nothing.
 void ReadHandle(int16_t handle, std::vector<uint8_t>& buffer, size_t offset, int16_t count,

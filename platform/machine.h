@@ -22,7 +22,8 @@ namespace tlh {
 // What the user's environment sets; read once at start (platform/config.cpp) or built by a test.
 struct PlatformConfig {
     std::string dataDirectory = ".";  // the current directory: where all data files live
-    std::string programDirectory;     // where the installed program and its "tlh.hlp" live
+    std::string programDirectory;     // where the running program lives
+    std::string sharedDirectory;      // its installed share/tallyholm, holding "tlh.hlp"
     std::string printer;              // "" (file in the data directory), a path, or "|command"
     std::string driveA;               // directories standing in for floppy drives A and B;
     std::string driveB;               // "" means there is no such drive

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/exit.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "shell/helplibrary.h"
@@ -33,8 +34,19 @@ constexpr bool EveryTopicHasItsImage() {
 }
 static_assert(EveryTopicHasItsImage(), "a help topic names an image the library does not hold");
 
+// The message box has no room for where the library was looked for; the line left at the exit
+// says it.
+void NoteWhereTheLibraryWasLookedFor() {
+    std::string places;
+    for (const std::string& place : ProgramFilePlaces(std::string(kHelpLibraryName))) {
+        places += (places.empty() ? "" : ", ") + place;
+    }
+    NoteAtExit("tallyholm: TLH.HLP file corrupt or missing; looked for it as " + places);
+}
+
 void ReportLibraryFailure(int16_t handle, int16_t& mode) {
     mode = kFailedMode;
+    NoteWhereTheLibraryWasLookedFor();
     std::string text = "TLH.HLP file corrupt or missing - Press Any Key";
     std::string answer;
     MessageBox(text, answer, "");

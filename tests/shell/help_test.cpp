@@ -319,39 +319,58 @@ TEST_F(HelpViewerTest, ShouldEndTheHelpAfterTheMessageAndGiveTheScreenBack) {
     EXPECT_EQ(ScreenText(1, 25), before);
 }
 
-TEST_F(HelpViewerTest, ShouldFindTheLibraryInTheDataDirectoryFirstThenBesideTheProgram) {
+TEST_F(HelpViewerTest, ShouldFindTheLibraryInTheDataThenTheShareThenTheProgramDirectory) {
+    testing::TempDir shared;
     testing::TempDir program;
+    machine.config.sharedDirectory = shared.Path().string();
     machine.config.programDirectory = program.Path().string();
     const std::string cutShort = BuiltLibrary().substr(0, 44180 + 1000);
+    const std::string* const none = nullptr;
     struct Case {
         const char* what;
-        const char* dataFile;  // nullptr: none
-        const std::string* dataBytes;
+        const std::string* dataBytes;  // none: no library there
+        const std::string* sharedBytes;
         const char* programFile;
         const std::string* programBytes;
         bool topic19Shows;
     };
     const Case cases[] = {
-        {"beside the program only", nullptr, nullptr, "tlh.hlp", &BuiltLibrary(), true},
-        {"in capitals beside the program", nullptr, nullptr, "TLH.HLP", &BuiltLibrary(), true},
-        {"the data directory's first", "tlh.hlp", &cutShort, "tlh.hlp", &BuiltLibrary(), false},
-        {"nowhere", nullptr, nullptr, nullptr, nullptr, false},
+        {"beside the program only", none, none, "tlh.hlp", &BuiltLibrary(), true},
+        {"in capitals beside the program", none, none, "TLH.HLP", &BuiltLibrary(), true},
+        {"in the share directory only", none, &BuiltLibrary(), "tlh.hlp", none, true},
+        {"the share directory's before the program's", none, &cutShort, "tlh.hlp",
+         &BuiltLibrary(), false},
+        {"the data directory's first", &cutShort, &BuiltLibrary(), "tlh.hlp", &BuiltLibrary(),
+         false},
+        {"nowhere", none, none, "tlh.hlp", none, false},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove(data.Path() / "tlh.hlp");
-        std::filesystem::remove(program.Path() / "tlh.hlp");
-        std::filesystem::remove(program.Path() / "TLH.HLP");
-        if (c.dataFile != nullptr) {
-            data.Write(c.dataFile, *c.dataBytes);
+        for (const testing::TempDir* dir : {&data, &shared, &program}) {
+            std::filesystem::remove(dir->Path() / "tlh.hlp");
+            std::filesystem::remove(dir->Path() / "TLH.HLP");
         }
-        if (c.programFile != nullptr) {
+        if (c.dataBytes != nullptr) {
+            data.Write("tlh.hlp", *c.dataBytes);
+        }
+        if (c.sharedBytes != nullptr) {
+            shared.Write("tlh.hlp", *c.sharedBytes);
+        }
+        if (c.programBytes != nullptr) {
             program.Write(c.programFile, *c.programBytes);
         }
+        machine.exitNotes.clear();
         FillScreen();
         ShowTopicAndStopAtTheWait(19);
         EXPECT_EQ(Shows(Framed(kTitles[19])), c.topic19Shows) << c.what;
         EXPECT_EQ(Shows(kFailure), !c.topic19Shows) << c.what;
+        EXPECT_EQ(machine.exitNotes.size(), c.topic19Shows ? 0u : 1u) << c.what;
     }
+    // At the exit the user learns where the library was looked for, in the order tried.
+    ASSERT_EQ(machine.exitNotes.size(), 1u);
+    EXPECT_EQ(machine.exitNotes[0],
+              "tallyholm: TLH.HLP file corrupt or missing; looked for it as " +
+                  data.File("tlh.hlp") + ", " + shared.File("tlh.hlp") + ", " +
+                  program.File("tlh.hlp"));
 }
 
 // ---- The build tool ----
