@@ -15,13 +15,6 @@ printf '"                    ","                    ","A","Y","","","",""\r\n' \
     >"$dir/golf/Select.dft"
 cp "$dir/golf/Select.dft" "$dir/Select.before"
 
-# Ends the session and its server, so that the next case starts a fresh one.
-end_session() {
-    tmx kill-server 2>/dev/null
-    while tmx list-sessions >/dev/null 2>&1; do sleep 0.1; done
-    rm -f "$dir/tmux.socket"
-}
-
 # Started 80 x 24: the notice with both sizes; Esc ends it at once, Select.dft as it was.
 start_tallyholm "$dir/golf" "$program" 24
 wait_for "needs a terminal of at least 80 x 25 - now 80 x 24\."
@@ -39,10 +32,7 @@ tmx resize-window -t e2e -x 80 -y 25
 wait_for "Press any key"
 keys Enter
 wait_for "F1=Help"
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
+quit_tallyholm
 end_session
 
 # The refusals: each prints one line on standard error and ends with status 1, leaving the

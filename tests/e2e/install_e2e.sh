@@ -30,12 +30,8 @@ keys Enter
 esc  # the topic list; the Golfer menu opens after it
 wait_for "Add a New Golfer"
 esc
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
-tmx kill-server
-while tmx list-sessions >/dev/null 2>&1; do sleep 0.1; done
+quit_tallyholm
+end_session
 
 # Without the library: the message, then at the exit the places it was looked for.
 rm "$prefix/share/tallyholm/tlh.hlp"
@@ -48,10 +44,7 @@ keys Enter
 sleep 0.3  # the title screen, without its image, flushes the keys typed before it
 keys Enter
 wait_for "F1=Help"
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
+quit_tallyholm
 places="$dir/golf/tlh.hlp, $prefix/share/tallyholm/tlh.hlp, $prefix/bin/tlh.hlp"
 grep -qxF "tallyholm: TLH.HLP file corrupt or missing; looked for it as $places" "$dir/err" ||
     fail "the exit said: $(cat "$dir/err")"

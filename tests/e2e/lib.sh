@@ -70,3 +70,18 @@ enter_round() {
     text "$2"
     wait_for "Finished, Statistics, or Corrections\? - Press F, s, or c"
 }
+
+# From the menu bar: the Quit menu, Yes, and the program's end with status 0.
+quit_tallyholm() {
+    esc
+    wait_for "Exit Program and Return to DOS|No  "
+    keys y
+    wait_for "^tallyholm exit 0$"
+}
+
+# Ends the session and its server, so that the next case starts a fresh one.
+end_session() {
+    tmx kill-server 2>/dev/null
+    while tmx list-sessions >/dev/null 2>&1; do sleep 0.1; done
+    rm -f "$dir/tmux.socket"
+}
