@@ -88,7 +88,8 @@ wait_for "Press any key"
 keys Enter
 wait_for "Device I/O Error - Return to DOS\? \(Yes/no\)"
 keys y
-wait_for "^tallyholm exit 0$"
+wait_for "^tallyholm: Golfer.lst: Path/File access error$"
+wait_for "^tallyholm exit 1$"
 expect_terminal_back "after the prompt"
 [ -p "$dir/golf/Golfer.lst" ] || fail "the FIFO was replaced"
 echo "data safety end to end: passed"

@@ -330,7 +330,7 @@ TEST_F(DosTest, ShouldNameTheFileAndTheReasonOfTheLastFailedStep) {
         {"a failure with no system reason",
          [] {
              std::string bytes;
-             return ReadWholeFile("Course.lst", bytes);
+             return ReadWholeFile("Course.lst", bytes, 4096);
          },
          "Course.lst: Path/File access error"},
         {"a failure the program found, by the file's name on disk",
