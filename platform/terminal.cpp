@@ -69,8 +69,8 @@ void WriteAll(int fd, std::string_view bytes) {
 
 // Every signal whose default action ends the process, but SIGKILL, which cannot be caught, and
 // SIGXFSZ, which the machine ignores so that a write past the file-size limit fails instead.
-// The first piped print job sets SIGPIPE to be ignored, so a printer command that goes away
-// cannot end the program.
+// A piped print job ignores SIGPIPE while it writes, so a printer command that goes away
+// cannot end the program, and puts the rescue's handler back afterwards.
 constexpr std::array kFatalSignals = {
     SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGTRAP,
     SIGSYS,  SIGXCPU, SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,
