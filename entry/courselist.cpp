@@ -7,7 +7,7 @@
 
 #include "data/files.h"
 #include "entry/courses.h"
-#include "entry/prompts.h"
+#include "entry/pickers.h"
 #include "platform/cp437.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
@@ -15,6 +15,7 @@
 #include "ui/gtnwstg.h"
 #include "ui/message.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"

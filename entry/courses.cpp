@@ -8,12 +8,13 @@
 #include <string>
 
 #include "data/files.h"
-#include "entry/prompts.h"
+#include "entry/pickers.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
-#include "shell/help.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
+#include "ui/help.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "data/files.h"
-#include "entry/prompts.h"
+#include "entry/pickers.h"
 #include "platform/dos.h"
 #include "platform/keycodes.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/files.h"
-#include "entry/prompts.h"
 #include "entry/rounds_add.h"
 #include "platform/keycodes.h"
 #include "ui/gtnwstg.h"
 #include "ui/numform.h"
 #include "ui/picklist.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"

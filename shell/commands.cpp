@@ -6,7 +6,6 @@
 
 #include "entry/courses.h"
 #include "entry/golfers.h"
-#include "entry/prompts.h"
 #include "entry/rounds_add.h"
 #include "entry/rounds_modify.h"
 #include "settings/backup.h"
@@ -14,6 +13,7 @@
 #include "settings/names.h"
 #include "shell/menu_tables.h"
 #include "stats/screens/listrounds.h"
+#include "ui/prompts.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
 

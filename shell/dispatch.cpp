@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "data/files.h"
-#include "entry/prompts.h"
 #include "platform/services.h"
 #include "shell/commands.h"
-#include "shell/help.h"
 #include "shell/menu_tables.h"
 #include "shell/menus.h"
 #include "shell/tlhs.h"
 #include "stats/roundstats.h"
+#include "ui/help.h"
 #include "ui/picklist.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 

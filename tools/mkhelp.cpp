@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "shell/helplibrary.h"
+#include "ui/helplibrary.h"
 
 namespace tlh {
 
@@ -407,7 +407,7 @@ std::string BuildLibrary(const std::filesystem::path& directory) {
     std::string library;
     for (const LibraryImage& entry : kLibraryImages) {
         if (static_cast<int32_t>(library.size()) != entry.offset) {
-            throw BuildError("shell/helplibrary.h", 0,
+            throw BuildError("ui/helplibrary.h", 0,
                              std::string(entry.name) + " does not follow the image before it");
         }
         Image image;

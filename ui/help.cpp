@@ -1,6 +1,6 @@
 // The help viewer over the screen library "tlh.hlp", read with DOS handles at the fixed
 // offsets of the library table; it keeps no state between calls.
-#include "shell/help.h"
+#include "ui/help.h"
 
 #include <cassert>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "platform/exit.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
-#include "shell/helplibrary.h"
+#include "ui/helplibrary.h"
 #include "ui/message.h"
 #include "ui/state.h"
 

@@ -1,18 +1,13 @@
-// Message boxes, the golfer and course pick lists, BASIC number forms and the status-line
-// selection shared by the entry screens.
-#include "entry/prompts.h"
+// Message boxes, title frames and BASIC number forms shared by the screens.
+#include "ui/prompts.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
-#include <vector>
 
-#include "data/files.h"
 #include "ui/message.h"
 #include "ui/numform.h"
-#include "ui/picklist.h"
-#include "ui/windows.h"
 
 namespace tlh {
 
@@ -60,18 +55,6 @@ std::string NumberPrefix(std::string_view text) {
     return number;
 }
 
-template <typename NameOf>
-int16_t PickName(const std::string& title, int16_t listed, NameOf nameOf) {
-    std::vector<std::string> items(static_cast<size_t>(listed) + 1);
-    const std::vector<std::string> descriptions(items.size());
-    for (size_t slot = 1; slot < items.size(); ++slot) {
-        items[slot] = nameOf(slot);
-    }
-    auto count = static_cast<int16_t>(listed + 1);
-    PickList(4, 24, 19, 22, title, descriptions, count, items);
-    return count;
-}
-
 }  // namespace
 
 void ShowNotice(const std::string& text) {
@@ -89,16 +72,6 @@ std::string AskAnswer(const std::string& text, const std::string& keys) {
 
 std::string FrameTitle(const std::string& text) {
     return "\xB5" + text + "\xC6";
-}
-
-int16_t PickGolfer(const std::string& title) {
-    return PickName(title, GolferCount(),
-                    [](size_t slot) -> const std::string& { return GolferTable[slot].name; });
-}
-
-int16_t PickCourse(const std::string& title) {
-    return PickName(title, CourseCount(),
-                    [](size_t slot) -> const std::string& { return CourseTable[slot].name; });
 }
 
 double NumericValue(std::string_view text) {
@@ -133,14 +106,6 @@ std::string NumberText(double value) {
         text.erase(1, 1);
     }
     return text;
-}
-
-void ShowSelectedGolfer() {
-    ScreenPrint(25, 1, 0, 7, CurrentSelection.golferName);
-}
-
-void ShowSelectedCourse() {
-    ScreenPrint(25, 61, 0, 7, CurrentSelection.courseName);
 }
 
 }  // namespace tlh

@@ -1,4 +1,4 @@
-// The status-line writers of the toolkit.
+// The status-line writers of the program.
 #include "ui/statusline.h"
 
 #include "ui/numform.h"
@@ -7,14 +7,49 @@
 
 namespace tlh {
 
+namespace {
+
+void PrintStatus(int16_t col, const std::string& text) {
+    ScreenPrint(kStatusRow, col, 0, 7, text);
+}
+
+}  // namespace
+
+void ClearStatusLine() {
+    PrintStatus(1, std::string(80, ' '));
+}
+
+void DrawStatusDividers() {
+    for (const int16_t col : {int16_t{21}, int16_t{24}, int16_t{57}, int16_t{60}}) {
+        PrintStatus(col, "\xB3");
+    }
+}
+
+void ShowStatusGolfer(const std::string& name) {
+    PrintStatus(kStatusGolferCol, name);
+}
+
+void ShowStatusCourse(const std::string& name) {
+    PrintStatus(kStatusCourseCol, name);
+}
+
+void ShowStatusItem(int16_t item) {
+    PrintStatus(kStatusItemCol, FormatNumber("##", item));
+}
+
+void ShowStatusCompare(const std::string& compareTo) {
+    PrintStatus(kStatusCompareCol, compareTo.substr(0, 1));
+}
+
 void StatusDescription(std::string& text, int16_t fg, int16_t bg) {
     const size_t first = text.find_first_not_of(' ');
     const size_t last = text.find_last_not_of(' ');
     text = first == std::string::npos ? "" : text.substr(first, last + 1 - first);
-    ScreenPrint(25, 25, fg, bg, std::string(32, ' '));
+    ScreenPrint(kStatusRow, kStatusDescriptionCol, fg, bg,
+                std::string(kStatusDescriptionWidth, ' '));
     const double half = static_cast<double>(text.size()) / 2.0;
     const auto col = static_cast<int16_t>(40 - RoundHalfEven(half));
-    ScreenPrint(25, col, fg, bg, text);
+    ScreenPrint(kStatusRow, col, fg, bg, text);
 }
 
 void NextCourse() {

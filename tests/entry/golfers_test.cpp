@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "entry/golfers.h"
+#include "entry/pickers.h"
 #include "platform/dos.h"
 #include "tests/entry/entry_fixture.h"
 

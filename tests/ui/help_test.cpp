@@ -11,8 +11,8 @@
 
 #include "platform/cp437.h"
 #include "platform/services.h"
-#include "shell/help.h"
 #include "tests/testing/headless_fixture.h"
+#include "ui/help.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
