@@ -10,7 +10,7 @@
 #include "data/files.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
-#include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -19,11 +19,6 @@ namespace tlh {
 namespace {
 
 constexpr int16_t kInsideWidth = 22;
-
-void ShowMessage(std::string text) {
-    std::string answer;
-    MessageBox(text, answer, "");
-}
 
 char UpperLetter(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
@@ -85,22 +80,22 @@ bool CopyAllFiles(const std::string& drive) {
 void BackupFiles() {
     const std::string drive = ProgramDefaults.backupDrive.substr(0, 1);
     if (IsCurrentDisk(drive)) {
-        ShowMessage("You must backup to a different disk.");
+        ShowNotice("You must backup to a different disk.");
         CloseAllFiles();
         return;
     }
     const int16_t ready = DriveReady(drive);
     if (ready == 1 || ready == 2) {
-        ShowMessage("Drive Not Ready");
+        ShowNotice("Drive Not Ready");
         return;
     }
     if (ready != 0) {
-        ShowMessage("Invalid Drive");
+        ShowNotice("Invalid Drive");
         return;
     }
     OpenWindow(12, 30, 3, 24, ColourAttribute(0, 7), 1, 1, ExplodeWindows);
     if (!CopyAllFiles(drive)) {
-        ShowMessage("Can't Copy File(s).");
+        ShowNotice("Can't Copy File(s).");
     }
     CloseWindow();
 }

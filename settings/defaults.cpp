@@ -11,6 +11,7 @@
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/gtnwstg.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -126,7 +127,7 @@ int16_t EditDate(int16_t row, std::string& date) {
 
 void ChangeDefaults() {
     OpenWindow(9, 16, 12, 41, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Change Defaults" "\xC6");
+    WindowTitle(2, FrameTitle("Change Defaults"));
     DrawDefaultsLabels();
     if (EditDefaultsFields()) {
         DeriveWindowSettings();
@@ -138,7 +139,7 @@ void ChangeDefaults() {
 void ChangeDates() {
     const int16_t attr = ColourAttribute(0, 7);
     OpenWindow(10, 25, 5, 35, attr, 2, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Change Dates" "\xC6");
+    WindowTitle(2, FrameTitle("Change Dates"));
     WindowPrintAttr(2, 2, attr, "Oldest Date (yy-mm-dd): ");
     WindowPrintAttr(3, 2, attr, "Newest Date (yy-mm-dd): ");
     if (EditDate(12, ProgramDefaults.oldestDate) != Ascii::Esc) {

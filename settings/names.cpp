@@ -9,7 +9,7 @@
 #include "platform/dos.h"
 #include "platform/keycodes.h"
 #include "ui/gtnwstg.h"
-#include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -76,10 +76,7 @@ bool EditNames() {
 
 // "N" or Esc at the question offers the names again, as edited.
 bool Confirmed() {
-    std::string question = "Correct? (Yes/no):";
-    std::string answer;
-    MessageBox(question, answer, "YN");
-    return answer == "Y";
+    return AskAnswer("Correct? (Yes/no):", "YN") == "Y";
 }
 
 void SaveNames() {
@@ -93,7 +90,7 @@ void SaveNames() {
 
 void ChangeNames() {
     OpenWindow(9, 26, 10, 24, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Modify Names" "\xC6");
+    WindowTitle(2, FrameTitle("Modify Names"));
     StripNames();
     for (int16_t i = 1; i <= kNameCount; ++i) {
         DrawName(i);

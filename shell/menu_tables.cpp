@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "ui/menubar.h"
 
 namespace tlh {
 
@@ -26,7 +27,7 @@ MenuTable Table(std::vector<std::string> items, std::string hotKeys,
 
 std::array<MenuTable, 9> BuildTables() {
     return {
-        Table({"Golfer", "Course", "Rounds", "Defaults", "Print", "Quit"}, "GCRDPQ",
+        Table({kMainMenuItems.begin(), kMainMenuItems.end()}, "GCRDPQ",
               {"Add, Delete, or Choose Golfers", "Add, Delete, or Choose Courses",
                "Add, View, or Delete Rounds", "Change the program defaults",
                "Print Golfer/Course Summaries", "Exit Program"}),

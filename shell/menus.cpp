@@ -10,6 +10,7 @@
 #include "shell/menu_tables.h"
 #include "shell/tlhs.h"
 #include "ui/help.h"
+#include "ui/menubar.h"
 #include "ui/message.h"
 #include "ui/picklist.h"
 #include "ui/state.h"
@@ -21,23 +22,6 @@ namespace tlh {
 
 namespace {
 
-// The menu the main loop reads its bar from; the menu bar's items are its texts padded with a
-// blank on each side, placed one after another from the first column.
-struct BarItem {
-    std::string text;
-    int16_t col;
-};
-
-std::vector<BarItem> LayOutBar(const MenuTable& table, int16_t firstCol) {
-    std::vector<BarItem> items;
-    int16_t col = firstCol;
-    for (const std::string& item : table.items) {
-        items.push_back({" " + item + " ", col});
-        col = static_cast<int16_t>(static_cast<size_t>(col) + item.size() + 2);
-    }
-    return items;
-}
-
 std::string Fitted(const std::string& name) {
     std::string text = name;
     FitText(text, 20);
@@ -48,15 +32,15 @@ std::string Fitted(const std::string& name) {
 // selected golfer and course.
 void DrawBarFrame(int16_t row) {
     ScreenPrint(row, 1, 0, 7, std::string(80, ' '));
-    ScreenPrint(row, 74, 0, 7, "F1=Help");
-    ScreenPrint(25, 1, 0, 7, std::string(80, ' '));
+    ScreenPrint(row, kBarHelpCol, 0, 7, std::string(kBarHelpText));
+    ClearStatusLine();
     DrawStatusNames();
 }
 
 // The compare letter goes with every redraw of the status line: the DOS bar wrote it only when
 // it waited, so a move to the next pull-down left column 58 blank until the next full redraw.
 void DrawCompareLetter() {
-    ScreenPrint(25, 58, 0, 7, ProgramDefaults.compareTo.substr(0, 1));
+    ShowStatusCompare(ProgramDefaults.compareTo);
 }
 
 void DrawBarItems(int16_t row, const std::vector<BarItem>& items, int16_t current) {
@@ -70,17 +54,6 @@ void DescribeItem(const MenuTable& table, int16_t current) {
     std::string description = table.descriptions[static_cast<size_t>(current - 1)];
     StatusDescription(description, 0, 7);
     DrawCompareLetter();
-}
-
-// The bar item under a click on the bar row, 0 for none; an item's range runs one column past
-// its text, and the left item is tried first.
-int16_t BarItemAt(const std::vector<BarItem>& items, int16_t col) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (col >= items[i].col && col <= items[i].col + static_cast<int16_t>(items[i].text.size())) {
-            return static_cast<int16_t>(i + 1);
-        }
-    }
-    return 0;
 }
 
 // A letter matches in either case; any other character only itself, so that no punctuation
@@ -138,7 +111,7 @@ BarStep HandleBarClick(const UserInput& click, int16_t row, const std::vector<Ba
         current = hit;
         return BarStep::Return;
     }
-    if (click.col >= 72) {
+    if (IsBarHelpClick(click.col)) {
         HelpTopics();
         return BarStep::Return;
     }
@@ -157,16 +130,14 @@ BarStep AwaitBarInput(int16_t row, const std::vector<BarItem>& items, int16_t& c
 }  // namespace
 
 void DrawStatusNames() {
-    for (const int16_t col : {int16_t{21}, int16_t{24}, int16_t{57}, int16_t{60}}) {
-        ScreenPrint(25, col, 0, 7, "\xB3");
-    }
-    ScreenPrint(25, 1, 0, 7, Fitted(CurrentSelection.golferName));
-    ScreenPrint(25, 61, 0, 7, Fitted(CurrentSelection.courseName));
+    DrawStatusDividers();
+    ShowStatusGolfer(Fitted(CurrentSelection.golferName));
+    ShowStatusCourse(Fitted(CurrentSelection.courseName));
 }
 
 void MenuBar(int16_t& row, int16_t& firstCol, int16_t& current) {
     const MenuTable& table = MenuTableOf(Menu::Main);
-    const std::vector<BarItem> items = LayOutBar(table, firstCol);
+    const std::vector<BarItem> items = LayOutBar(table.items, firstCol);
     HotKeys = table.hotKeys;
     DrawBarFrame(row);
     if (NeighbourRequest == 0 && BarClickRequest != 0) {

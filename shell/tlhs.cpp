@@ -11,8 +11,9 @@
 #include "platform/textout.h"
 #include "shell/menus.h"
 #include "ui/help.h"
-#include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/statusline.h"
 #include "ui/windows.h"
 
 namespace tlh {
@@ -31,9 +32,7 @@ bool DosVersionAccepted() {
 }
 
 void RefuseDosVersion() {
-    std::string text = "Incorect DOS Version";
-    std::string answer;
-    MessageBox(text, answer, "");
+    ShowNotice("Incorect DOS Version");
     EndProgram(0);
 }
 
@@ -53,7 +52,7 @@ void InstallProgramHooks() {
     ShowHelpTopicHook = ShowHelpTopic;
     NextCourseHook = [] {
         SelectNextCourse();
-        ScreenPrint(25, 61, 0, 7, CurrentSelection.courseName);
+        ShowStatusCourse(CurrentSelection.courseName);
     };
     TitleScreenHook = ShowTitleScreen;
 }

@@ -13,8 +13,8 @@
 #include "platform/terminal.h"
 #include "platform/textout.h"
 #include "ui/gtnwstg.h"
-#include "ui/message.h"
 #include "ui/picklist.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -33,7 +33,7 @@ const std::vector<std::string> kCourses{
 
 void AskName(Outcome& out) {
     tlh::OpenWindow(5, 6, 5, 40, tlh::ColourAttribute(15, 1), 2, 1, tlh::ExplodeWindows);
-    tlh::WindowTitle(2, "\xB5Toolkit demo\xC6");
+    tlh::WindowTitle(2, tlh::FrameTitle("Toolkit demo"));
     tlh::WindowPrint(2, 2, "Name:");
     std::string accepted;
     tlh::EditLine(7, 15, 0, 7, out.name, 20, out.exitKey, accepted);
@@ -41,7 +41,7 @@ void AskName(Outcome& out) {
 
 void PickCourse(Outcome& out) {
     int16_t count = static_cast<int16_t>(kCourses.size());
-    tlh::PickList(4, 50, 9, 22, "\xB5" "Courses\xC6", kCourses, count, kCourses);
+    tlh::PickList(4, 50, 9, 22, tlh::FrameTitle("Courses"), kCourses, count, kCourses);
     tlh::CloseWindow();
     out.picked = count;
     out.course = count > 0 ? kCourses[static_cast<size_t>(count)] : "";
@@ -57,9 +57,7 @@ void Run(Outcome& out) {
     AskName(out);
     PickCourse(out);
     tlh::CloseWindow();
-    std::string text = "Chose " + (out.course.empty() ? std::string("nothing") : out.course);
-    std::string answer;
-    tlh::MessageBox(text, answer, "");
+    tlh::ShowNotice("Chose " + (out.course.empty() ? std::string("nothing") : out.course));
 }
 
 }  // namespace

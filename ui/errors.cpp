@@ -8,7 +8,7 @@
 #include "platform/dos.h"
 #include "platform/exit.h"
 #include "platform/textout.h"
-#include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace tlh {
@@ -58,11 +58,9 @@ std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line) 
 
 void RaiseError(int16_t code, int16_t line) {
     FileErrorFlag = 1;
-    std::string question = ErrorDescription(HandlerInForce, code, line) +
-                           " - Return to DOS? (Yes/no)";
-    std::string answer;
-    MessageBox(question, answer, "YN");
-    if (answer == "Y") {
+    const std::string question = ErrorDescription(HandlerInForce, code, line) +
+                                 " - Return to DOS? (Yes/no)";
+    if (AskAnswer(question, "YN") == "Y") {
         // The screen is cleared as under DOS; the line left after it says what failed, since
         // the message box named neither the file nor the reason.
         SetTextColour(7, 0);

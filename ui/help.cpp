@@ -11,7 +11,7 @@
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/helplibrary.h"
-#include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace tlh {
@@ -47,9 +47,7 @@ void NoteWhereTheLibraryWasLookedFor() {
 void ReportLibraryFailure(int16_t handle, int16_t& mode) {
     mode = kFailedMode;
     NoteWhereTheLibraryWasLookedFor();
-    std::string text = "TLH.HLP file corrupt or missing - Press Any Key";
-    std::string answer;
-    MessageBox(text, answer, "");
+    ShowNotice("TLH.HLP file corrupt or missing - Press Any Key");
     CloseHandle(handle);
 }
 

@@ -6,8 +6,9 @@
 
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "ui/menubar.h"
 #include "ui/message.h"
-#include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/statusline.h"
 #include "ui/windows.h"
@@ -16,10 +17,10 @@ namespace tlh {
 
 namespace {
 
-
 constexpr int16_t kMaxRows = 17;
 constexpr int16_t kKeepPicking = -1;
-constexpr const char* kKeyHint = "\xB5\x18,\x19,Home,End,CR\xC6";
+// The key hint on a list's bottom edge, "╡↑,↓,Home,End,CR╞".
+const std::string kKeyHint = FrameTitle("\x18,\x19,Home,End,CR");
 
 struct Key {
     int16_t ascii = 0;
@@ -172,7 +173,7 @@ void Describe(const PickState& s) {
         std::string text = TextOf(s.descriptions, s.current);
         StatusDescription(text, 0, 7);
     } else {
-        ScreenPrint(25, 22, 0, 7, FormatNumber("##", s.current));
+        ShowStatusItem(s.current);
     }
 }
 
@@ -287,19 +288,6 @@ Key HintClick(const PickState& s, int16_t col) {
     return col >= x + 13 && col <= x + 15 ? Key{13, 0} : Key{};
 }
 
-int16_t BarItemAt(int16_t col) {
-    constexpr int16_t kLastColumn[] = {10, 18, 26, 36, 43, 49};
-    if (col < 3) {
-        return 0;
-    }
-    for (int16_t i = 0; i < 6; ++i) {
-        if (col <= kLastColumn[i]) {
-            return static_cast<int16_t>(i + 1);
-        }
-    }
-    return 0;
-}
-
 // A click on a shown item chooses it, after a moment of highlight the user can see.
 bool ClickOnItem(PickState& s, int16_t row, int16_t col) {
     const WindowRecord& w = s.window;
@@ -321,7 +309,7 @@ bool ClickOnItem(PickState& s, int16_t row, int16_t col) {
 }
 
 Key ClickAsKey(PickState& s, int16_t row, int16_t col) {
-    if (row == 1 && col >= 73 && col <= 80) {
+    if (row == kMenuBarRow && IsListHelpClick(col)) {
         return {0, Scan::F1};
     }
     if (row == 22) {
@@ -333,8 +321,8 @@ Key ClickAsKey(PickState& s, int16_t row, int16_t col) {
     if (ClickOnItem(s, row, col)) {
         return {13, 0};
     }
-    if (row == 1) {
-        BarClickRequest = BarItemAt(col);
+    if (row == kMenuBarRow) {
+        BarClickRequest = ListBarItemAt(col);
         return BarClickRequest != 0 ? Key{27, 0} : Key{};
     }
     return {};
