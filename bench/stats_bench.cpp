@@ -28,7 +28,7 @@ class SampleTables {
 public:
     SampleTables()
         : directory(MakeDirectory()), machine(console, ConfigFor(directory)), scope(machine) {
-        ResetProgramState();
+        ResetToolkitState();
         ResetDataStore();
         if (!WriteSampleDatabase(kFullSample)) {
             std::fprintf(stderr, "the sample database could not be written\n");

@@ -77,7 +77,7 @@ bool WriteSample(const fs::path& dir, const tlh::SampleSize& size) {
     config.dataDirectory = dir.string();
     tlh::Machine machine(console, config);
     tlh::MachineScope scope(machine);
-    tlh::ResetProgramState();
+    tlh::ResetToolkitState();
     try {
         if (tlh::WriteSampleDatabase(size)) {
             return true;

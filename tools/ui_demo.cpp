@@ -48,7 +48,7 @@ void PickCourse(Outcome& out) {
 }
 
 void Run(Outcome& out) {
-    tlh::ResetProgramState();
+    tlh::ResetToolkitState();
     tlh::ColourDisplay = tlh::VideoIsColour();
     tlh::MouseButtons = tlh::MouseReset();
     tlh::ExplodeWindows = -1;

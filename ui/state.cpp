@@ -7,7 +7,7 @@
 
 namespace tlh {
 
-void ResetProgramState() {
+void ResetToolkitState() {
     ColourDisplay = -1;
     MouseButtons = 0;
     FileErrorFlag = 0;

@@ -1,6 +1,6 @@
 // The program-wide variables every layer reads: the display and mouse found at start, the
 // file-error flag, the window kit's settings and the menu navigation requests. Owned here;
-// ResetProgramState gives a test a fresh start.
+// ResetToolkitState puts them back, as part of the program's one reset (shell/state.h).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,6 @@ inline std::function<void()> NextCourseHook;
 
 // Puts every variable above (the hooks uninstalled), the window stack, the editor's insert
 // mode and the error handler in force back to their start values.
-void ResetProgramState();
+void ResetToolkitState();
 
 }  // namespace tlh

@@ -71,18 +71,9 @@ inline std::string RoundBytes(const std::string& course, const std::string& date
 }
 
 // Each test starts on a fresh machine with the program-wide state and the data store at
-// their start values.
+// their start values (HeadlessTest resets them).
 class DataTest : public HeadlessTest {
 protected:
-    DataTest() {
-        ResetProgramState();
-        ResetDataStore();
-    }
-    ~DataTest() override {
-        ResetProgramState();
-        ResetDataStore();
-    }
-
     // Answers the file error prompt: stay in the program.
     void Stay(int times = 1) {
         for (int i = 0; i < times; ++i) {

@@ -17,8 +17,6 @@ constexpr uint8_t kRight = 77, kLeft = 75, kHome = 71, kEnd = 79, kDown = 80, kF
 class MenuTest : public testing::HeadlessTest {
 protected:
     MenuTest() {
-        ResetProgramState();
-        ResetDataStore();
         MouseButtons = MouseReset();
     }
 

@@ -8,9 +8,10 @@
 #include "data/files.h"
 #include "platform/exit.h"
 #include "platform/printer.h"
-#include "ui/errors.h"
+#include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/testing/headless_fixture.h"
+#include "ui/errors.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -20,8 +21,6 @@ namespace {
 class StartupTest : public testing::HeadlessTest {
 protected:
     StartupTest() {
-        ResetProgramState();
-        ResetDataStore();
         // The screen library the build writes, found beside the program as at home.
         machine.config.programDirectory = TLH_BUILD_DIR;
     }
@@ -91,7 +90,6 @@ TEST_F(StartupTest, ShouldNameTheFileAndTheReasonWhenTheUserGivesUpOnAFailedWrit
     };
     for (const Case& c : cases) {
         ResetProgramState();
-        ResetDataStore();
         console.ClearScript();
         machine.dos.failStep = [&c](std::string_view step) { return step == c.step ? c.error : 0; };
         console.Enter().Type("y");  // past the title; then Yes at the question
@@ -131,7 +129,6 @@ TEST_F(StartupTest, ShouldRefuseDosOlderThan201WithoutTouchingAFile) {
                           {2, 10, true}, {3, 30, true},  {6, 22, true}};
     for (const Case& c : cases) {
         ResetProgramState();
-        ResetDataStore();
         console.ClearScript();
         machine.config.dosMajor = c.major;
         machine.config.dosMinor = c.minor;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "shell/state.h"
 #include "stats/summary.h"
 #include "ui/strip.h"
 
@@ -112,8 +113,7 @@ inline std::string DateOf(int k) {
 
 // Empty tables, comparison to bogey, a window over the 2020s and the golfer ANN selected.
 inline void ResetStatsData() {
-    ResetDataStore();
-    ResetCourseSummaryTable();
+    ResetProgramState();
     ProgramDefaults.compareTo = "B";
     ProgramDefaults.oldestDate = "20-01-01";
     ProgramDefaults.newestDate = "29-12-31";

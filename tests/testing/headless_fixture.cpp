@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
+#include "shell/state.h"
 
 namespace tlh::testing {
 
@@ -80,9 +81,13 @@ bool TempDir::Has(const std::string& name) const {
 HeadlessTest::HeadlessTest() : HeadlessTest(HeadlessConsole::Options{}) {}
 
 HeadlessTest::HeadlessTest(HeadlessConsole::Options options)
-    : console(options), machine(console, ConfigFor(data)), scope(machine) {}
+    : console(options), machine(console, ConfigFor(data)), scope(machine) {
+    ResetProgramState();
+}
 
-HeadlessTest::~HeadlessTest() = default;
+HeadlessTest::~HeadlessTest() {
+    ResetProgramState();
+}
 
 std::string HeadlessTest::ScreenText(int firstRow, int lastRow) const {
     return machine.video.Text(firstRow, lastRow);

@@ -35,7 +35,8 @@ private:
 std::string ReadUntilQuiet(int fd, int quietMs);
 
 // Every test of a screen or a service starts on a new machine whose data directory is a new
-// temporary directory.
+// temporary directory, and starts and ends with every program-wide table and setting at its
+// start value.
 class HeadlessTest : public ::testing::Test {
 protected:
     HeadlessTest();

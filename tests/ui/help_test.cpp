@@ -103,12 +103,10 @@ TEST(HelpLibrary, ShouldPlaceEachBackgroundOnTheWindowItIsDrawnInto) {
 class HelpViewerTest : public testing::HeadlessTest {
 protected:
     HelpViewerTest() {
-        ResetProgramState();
         MouseButtons = MouseReset();
         data.Write("tlh.hlp", BuiltLibrary());
         FillScreen();
     }
-    ~HelpViewerTest() override { ResetProgramState(); }
 
     // A screen of letters, so that whatever an image leaves behind shows.
     void FillScreen() {

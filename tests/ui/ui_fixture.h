@@ -1,4 +1,4 @@
-// A fresh machine with the mouse driver reset and every program-wide variable at its start.
+// A fresh machine with the mouse driver reset.
 #pragma once
 
 #include <string>
@@ -13,10 +13,8 @@ class UiTest : public HeadlessTest {
 protected:
     UiTest() : UiTest(HeadlessConsole::Options{}) {}
     explicit UiTest(HeadlessConsole::Options options) : HeadlessTest(options) {
-        ResetProgramState();
         MouseButtons = MouseReset();
     }
-    ~UiTest() override { ResetProgramState(); }
 
     // Columns col..col + count - 1 of rows first..last, one line per row.
     std::string Block(int first, int last, int col, int count) const {

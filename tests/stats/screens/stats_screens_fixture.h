@@ -9,17 +9,12 @@
 namespace tlh::testing {
 
 // The statistics screens on a headless machine with the mouse driver reset, over the data
-// store of the statistics tests; the toolkit's state starts and ends at its defaults.
+// store of the statistics tests (HeadlessTest resets every program-wide setting).
 class StatsScreenTest : public HeadlessTest {
 protected:
     StatsScreenTest() {
-        ResetProgramState();
         ResetStatsData();
         MouseButtons = MouseReset();
-    }
-    ~StatsScreenTest() override {
-        ResetProgramState();
-        ResetStatsData();
     }
 };
 
