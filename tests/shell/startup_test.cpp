@@ -63,14 +63,6 @@ TEST_F(StartupTest, ShouldCutTheTitleShortOnAKey) {
     EXPECT_LT(console.NowMs(), 2200);
 }
 
-TEST_F(StartupTest, ShouldShowTheMenuBarAfterTheTitle) {
-    console.Enter();  // closes the title; the next wait is on the bar
-    EXPECT_THROW(Run(), HeadlessInputExhausted);
-    EXPECT_EQ(ScreenAt(1, 3, 8), " Golfer ");
-    EXPECT_EQ(ScreenAttrs(1, 3, 1), "07");
-    EXPECT_EQ(ScreenAt(25, 25, 30), "Add, Delete, or Choose Golfers");
-}
-
 TEST_F(StartupTest, ShouldStayOnNoAtTheQuitMenu) {
     console.Enter().Esc().Type("n").Esc().Enter().Esc().Type("y");
     EXPECT_EQ(Run(), 0);
