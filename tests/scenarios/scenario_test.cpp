@@ -19,6 +19,7 @@
 #include "platform/exit.h"
 #include "shell/tlhs.h"
 #include "tests/testing/headless_fixture.h"
+#include "tests/testing/key_script.h"
 
 namespace tlh {
 namespace {
@@ -49,76 +50,6 @@ std::vector<std::string> ScenarioNames() {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// ---- The keys file ----
-
-struct ExtendedKey {
-    const char* name;
-    uint8_t scan;
-};
-
-constexpr ExtendedKey kExtendedKeys[] = {
-    {"f1", 59},    {"f2", 60},  {"f3", 61},    {"f4", 62},   {"f5", 63},  {"f6", 64},
-    {"f7", 65},    {"f8", 66},  {"f9", 67},    {"f10", 68},  {"home", 71}, {"up", 72},
-    {"pgup", 73},  {"left", 75}, {"right", 77}, {"end", 79},  {"down", 80}, {"pgdn", 81},
-    {"ins", 82},   {"del", 83},
-};
-
-// One line of the keys file onto the script; false for a line it does not know.
-bool ScriptLine(const std::string& line, HeadlessConsole& console) {
-    std::istringstream words(line);
-    std::string word;
-    words >> word;
-    if (word == "type") {
-        const size_t at = line.find("type") + 5;
-        console.Type(at <= line.size() ? line.substr(at) : "");
-        return true;
-    }
-    if (word == "click" || word == "right-click") {
-        int row = 0;
-        int col = 0;
-        if (!(words >> row >> col)) {
-            return false;
-        }
-        word == "click" ? console.LeftClick(row, col) : console.RightClick(row, col);
-        return true;
-    }
-    if (word == "pause" || word == "alt" || word == "ctrl") {
-        std::string arg;
-        if (!(words >> arg)) {
-            return false;
-        }
-        if (word == "pause") {
-            console.Pause(std::stoll(arg));
-        } else {
-            word == "alt" ? console.Alt(arg[0]) : console.Ctrl(arg[0]);
-        }
-        return true;
-    }
-    int times = 1;
-    words >> times;
-    for (int i = 0; i < times; ++i) {
-        if (word == "enter") {
-            console.Enter();
-        } else if (word == "esc") {
-            console.Esc();
-        } else if (word == "tab") {
-            console.Tab();
-        } else if (word == "shift-tab") {
-            console.ShiftTab();
-        } else if (word == "backspace") {
-            console.Backspace();
-        } else {
-            const auto* key = std::find_if(std::begin(kExtendedKeys), std::end(kExtendedKeys),
-                                           [&](const ExtendedKey& k) { return word == k.name; });
-            if (key == std::end(kExtendedKeys)) {
-                return false;
-            }
-            console.Extended(key->scan);
-        }
-    }
-    return true;
 }
 
 // ---- What a run leaves ----
@@ -227,16 +158,8 @@ protected:
                 fs::copy_file(entry.path(), data.Path() / entry.path().filename());
             }
         }
-        std::istringstream lines(ReadFile(dir / "keys"));
-        std::string line;
-        for (int number = 1; std::getline(lines, line); ++number) {
-            const size_t first = line.find_first_not_of(' ');
-            if (first == std::string::npos || line[first] == '#') {
-                continue;
-            }
-            ASSERT_TRUE(ScriptLine(line.substr(first), console))
-                << "keys:" << number << ": not a step: " << line;
-        }
+        EXPECT_EQ(testing::AddScript(ReadFile(dir / "keys"), console), 0)
+            << "the line of keys that is no step";
     }
 
     // Runs the program until it ends or waits with the script used up.

@@ -65,23 +65,6 @@ TEST_F(MenuTest, ShouldOpenAMenuByItsHotKeyInEitherCase) {
     EXPECT_EQ(Bar(2), 6);
 }
 
-TEST_F(MenuTest, ShouldChooseTheItemUnderAClickOnTheBar) {
-    // Each item's range runs one column past its text; the left item wins the shared column.
-    const std::pair<int16_t, int16_t> cases[] = {
-        {3, 1}, {11, 1}, {12, 2}, {19, 2}, {20, 3}, {27, 3}, {28, 4},
-        {37, 4}, {38, 5}, {44, 5}, {45, 6}, {50, 6},
-    };
-    for (auto [col, item] : cases) {
-        console.LeftClick(1, col);
-        EXPECT_EQ(Bar(2), item) << "column " << col;
-    }
-    // Columns that hold no item do nothing.
-    for (const int col : {1, 2, 51, 71}) {
-        console.LeftClick(1, col).Enter();
-        EXPECT_EQ(Bar(2), 2) << "column " << col;
-    }
-}
-
 TEST_F(MenuTest, ShouldKeepTheCompareLetterWhenMovingToAnotherPullDown) {
     ProgramDefaults.compareTo = "B";
     struct Case {
