@@ -10,7 +10,7 @@
 namespace tlh::testing {
 
 // Puts one step on the script; false for a line that is no step.
-bool AddScriptStep(const std::string& step, HeadlessConsole& console);
+bool AddScriptStep(const std::string& line, HeadlessConsole& console);
 
 // Puts every line of the text on the script, blank lines and "#" comments passed over; 0, or
 // the number of the first line that is no step.

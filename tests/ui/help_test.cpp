@@ -404,7 +404,7 @@ TEST_F(HelpToolTest, ShouldWriteTheSameLibraryAsTheBuild) {
     std::string message;
     ASSERT_EQ(Run(message), 0) << message;
     const std::string written = dir.Read("tlh.hlp");
-    const std::string built = BuiltLibrary();
+    const std::string& built = BuiltLibrary();
     ASSERT_EQ(written.size(), built.size());
     const auto differ = std::mismatch(written.begin(), written.end(), built.begin());
     EXPECT_EQ(differ.first, written.end())
