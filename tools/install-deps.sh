@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tallyholm needs to build, test and benchmark, where missing.
+# Installs the Debian packages Tallyholm needs to build, test, check and benchmark, where
+# missing: clang-tidy for tools/run-tidy.sh, clang-format 15 (the first with InsertBraces) for
+# tools/check-format.sh.
 set -euo pipefail
-packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
+  clang-tidy clang-format-15)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -56,8 +56,7 @@ bool EntryHolds(const std::string& entry, const std::string& path) {
     if (!path.starts_with(entry)) {
         return false;
     }
-    return path.size() == entry.size() || path[entry.size()] == '/' ||
-           path[entry.size()] == '.';
+    return path.size() == entry.size() || path[entry.size()] == '/' || path[entry.size()] == '.';
 }
 
 void CheckFile(const fs::path& top, const std::string& file, const LayerTable& table,
@@ -79,9 +78,9 @@ void CheckFile(const fs::path& top, const std::string& file, const LayerTable& t
         if (!used) {
             out.push_back({file, number, "includes " + header + ", which belongs to no layer"});
         } else if (*used != *layer && !allowed.contains(*used)) {
-            out.push_back({file, number,
-                           "includes " + header + " of " + *used + ", which " + *layer +
-                               " may not use"});
+            out.push_back(
+                {file, number,
+                 "includes " + header + " of " + *used + ", which " + *layer + " may not use"});
         }
     }
 }

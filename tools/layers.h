@@ -31,7 +31,6 @@ struct LayerViolation {
 
 // Every C++ source and header under the top (build and hidden folders passed over) with its
 // quoted includes checked against the table, in path order.
-std::vector<LayerViolation> CheckLayers(const std::filesystem::path& top,
-                                        const LayerTable& table);
+std::vector<LayerViolation> CheckLayers(const std::filesystem::path& top, const LayerTable& table);
 
 }  // namespace tlh

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds Tallyholm twice (a normal build, and one under AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both.
+# Checks and tests Tallyholm as CI does: the format (reported, not yet enforced), a Debug build
+# with every test (the layer check among them), clang-tidy over that build, a Release build
+# with every test, and a build under AddressSanitizer and UndefinedBehaviorSanitizer with
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Until the one-time formatting of the tree: add --strict to enforce the format.
+bash tools/check-format.sh
+
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/debug -j "$jobs"
 ctest --test-dir build/debug --output-on-failure -j "$jobs"
+
+bash tools/run-tidy.sh build/debug
+
+cmake -S . -B build/release-tests -G Ninja -DCMAKE_BUILD_TYPE=Release -DTLH_BENCH=OFF
+cmake --build build/release-tests -j "$jobs"
+ctest --test-dir build/release-tests --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTLH_SANITIZE=ON -DTLH_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"

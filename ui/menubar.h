@@ -20,8 +20,8 @@ inline constexpr int16_t kBarHelpCol = 74;
 inline constexpr std::string_view kBarHelpText = "F1=Help";
 
 // The main menu's items in bar order: 1 Golfer .. 6 Quit.
-inline constexpr std::array<std::string_view, 6> kMainMenuItems = {
-    "Golfer", "Course", "Rounds", "Defaults", "Print", "Quit"};
+inline constexpr std::array<std::string_view, 6> kMainMenuItems = {"Golfer",   "Course", "Rounds",
+                                                                   "Defaults", "Print",  "Quit"};
 
 // One item of a bar: its padded text and the column it starts at.
 struct BarItem {

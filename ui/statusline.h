@@ -9,12 +9,12 @@
 namespace tlh {
 
 inline constexpr int16_t kStatusRow = 25;
-inline constexpr int16_t kStatusGolferCol = 1;       // 20 columns
-inline constexpr int16_t kStatusItemCol = 22;        // 2 columns
-inline constexpr int16_t kStatusDescriptionCol = 25; // 32 columns
+inline constexpr int16_t kStatusGolferCol = 1;        // 20 columns
+inline constexpr int16_t kStatusItemCol = 22;         // 2 columns
+inline constexpr int16_t kStatusDescriptionCol = 25;  // 32 columns
 inline constexpr int16_t kStatusDescriptionWidth = 32;
-inline constexpr int16_t kStatusCompareCol = 58;     // 1 column
-inline constexpr int16_t kStatusCourseCol = 61;      // 20 columns
+inline constexpr int16_t kStatusCompareCol = 58;  // 1 column
+inline constexpr int16_t kStatusCourseCol = 61;   // 20 columns
 
 // The whole row blank.
 void ClearStatusLine();

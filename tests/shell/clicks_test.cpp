@@ -78,10 +78,10 @@ protected:
             const char* name;
         };
         constexpr Place kPlaces[] = {
-            {2, 3, "Golfer menu"},  {2, 11, "Course menu"}, {2, 15, "Rounds menu"},
-            {2, 27, "Defaults menu"}, {2, 29, "Print menu"}, {2, 44, "Quit menu"},
+            {2, 3, "Golfer menu"},       {2, 11, "Course menu"}, {2, 15, "Rounds menu"},
+            {2, 27, "Defaults menu"},    {2, 29, "Print menu"},  {2, 44, "Quit menu"},
             {4, 30, "help topics list"}, {4, 24, "golfer list"}, {2, 2, "list rounds"},
-            {10, 5, "summary"}, {10, 25, "dates"},
+            {10, 5, "summary"},          {10, 25, "dates"},
         };
         for (const Place& place : kPlaces) {
             if (window.top == place.top && window.left == place.left) {
@@ -109,51 +109,80 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
     const Case cases[] = {
         // The bar: each item up to one column past its text, the left one first; columns
         // 72..80 open the help topics.
-        {"", 1, 2, "bar"},               {"", 1, 3, "Golfer menu"},
-        {"", 1, 11, "Golfer menu"},      {"", 1, 12, "Course menu"},
-        {"", 1, 19, "Course menu"},      {"", 1, 20, "Rounds menu"},
-        {"", 1, 27, "Rounds menu"},      {"", 1, 28, "Defaults menu"},
-        {"", 1, 37, "Defaults menu"},    {"", 1, 38, "Print menu"},
-        {"", 1, 44, "Print menu"},       {"", 1, 45, "Quit menu"},
-        {"", 1, 50, "Quit menu"},        {"", 1, 51, "bar"},
-        {"", 1, 71, "bar"},              {"", 1, 72, "help topics list, item 1"},
+        {"", 1, 2, "bar"},
+        {"", 1, 3, "Golfer menu"},
+        {"", 1, 11, "Golfer menu"},
+        {"", 1, 12, "Course menu"},
+        {"", 1, 19, "Course menu"},
+        {"", 1, 20, "Rounds menu"},
+        {"", 1, 27, "Rounds menu"},
+        {"", 1, 28, "Defaults menu"},
+        {"", 1, 37, "Defaults menu"},
+        {"", 1, 38, "Print menu"},
+        {"", 1, 44, "Print menu"},
+        {"", 1, 45, "Quit menu"},
+        {"", 1, 50, "Quit menu"},
+        {"", 1, 51, "bar"},
+        {"", 1, 71, "bar"},
+        {"", 1, 72, "help topics list, item 1"},
         {"", 1, 80, "help topics list, item 1"},
         // The bar under an open list: each item its own columns only; F1 from column 73.
-        {topics, 1, 2, "help topics list, item 1"},  {topics, 1, 3, "Golfer menu"},
-        {topics, 1, 10, "Golfer menu"},              {topics, 1, 11, "Course menu"},
-        {topics, 1, 18, "Course menu"},              {topics, 1, 19, "Rounds menu"},
-        {topics, 1, 26, "Rounds menu"},              {topics, 1, 27, "Defaults menu"},
-        {topics, 1, 36, "Defaults menu"},            {topics, 1, 37, "Print menu"},
-        {topics, 1, 43, "Print menu"},               {topics, 1, 44, "Quit menu"},
-        {topics, 1, 49, "Quit menu"},                {topics, 1, 50, "help topics list, item 1"},
+        {topics, 1, 2, "help topics list, item 1"},
+        {topics, 1, 3, "Golfer menu"},
+        {topics, 1, 10, "Golfer menu"},
+        {topics, 1, 11, "Course menu"},
+        {topics, 1, 18, "Course menu"},
+        {topics, 1, 19, "Rounds menu"},
+        {topics, 1, 26, "Rounds menu"},
+        {topics, 1, 27, "Defaults menu"},
+        {topics, 1, 36, "Defaults menu"},
+        {topics, 1, 37, "Print menu"},
+        {topics, 1, 43, "Print menu"},
+        {topics, 1, 44, "Quit menu"},
+        {topics, 1, 49, "Quit menu"},
+        {topics, 1, 50, "help topics list, item 1"},
         {topics, 1, 72, "help topics list, item 1"},
         {topics, 1, 73, "help topics list, item 1, help"},
         {topics, 1, 80, "help topics list, item 1, help"},
         // The list's key hint "╡↑,↓,Home,End,CR╞" on row 22, its "╡" at column 26.
-        {golfers, 22, 26, "golfer list, item 2"}, {golfers, 22, 27, "golfer list, item 1"},
-        {golfers, 22, 28, "golfer list, item 2"}, {golfers, 22, 29, "golfer list, item 3"},
-        {golfers, 22, 30, "golfer list, item 2"}, {golfers, 22, 31, "golfer list, item 1"},
-        {golfers, 22, 34, "golfer list, item 1"}, {golfers, 22, 35, "golfer list, item 3"},
-        {golfers, 22, 38, "golfer list, item 3"}, {golfers, 22, 39, "Golfer menu, BOB KING"},
-        {golfers, 22, 41, "Golfer menu, BOB KING"}, {golfers, 22, 42, "golfer list, item 2"},
+        {golfers, 22, 26, "golfer list, item 2"},
+        {golfers, 22, 27, "golfer list, item 1"},
+        {golfers, 22, 28, "golfer list, item 2"},
+        {golfers, 22, 29, "golfer list, item 3"},
+        {golfers, 22, 30, "golfer list, item 2"},
+        {golfers, 22, 31, "golfer list, item 1"},
+        {golfers, 22, 34, "golfer list, item 1"},
+        {golfers, 22, 35, "golfer list, item 3"},
+        {golfers, 22, 38, "golfer list, item 3"},
+        {golfers, 22, 39, "Golfer menu, BOB KING"},
+        {golfers, 22, 41, "Golfer menu, BOB KING"},
+        {golfers, 22, 42, "golfer list, item 2"},
         // The list-rounds key hint "Keys: Alt D,B,P,C,T,N" on the bar from column 50: each
         // letter acts as its key, columns 74..80 as F1, any other column leaves the screen.
-        {rounds, 1, 59, "Rounds menu"},           {rounds, 1, 60, "list rounds, compare D"},
-        {rounds, 1, 61, "Rounds menu"},           {rounds, 1, 62, "list rounds"},
-        {rounds, 1, 63, "Rounds menu"},           {rounds, 1, 64, "list rounds, compare P"},
-        {rounds, 1, 65, "Rounds menu"},           {rounds, 1, 66, "summary"},
-        {rounds, 1, 67, "Rounds menu"},           {rounds, 1, 68, "dates"},
-        {rounds, 1, 69, "Rounds menu"},           {rounds, 1, 70, "list rounds, PINE NINE"},
-        {rounds, 1, 71, "Rounds menu"},           {rounds, 1, 73, "Rounds menu"},
-        {rounds, 1, 74, "list rounds, help"},     {rounds, 1, 80, "list rounds, help"},
+        {rounds, 1, 59, "Rounds menu"},
+        {rounds, 1, 60, "list rounds, compare D"},
+        {rounds, 1, 61, "Rounds menu"},
+        {rounds, 1, 62, "list rounds"},
+        {rounds, 1, 63, "Rounds menu"},
+        {rounds, 1, 64, "list rounds, compare P"},
+        {rounds, 1, 65, "Rounds menu"},
+        {rounds, 1, 66, "summary"},
+        {rounds, 1, 67, "Rounds menu"},
+        {rounds, 1, 68, "dates"},
+        {rounds, 1, 69, "Rounds menu"},
+        {rounds, 1, 70, "list rounds, PINE NINE"},
+        {rounds, 1, 71, "Rounds menu"},
+        {rounds, 1, 73, "Rounds menu"},
+        {rounds, 1, 74, "list rounds, help"},
+        {rounds, 1, 80, "list rounds, help"},
     };
     for (const Case& c : cases) {
         ResetProgramState();
         console.ClearScript();
         WriteData();
-        EXPECT_EQ(WhereAfter(c.steps + "click " + std::to_string(c.row) + " " +
-                              std::to_string(c.col)),
-                  c.where)
+        EXPECT_EQ(
+            WhereAfter(c.steps + "click " + std::to_string(c.row) + " " + std::to_string(c.col)),
+            c.where)
             << c.steps << "click " << c.row << " " << c.col;
     }
 }

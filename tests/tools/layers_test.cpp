@@ -48,12 +48,10 @@ TEST(LayerCheckTest, ShouldRefuseAnIncludeOfAHigherOrSidewaysLayerAndAllowTheRes
         {"a lower layer", "entry/golfers.cpp", "#include \"ui/windows.h\"\n", ""},
         {"its own folder", "ui/windows.cpp", "#include \"ui/windows.h\"\n", ""},
         {"a system header", "ui/windows.cpp", "#include <string>\n", ""},
-        {"the top using a screen", "shell/menus.cpp", "#include \"stats/screens/list.h\"\n",
-         ""},
+        {"the top using a screen", "shell/menus.cpp", "#include \"stats/screens/list.h\"\n", ""},
         {"a screen over the date dialog", "stats/screens/list.cpp",
          "#include \"settings/defaults.h\"\n", ""},
-        {"the tests using anything", "tests/ui/help_test.cpp", "#include \"shell/menus.h\"\n",
-         ""},
+        {"the tests using anything", "tests/ui/help_test.cpp", "#include \"shell/menus.h\"\n", ""},
         {"a higher layer", "ui/picklist.cpp", "\n#include \"shell/menus.h\"\n",
          "ui/picklist.cpp:2: includes shell/menus.h of shell, which ui may not use"},
         {"a sideways screen", "entry/golfers.cpp", "#include \"settings/names.h\"\n",
@@ -62,8 +60,7 @@ TEST(LayerCheckTest, ShouldRefuseAnIncludeOfAHigherOrSidewaysLayerAndAllowTheRes
          "#  include \"stats/screens/list.h\"\n",
          "stats/summary.cpp:1: includes stats/screens/list.h of stats/screens, which stats may "
          "not use"},
-        {"a header of a folder not in the table", "data/files.cpp",
-         "#include \"extra/thing.h\"\n",
+        {"a header of a folder not in the table", "data/files.cpp", "#include \"extra/thing.h\"\n",
          "data/files.cpp:1: includes extra/thing.h, which belongs to no layer"},
         {"a file of a folder not in the table", "extra/thing.cpp", "",
          "extra/thing.cpp:0: belongs to no layer of the table"},
@@ -73,9 +70,9 @@ TEST(LayerCheckTest, ShouldRefuseAnIncludeOfAHigherOrSidewaysLayerAndAllowTheRes
     for (const Case& c : cases) {
         testing::TempDir tree;
         WriteFile(tree, c.file, c.text);
-        const std::vector<std::string> expected =
-            std::string(c.found).empty() ? std::vector<std::string>{}
-                                         : std::vector<std::string>{c.found};
+        const std::vector<std::string> expected = std::string(c.found).empty()
+                                                      ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{c.found};
         EXPECT_EQ(Check(tree), expected) << c.name;
     }
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks the C++ files against .clang-format. Until the tree has had its one-time formatting,
+# it only lists the files that differ and succeeds; with --strict it fails on any. Switch CI
+# over by giving --strict in tools/test-all.sh.
+# Usage: tools/check-format.sh [--strict] [FILE...]   (every tracked .cpp and .h by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+strict=no
+if [ "${1:-}" = "--strict" ]; then
+  strict=yes
+  shift
+fi
+
+# InsertBraces in .clang-format needs clang-format 15 or later.
+format=""
+for candidate in clang-format-19 clang-format-18 clang-format-17 clang-format-16 \
+                 clang-format-15 clang-format; do
+  if command -v "$candidate" >/dev/null 2>&1; then
+    major=$("$candidate" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+    if [ "${major:-0}" -ge 15 ]; then
+      format=$candidate
+      break
+    fi
+  fi
+done
+if [ -z "$format" ]; then
+  echo "check-format: no clang-format 15 or later (bash tools/install-deps.sh)" >&2
+  [ "$strict" = yes ] && exit 1
+  exit 0
+fi
+
+if [ $# -eq 0 ]; then
+  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+else
+  files=("$@")
+fi
+differ=()
+for file in "${files[@]}"; do
+  if ! "$format" --dry-run --Werror "$file" >/dev/null 2>&1; then
+    differ+=("$file")
+  fi
+done
+if [ ${#differ[@]} -eq 0 ]; then
+  echo "check-format: ${#files[@]} files formatted"
+  exit 0
+fi
+echo "check-format: ${#differ[@]} of ${#files[@]} files differ from .clang-format:"
+printf '  %s\n' "${differ[@]}"
+if [ "$strict" = yes ]; then
+  exit 1
+fi
+echo "check-format: not enforced yet (tools/check-format.sh --strict enforces it)"
