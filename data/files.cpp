@@ -9,7 +9,7 @@
 #include "data/list_io.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
-#include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/strip.h"
 
 namespace tlh {
@@ -42,9 +42,7 @@ std::string NameOnDisk(std::string_view name) {
 // a damaged disk. Were it kept, it would end the list there and the next write would drop
 // every record after it; the user is told which file held such records.
 void ShowEmptyRecordsNotice(std::string_view name) {
-    std::string text = "Empty Records Skipped In " + NameOnDisk(name) + " - Press Any Key: ";
-    std::string answer;
-    MessageBox(text, answer, "");
+    ShowNotice("Empty Records Skipped In " + NameOnDisk(name) + " - Press Any Key: ");
 }
 
 // Moves the used entries of slots 1 to `records` up over the free ones, in their order, and

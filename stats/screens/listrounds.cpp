@@ -18,6 +18,7 @@
 #include "ui/help.h"
 #include "ui/message.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/statusline.h"
 #include "ui/strip.h"
@@ -130,7 +131,7 @@ void DrawRound(int16_t slot, int16_t row) {
                     FormatNumber("##", slot));
     WindowPrintAttr(static_cast<int16_t>(row - kWindowRow), kDateCol - kWindowCol, numberAttr,
                     round.date);
-    ScreenPrint(25, 22, 0, 7, FormatNumber("##", slot));
+    ShowStatusItem(slot);
     const bool eighteen = round.holes == 18;
     const int16_t first = !eighteen && round.nine == "B" ? int16_t{10} : int16_t{1};
     const int16_t last = eighteen ? int16_t{18} : static_cast<int16_t>(first + 8);
@@ -248,7 +249,7 @@ void DrawHandicaps(ListScreen& screen) {
 
 // Answers false when the user left with Esc during a paused listing.
 bool BuildScreen(ListScreen& screen) {
-    ScreenPrint(25, 58, 0, 7, ProgramDefaults.compareTo.substr(0, 1));
+    ShowStatusCompare(ProgramDefaults.compareTo);
     if (!ListIncludedRounds()) {
         return false;
     }
@@ -257,7 +258,7 @@ bool BuildScreen(ListScreen& screen) {
     DrawTargetPercents(screen.stats);
     DrawAverages(screen.stats);
     DrawBestScores(screen.stats);
-    WindowTitle(5, "\xB5Press Any Key to Continue\xC6");
+    WindowTitle(5, FrameTitle("Press Any Key to Continue"));
     return true;
 }
 
@@ -283,7 +284,7 @@ void CloseListScreen(const ListScreen& screen) {
     CurrentSelection.courseName = screen.courseName;
     CurrentSelection.courseSlot = screen.courseSlot;
     FitText(CurrentSelection.courseName, 20);
-    ScreenPrint(25, 61, 0, 7, CurrentSelection.courseName);
+    ShowStatusCourse(CurrentSelection.courseName);
 }
 
 // ---- The key loop -------------------------------------------------------------------------

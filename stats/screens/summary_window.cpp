@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "stats/roundstats.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -34,8 +35,8 @@ void OpenSummaryWindow() {
     OpenWindow(kWindowRow, 5, 7, 73, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
     std::string name = CurrentSelection.golferName;
     StripText(name);
-    WindowTitle(2, "\xB5Summary including all courses for: " + name + "\xC6");
-    WindowTitle(5, "\xB5Press ESC key to Exit\xC6");
+    WindowTitle(2, FrameTitle("Summary including all courses for: " + name));
+    WindowTitle(5, FrameTitle("Press ESC key to Exit"));
     ScreenPrint(kDeviationRow, kLabelCol, 0, 7,
                 "AVERAGE DEVIATION: Front Nine:        Back Nine:        Eighteen:");
     ScreenPrint(kAverageRow, kLabelCol, 0, 7,
