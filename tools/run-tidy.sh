@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/debug}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TLH_JOBS:-$(nproc 2>/dev/null || echo 2)}
 tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
 if [ -z "$tidy" ]; then
   echo "run-clang-tidy is not installed (bash tools/install-deps.sh)" >&2

@@ -2,10 +2,10 @@
 # Checks and tests Tallyholm as CI does: the format (reported, not yet enforced), a Debug build
 # with every test (the layer check among them), clang-tidy over that build, a Release build
 # with every test, and a build under AddressSanitizer and UndefinedBehaviorSanitizer with
-# every test.
+# every test. TLH_JOBS caps the parallel jobs (all processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TLH_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Until the one-time formatting of the tree: add --strict to enforce the format.
 bash tools/check-format.sh
