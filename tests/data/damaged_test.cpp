@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "data/files.h"
 #include "tests/data/record_bytes.h"
@@ -166,8 +167,12 @@ std::string Signature(const fs::path& path) {
         const auto size = fs::file_size(path);
         text += " " + std::to_string(size);
         if (size < 65536) {
+            // Through a string stream: GCC 12 at -O3 wrongly warns of a null dereference in
+            // the iterator form, which the Release build turns into an error.
             std::ifstream in(path, std::ios::binary);
-            text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            text += bytes.str();
         }
     }
     return text;
