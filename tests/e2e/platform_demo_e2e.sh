@@ -22,6 +22,9 @@ sleep 600
 EOF
 
 start() {
+    # A second session keeps the server up while the demo's session is replaced: with none
+    # left the server exits, and a new session asked for meanwhile finds it gone.
+    tmx has-session -t keep 2>/dev/null || tmx new-session -d -s keep -x 80 -y 25 "sleep 600"
     tmx kill-session -t e2e >/dev/null 2>&1
     rm -f "$dir/before" "$dir/after" "$dir/pid"
     tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh" || fail "tmux would not start"
