@@ -25,6 +25,7 @@
 #include "platform/machine.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
+#include "shell/state.h"
 #include "shell/tlhs.h"
 #include "ui/state.h"
 
