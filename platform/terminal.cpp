@@ -1,13 +1,12 @@
 // The terminal console: draws video memory with ncursesw, decodes the terminal's input itself,
-// follows window resizes, and keeps the saved terminal modes to give back on every way out.
-// State: the curses screen, a copy of what the terminal shows, the input queue, the rescue data.
+// follows window resizes, and gives the terminal back on every way out, with the rescue's help.
+// State: the curses screen, a copy of what the terminal shows, the input queue, the open console.
 #include "platform/terminal.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,10 +26,10 @@
 #define NCURSES_NOMACROS
 #include <ncursesw/curses.h>
 
-#include "platform/config.h"
-#include "platform/cp437.h"
 #include "platform/exit.h"
 #include "platform/keys.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_rescue.h"
 
 namespace tlh {
 
@@ -50,213 +49,6 @@ constexpr std::string_view kDefaultCursor = "\x1b[0 q";
 constexpr int64_t kToneBellGapMs = 150;
 constexpr int kLongestAnimationPauseMs = 250;
 
-void WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-}
-
-// ---- The rescue: giving the terminal back from a signal handler --------------------------
-// Everything a handler needs is prepared beforehand in plain memory, so that it only calls
-// write, tcsetattr, sigaction and raise.
-
-// Every signal whose default action ends the process, but SIGKILL, which cannot be caught, and
-// SIGXFSZ, which the machine ignores so that a write past the file-size limit fails instead.
-// A piped print job ignores SIGPIPE while it writes, so a printer command that goes away
-// cannot end the program, and puts the rescue's handler back afterwards.
-constexpr std::array kFatalSignals = {
-    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,    SIGILL,  SIGTRAP,
-    SIGSYS,  SIGXCPU, SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,
-    SIGSTKFLT};
-
-struct Rescue {
-    volatile std::sig_atomic_t armed = 0;
-    int outFd = -1;
-    std::array<char, 512> bytes{};
-    size_t length = 0;
-    std::array<int, 2> ttyFds = {-1, -1};
-    std::array<termios, 2> saved{};
-    int wakeFd = -1;
-    std::array<struct sigaction, kFatalSignals.size()> previous{};
-    std::array<bool, kFatalSignals.size()> installed{};
-    struct sigaction previousWinch {};
-};
-Rescue rescue;
-
-void RescueTerminal() {
-    if (rescue.armed == 0) {
-        return;
-    }
-    rescue.armed = 0;
-    WriteAll(rescue.outFd, std::string_view(rescue.bytes.data(), rescue.length));
-    for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
-        if (rescue.ttyFds[i] >= 0) {
-            ::tcsetattr(rescue.ttyFds[i], TCSANOW, &rescue.saved[i]);
-        }
-    }
-}
-
-void OnFatalSignal(int signal) {
-    RescueTerminal();
-    for (size_t i = 0; i < kFatalSignals.size(); ++i) {
-        if (kFatalSignals[i] == signal) {
-            ::sigaction(signal, &rescue.previous[i], nullptr);
-        }
-    }
-    // Delivered as soon as this handler returns, with the action the program had before.
-    ::raise(signal);
-}
-
-void OnWindowChange(int) {
-    const int savedErrno = errno;
-    if (rescue.wakeFd >= 0) {
-        [[maybe_unused]] const ssize_t n = ::write(rescue.wakeFd, "w", 1);
-    }
-    errno = savedErrno;
-}
-
-struct sigaction HandlerAction(void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return action;
-}
-
-// Installed before curses starts, so that curses leaves these signals to us. A signal the
-// program ignores (SIGHUP under nohup) stays ignored.
-void InstallHandlers() {
-    for (size_t i = 0; i < kFatalSignals.size(); ++i) {
-        ::sigaction(kFatalSignals[i], nullptr, &rescue.previous[i]);
-        rescue.installed[i] = rescue.previous[i].sa_handler != SIG_IGN;
-        if (rescue.installed[i]) {
-            const struct sigaction action = HandlerAction(OnFatalSignal);
-            ::sigaction(kFatalSignals[i], &action, nullptr);
-        }
-    }
-    const struct sigaction winch = HandlerAction(OnWindowChange);
-    ::sigaction(SIGWINCH, &winch, &rescue.previousWinch);
-}
-
-void RemoveHandlers() {
-    for (size_t i = 0; i < kFatalSignals.size(); ++i) {
-        if (rescue.installed[i]) {
-            ::sigaction(kFatalSignals[i], &rescue.previous[i], nullptr);
-            rescue.installed[i] = false;
-        }
-    }
-    ::sigaction(SIGWINCH, &rescue.previousWinch, nullptr);
-}
-
-// ---- Suspending: Ctrl-Z and SIGTSTP --------------------------------------------------------
-// The terminal is given back as on the way out, the program stops, and when the shell continues
-// it the program's modes and screens come back; the main loop then redraws everything, woken
-// through the resize pipe.
-
-struct Suspension {
-    std::array<char, 256> resumeBytes{};
-    size_t resumeLength = 0;
-    std::array<termios, 2> running{};  // the modes the console runs the terminal in
-    struct sigaction previous {};
-    bool installed = false;
-};
-Suspension suspension;
-
-void OnSuspend(int) {
-    const int savedErrno = errno;
-    const bool active = rescue.armed != 0;
-    if (active) {
-        WriteAll(rescue.outFd, std::string_view(rescue.bytes.data(), rescue.length));
-        for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
-            if (rescue.ttyFds[i] >= 0) {
-                ::tcsetattr(rescue.ttyFds[i], TCSANOW, &rescue.saved[i]);
-            }
-        }
-    }
-    struct sigaction stop {};
-    stop.sa_handler = SIG_DFL;
-    sigemptyset(&stop.sa_mask);
-    struct sigaction mine {};
-    ::sigaction(SIGTSTP, &stop, &mine);
-    sigset_t tstp;
-    sigemptyset(&tstp);
-    sigaddset(&tstp, SIGTSTP);
-    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-    ::raise(SIGTSTP);  // stopped here until the shell continues the program
-    ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
-    ::sigaction(SIGTSTP, &mine, nullptr);
-    if (active) {
-        for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
-            if (rescue.ttyFds[i] >= 0) {
-                ::tcsetattr(rescue.ttyFds[i], TCSANOW, &suspension.running[i]);
-            }
-        }
-        WriteAll(rescue.outFd,
-                 std::string_view(suspension.resumeBytes.data(), suspension.resumeLength));
-        if (rescue.wakeFd >= 0) {
-            [[maybe_unused]] const ssize_t n = ::write(rescue.wakeFd, "c", 1);
-        }
-    }
-    errno = savedErrno;
-}
-
-// Installed before curses starts, so that curses leaves SIGTSTP to us. Where it is ignored (a
-// shell without job control) there is nothing to come back to, and Ctrl-Z does nothing.
-void InstallSuspendHandler() {
-    ::sigaction(SIGTSTP, nullptr, &suspension.previous);
-    suspension.installed = suspension.previous.sa_handler != SIG_IGN;
-    if (suspension.installed) {
-        const struct sigaction action = HandlerAction(OnSuspend);
-        ::sigaction(SIGTSTP, &action, nullptr);
-    }
-}
-
-void RemoveSuspendHandler() {
-    if (suspension.installed) {
-        ::sigaction(SIGTSTP, &suspension.previous, nullptr);
-        suspension.installed = false;
-    }
-}
-
-// Kept once the console runs, for the handler to put back after a stop.
-void SaveRunningModes() {
-    for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
-        if (rescue.ttyFds[i] >= 0) {
-            ::tcgetattr(rescue.ttyFds[i], &suspension.running[i]);
-        }
-    }
-}
-
-void SaveTerminalModes(int inFd, int outFd) {
-    const std::array<int, 2> fds = {inFd, outFd};
-    for (size_t i = 0; i < fds.size(); ++i) {
-        const bool repeat = i == 1 && fds[1] == fds[0];
-        rescue.ttyFds[i] = !repeat && ::tcgetattr(fds[i], &rescue.saved[i]) == 0 ? fds[i] : -1;
-    }
-}
-
-// The keyboard side raw as well (curses sets the modes of its output side only): no signals,
-// no flow control, no line editing, no translation of CR. Output processing is curses' own.
-void RawInput(int fd) {
-    termios modes{};
-    if (::tcgetattr(fd, &modes) != 0) {
-        return;
-    }
-    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP |
-                                            BRKINT | PARMRK | INPCK);
-    modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
-    modes.c_cc[VMIN] = 1;
-    modes.c_cc[VTIME] = 0;
-    ::tcsetattr(fd, TCSANOW, &modes);
-}
-
 // A terminfo string without its padding marks ($<5>), which only tputs understands.
 void AppendCapability(std::string& out, const char* name) {
     const char* value = ::tigetstr(name);
@@ -275,138 +67,6 @@ void AppendCapability(std::string& out, const char* name) {
         }
         out.push_back(*p);
     }
-}
-
-// ---- Colours and glyphs --------------------------------------------------------------------
-
-// BIOS colour order (blue, green, red bits) to curses order (red, green, blue bits).
-constexpr std::array<short, 8> kBiosToCurses = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
-                                                COLOR_YELLOW, COLOR_WHITE};
-
-// Light grey on black, the attribute of an empty screen: drawn with curses' pair 0.
-constexpr int kPlainAttribute = 0x07;
-
-struct Style {
-    attr_t attrs = A_NORMAL;
-    short pair = 0;
-    bool blank = false;
-};
-
-// The monochrome display: reverse, bright and underline, as the MDA showed attributes.
-Style MonoStyle(uint8_t attribute) {
-    const int fg = attribute & 0x0f;
-    const int bg = (attribute >> 4) & 0x07;
-    Style style;
-    style.attrs = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
-    if ((fg & 7) == 0 && bg == 0) {
-        style.blank = true;
-        return style;
-    }
-    if ((fg & 7) == 0) {
-        style.attrs |= A_REVERSE;
-    } else if ((fg & 7) == 1) {
-        style.attrs |= A_UNDERLINE;
-    }
-    if ((fg & 8) != 0) {
-        style.attrs |= A_BOLD;
-    }
-    return style;
-}
-
-// Which colour pair shows a foreground / background combination; pair 0 is light grey on black.
-struct Palette {
-    int foregrounds = 0;  // 16: bright colours drawn directly; 8: bright as bold
-
-    int Combination(int fg, int bg) const { return bg * foregrounds + (fg % foregrounds); }
-    short PairOf(int combination) const {
-        const int plain = Combination(kPlainAttribute & 0x0f, 0);
-        const int pair = combination == plain ? 0 : combination < plain ? combination + 1
-                                                                        : combination;
-        return static_cast<short>(pair);
-    }
-    Style ColourStyle(uint8_t attribute) const {
-        const int fg = attribute & 0x0f;
-        Style style;
-        style.pair = PairOf(Combination(fg, (attribute >> 4) & 0x07));
-        style.attrs = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
-        if (foregrounds == 8 && fg >= 8) {
-            style.attrs |= A_BOLD;
-        }
-        return style;
-    }
-};
-
-short CursesColour(int bios, int colours) {
-    const short base = kBiosToCurses[static_cast<size_t>(bios & 7)];
-    return static_cast<short>(bios >= 8 && colours >= 16 ? base + 8 : base);
-}
-
-// Sets up the colour pairs; false when the terminal cannot show the PC's colours.
-bool StartColours(Palette& palette) {
-    if (NoColourRequested() || !::has_colors() || ::start_color() != OK || COLORS < 8) {
-        return false;
-    }
-    palette.foregrounds = COLORS >= 16 && COLOR_PAIRS >= 128 ? 16 : 8;
-    if (COLOR_PAIRS < 64) {
-        return false;
-    }
-    ::assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < palette.foregrounds; ++fg) {
-            const short pair = palette.PairOf(palette.Combination(fg, bg));
-            if (pair != 0) {
-                ::init_pair(pair, CursesColour(fg, palette.foregrounds), CursesColour(bg, 8));
-            }
-        }
-    }
-    return true;
-}
-
-// Without a UTF-8 locale: the line-drawing set where curses has it, else an ASCII likeness.
-constexpr std::string_view kAsciiLow = " oo****.#o#mfdd*><|!PS_|^v><L-^v";
-constexpr std::string_view kAsciiHigh =
-    "^CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>"
-    "###|++++++|+++++++++-++++++++=+++++++++++++#####"
-    "aBGpSsutFOOd8fen=+><()/~o..vn2# ";
-struct AcsGlyph {
-    uint8_t byte;
-    char acs;
-};
-constexpr AcsGlyph kAcsGlyphs[] = {
-    {0x04, '`'}, {0x07, '~'}, {0x10, '+'}, {0x11, ','}, {0x18, '-'}, {0x19, '.'}, {0x1a, '+'},
-    {0x1b, ','}, {0x9c, '}'}, {0xb0, 'a'}, {0xb1, 'a'}, {0xb2, 'h'}, {0xb3, 'x'}, {0xb4, 'u'},
-    {0xb5, 'u'}, {0xb6, 'u'}, {0xb7, 'k'}, {0xb8, 'k'}, {0xb9, 'u'}, {0xba, 'x'}, {0xbb, 'k'},
-    {0xbc, 'j'}, {0xbd, 'j'}, {0xbe, 'j'}, {0xbf, 'k'}, {0xc0, 'm'}, {0xc1, 'v'}, {0xc2, 'w'},
-    {0xc3, 't'}, {0xc4, 'q'}, {0xc5, 'n'}, {0xc6, 't'}, {0xc7, 't'}, {0xc8, 'm'}, {0xc9, 'l'},
-    {0xca, 'v'}, {0xcb, 'w'}, {0xcc, 't'}, {0xcd, 'q'}, {0xce, 'n'}, {0xcf, 'v'}, {0xd0, 'v'},
-    {0xd1, 'w'}, {0xd2, 'w'}, {0xd3, 'm'}, {0xd4, 'm'}, {0xd5, 'l'}, {0xd6, 'l'}, {0xd7, 'n'},
-    {0xd8, 'n'}, {0xd9, 'j'}, {0xda, 'l'}, {0xdb, '0'}, {0xe3, '{'}, {0xf1, 'g'}, {0xf2, 'z'},
-    {0xf3, 'y'}, {0xf8, 'f'}, {0xf9, '~'}, {0xfa, '~'},
-};
-
-struct Glyph {
-    wchar_t ch = L' ';
-    attr_t attrs = A_NORMAL;
-};
-
-std::array<Glyph, 256> BuildGlyphs(bool utf8) {
-    static_assert(kAsciiLow.size() == 32 && kAsciiHigh.size() == 129);
-    std::array<Glyph, 256> glyphs{};
-    for (size_t b = 0; b < glyphs.size(); ++b) {
-        const char ascii = b < 0x20 ? kAsciiLow[b] : b < 0x7f ? static_cast<char>(b)
-                                                               : kAsciiHigh[b - 0x7f];
-        glyphs[b].ch = utf8 ? static_cast<wchar_t>(kCp437ToUnicode[b]) : ascii;
-    }
-    glyphs[0].ch = L' ';
-    if (!utf8) {
-        for (const AcsGlyph& g : kAcsGlyphs) {
-            if (::acs_map[static_cast<uint8_t>(g.acs)] != 0) {
-                glyphs[g.byte] = {static_cast<wchar_t>(g.acs), A_ALTCHARSET};
-            }
-        }
-    }
-    return glyphs;
 }
 
 bool StartsWithAny(std::string_view name, std::initializer_list<std::string_view> prefixes) {
@@ -440,7 +100,7 @@ struct TerminalConsole::Impl {
     Impl& operator=(const Impl&) = delete;
 
     void Start(const char* terminalType);
-    void PrepareRescue();
+    void ComposeRescueBytes();
     void Restore();
 
     void Present(VideoMemory& video);
@@ -498,17 +158,17 @@ TerminalConsole::Impl::Impl(int inputFd, std::FILE* output, const char* terminal
         throw std::runtime_error("cannot create the resize pipe");
     }
     SaveTerminalModes(inFd, outFd);
-    rescue.wakeFd = wake[1];
-    InstallHandlers();
+    SetRescueWakeFd(wake[1]);
+    InstallRescueHandlers();
     InstallSuspendHandler();
     try {
         Start(terminalType);
     } catch (...) {
-        RemoveHandlers();
+        RemoveRescueHandlers();
         RemoveSuspendHandler();
         ::close(wake[0]);
         ::close(wake[1]);
-        rescue.wakeFd = -1;
+        SetRescueWakeFd(-1);
         throw;
     }
     consoleOpen = true;
@@ -532,7 +192,7 @@ void TerminalConsole::Impl::Start(const char* terminalType) {
     ::intrflush(stdscr, FALSE);
     ::scrollok(stdscr, FALSE);
     const bool utf8 = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
-    glyphs = BuildGlyphs(utf8);
+    glyphs = BuildGlyphs(utf8, TerminalHasAltChar);
     colour = StartColours(palette);
     for (size_t a = 0; a < styles.size(); ++a) {
         const auto attribute = static_cast<uint8_t>(a);
@@ -548,10 +208,10 @@ void TerminalConsole::Impl::Start(const char* terminalType) {
     if (mouse) {
         WriteAll(outFd, kMouseOn);
     }
-    PrepareRescue();
+    ComposeRescueBytes();
     tooSmall = ::getmaxy(stdscr) < kScreenRows || ::getmaxx(stdscr) < kScreenCols;
     active = true;
-    rescue.armed = 1;
+    ArmRescue();
     if (tooSmall) {
         AskForFullSize();
         DrawNotice();
@@ -570,7 +230,8 @@ void TerminalConsole::Impl::AskForFullSize() {
     WriteAll(outFd, "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
 }
 
-void TerminalConsole::Impl::PrepareRescue() {
+// What the rescue sends: on the way out or before a stop, and after a stop.
+void TerminalConsole::Impl::ComposeRescueBytes() {
     std::string bytes(mouse ? kMouseOff : "");
     AppendCapability(bytes, "sgr0");
     AppendCapability(bytes, "cnorm");
@@ -578,18 +239,13 @@ void TerminalConsole::Impl::PrepareRescue() {
         bytes += kDefaultCursor;
     }
     AppendCapability(bytes, "rmcup");
-    rescue.length = std::min(bytes.size(), rescue.bytes.size());
-    std::memcpy(rescue.bytes.data(), bytes.data(), rescue.length);
-    rescue.outFd = outFd;
 
     std::string resume;
     AppendCapability(resume, "smcup");
     if (mouse) {
         resume += kMouseOn;
     }
-    suspension.resumeLength = std::min(resume.size(), suspension.resumeBytes.size());
-    std::memcpy(suspension.resumeBytes.data(), resume.data(), suspension.resumeLength);
-    SaveRunningModes();
+    PrepareRescue(outFd, bytes, resume);
 }
 
 void TerminalConsole::Impl::Restore() {
@@ -597,7 +253,7 @@ void TerminalConsole::Impl::Restore() {
         return;
     }
     active = false;
-    rescue.armed = 0;
+    DisarmRescue();
     ::fflush(out);
     if (mouse) {
         WriteAll(outFd, kMouseOff);
@@ -607,12 +263,8 @@ void TerminalConsole::Impl::Restore() {
     }
     ::curs_set(1);
     ::endwin();
-    for (size_t i = 0; i < rescue.ttyFds.size(); ++i) {
-        if (rescue.ttyFds[i] >= 0) {
-            ::tcsetattr(rescue.ttyFds[i], TCSANOW, &rescue.saved[i]);
-        }
-    }
-    RemoveHandlers();
+    RestoreTerminalModes();
+    RemoveRescueHandlers();
     RemoveSuspendHandler();
 }
 
@@ -624,7 +276,7 @@ TerminalConsole::Impl::~Impl() {
     if (inFile != nullptr) {
         std::fclose(inFile);
     }
-    rescue.wakeFd = -1;
+    SetRescueWakeFd(-1);
     ::close(wake[0]);
     ::close(wake[1]);
     consoleOpen = false;
