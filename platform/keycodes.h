@@ -22,11 +22,14 @@ inline constexpr int16_t Del = 83;
 inline constexpr int16_t CtrlLeft = 115;
 inline constexpr int16_t CtrlRight = 116;
 // Alt and a letter give the letter key's scan code.
+inline constexpr int16_t AltA = 30;
 inline constexpr int16_t AltB = 48;
 inline constexpr int16_t AltC = 46;
 inline constexpr int16_t AltD = 32;
+inline constexpr int16_t AltG = 34;
 inline constexpr int16_t AltN = 49;
 inline constexpr int16_t AltP = 25;
+inline constexpr int16_t AltR = 19;
 inline constexpr int16_t AltT = 20;
 // Alt-1 .. Alt-6 follow one another.
 inline constexpr int16_t Alt1 = 120;

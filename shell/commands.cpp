@@ -8,12 +8,14 @@
 #include "entry/golfers.h"
 #include "entry/rounds_add.h"
 #include "entry/rounds_modify.h"
+#include "graphs/dist.h"
 #include "settings/backup.h"
 #include "settings/defaults.h"
 #include "settings/names.h"
 #include "shell/menu_tables.h"
 #include "stats/screens/listrounds.h"
 #include "ui/prompts.h"
+#include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
 
@@ -68,14 +70,25 @@ void RunCourseCommand(int16_t item) {
     }
 }
 
-void RunRoundsCommand(int16_t item) {
+bool RunRoundsCommand(int16_t item) {
     switch (item) {
     case 1: AddRound(); break;
+    case 2:
+        ShowRoundsDistribution();
+        // A click on the menu bar in the deviation menu opens the clicked menu.
+        return BarClickRequest == 0;
     case 3: RunOnPickedRound(DeleteRound); break;
+    case 4: {
+        AllCoursesTypePercents percents{};
+        ShowScoreDistribution(0, percents);
+        break;
+    }
+    case 5: ShowHoleByHole(); break;
     case 7: ListRounds(); break;
     case 9: RunOnPickedRound(ModifyRound); break;
     default: NotYetAvailable(Menu::Rounds, item); break;
     }
+    return true;
 }
 
 void RunDefaultsCommand(int16_t item) {

@@ -93,8 +93,7 @@ bool RoundsCommand(int16_t item) {
         ShowNotice("No Rounds Entered");
         return true;
     }
-    RunRoundsCommand(item);
-    return true;
+    return RunRoundsCommand(item);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The constant menu data: main bar, pull-downs, the deviation sub-menu and the help topics.
+// The constant menu data: main bar, pull-downs and the help topics. The bell curve's deviation
+// sub-menu belongs to the graph that opens it.
 #include "shell/menu_tables.h"
 
 #include <array>
@@ -25,7 +26,7 @@ MenuTable Table(std::vector<std::string> items, std::string hotKeys,
     return MenuTable{std::move(items), std::move(hotKeys), std::move(descriptions)};
 }
 
-std::array<MenuTable, 9> BuildTables() {
+std::array<MenuTable, 8> BuildTables() {
     return {
         Table({kMainMenuItems.begin(), kMainMenuItems.end()}, "GCRDPQ",
               {"Add, Delete, or Choose Golfers", "Add, Delete, or Choose Courses",
@@ -44,9 +45,6 @@ std::array<MenuTable, 9> BuildTables() {
                "Display Score Distribution", "Display High/Low Chart",
                "Display Statistics Graph", "Display Rounds for a Golfer",
                "Display Golfer Statistics", "Modify a Round", "Return to Main Menu"}),
-        Table({"Eighteens  ", "Front Nines", "Back Nines ", "Quit       "}, "EFBQ",
-              {"Show Deviation on Eighteens", "Show Deviation on Front Nines",
-               "Show Deviation on Back Nines", "Quit Deviation Menu"}),
         Table({"Backup  ", "Names   ", "Other   ", "Quit    "}, "BNOQ",
               {"Backup Current Golfer's File", "Change Name Assignments",
                "Change Program Defaults", "Return to Main Menu"}),
@@ -74,7 +72,7 @@ std::array<MenuTable, 9> BuildTables() {
 }  // namespace
 
 const MenuTable& MenuTableOf(Menu menu) {
-    static const std::array<MenuTable, 9> tables = BuildTables();
+    static const std::array<MenuTable, 8> tables = BuildTables();
     return tables[static_cast<size_t>(menu)];
 }
 

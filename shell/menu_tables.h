@@ -22,7 +22,6 @@ enum class Menu : uint8_t {
     Golfer,
     Course,
     Rounds,
-    Deviation,
     Defaults,
     Print,
     Quit,
