@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "data/files.h"
+#include "stats/roundstats.h"
 
 namespace tlh {
 
@@ -46,17 +46,14 @@ int16_t ScoreTypeOf(int16_t score, int16_t par);
 void CountRoundScoreTypes(const RoundRecord& round, const CourseRecord& course,
                           ScoreTypeCounts& counts);
 
-// The counts over the rounds played on the course and dated from oldestDate to newestDate,
-// both days included. Rounds whose golfer name is blank are free slots and skipped.
-ScoreTypeCounts CourseScoreTypes(std::span<const RoundRecord> rounds, const CourseRecord& course,
-                                 const std::string& oldestDate, const std::string& newestDate);
+// The counts over the input's rounds on the input's course within its date window. Rounds
+// whose golfer name is blank are free slots and skipped.
+ScoreTypeCounts CourseScoreTypes(const StatisticsInput& input);
 
-// The report mode's figures over every listed course (blank names are free slots): any
-// golfer's rounds, any list of courses, any date window. Draws nothing.
-void AllCoursesScoreTypePercents(std::span<const RoundRecord> rounds,
-                                 std::span<const CourseRecord> courses,
-                                 const std::string& oldestDate, const std::string& newestDate,
-                                 AllCoursesTypePercents& percents);
+// The report mode's figures over every listed course of the input's course table: any
+// golfer's round table, any course table, any date window. The input's own course is not
+// looked at. Draws nothing.
+void AllCoursesScoreTypePercents(const StatisticsInput& input, AllCoursesTypePercents& percents);
 
 // CountRoundScoreTypes for a round slot of RoundTable on the course of
 // CurrentSelection.courseSlot.

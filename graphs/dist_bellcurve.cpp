@@ -97,11 +97,11 @@ bool TakesPart(const RoundRecord& round, int16_t choice) {
 Totals CollectTotals(int16_t choice) {
     const NineChoice& nine = kChoices[static_cast<size_t>(choice)];
     Totals totals;
+    const StatisticsInput input = MakeSelectionInput();
     for (size_t slot = 1; slot < RoundTable.size() && !BeginsBlank(RoundTable[slot].golfer);
          ++slot) {
         const RoundRecord& round = RoundTable[slot];
-        if (!InDateWindow(round.date, ProgramDefaults.oldestDate, ProgramDefaults.newestDate) ||
-            round.course != CurrentSelection.courseName || !TakesPart(round, choice)) {
+        if (!IsIncludedRound(round, input) || !TakesPart(round, choice)) {
             continue;
         }
         int32_t sum = 0;
@@ -183,8 +183,7 @@ void DrawGraph(int16_t choice, const Columns& c) {
     WindowPrintAttr(15, 8, attr, Decimal(c.value[1] - 2 * nine.totalsPerColumn));
     WindowPrintAttr(15, 49, attr, Decimal(c.value[kColumns]));
     DrawBars(c, step, attr);
-    RoundStatistics stats;
-    ComputeRoundStatistics(stats);
+    const RoundStatistics stats = ComputeRoundStatistics(MakeSelectionInput());
     WindowPrintAttr(15, 20, attr,
                     "Average = " +
                         FormatNumber("###.#", static_cast<double>(stats.averageScore[nine.average])));

@@ -74,10 +74,10 @@ const CourseRecord& ChartCourse() {
 // Every round slot, free ones passed over: the selected course within the date window.
 HoleTable CollectHoles() {
     HoleTable holes;
+    const StatisticsInput input = MakeSelectionInput();
     for (size_t slot = 1; slot < RoundTable.size(); ++slot) {
         const RoundRecord& round = RoundTable[slot];
-        if (BeginsBlank(round.golfer) || round.course != CurrentSelection.courseName ||
-            !InDateWindow(round.date, ProgramDefaults.oldestDate, ProgramDefaults.newestDate)) {
+        if (BeginsBlank(round.golfer) || !IsIncludedRound(round, input)) {
             continue;
         }
         for (size_t h = 1; h <= 18; ++h) {

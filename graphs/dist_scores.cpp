@@ -4,7 +4,6 @@
 // was opened on, which it gives back on leaving.
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "data/files.h"
@@ -12,6 +11,7 @@
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
 #include "shell/help.h"
+#include "stats/roundstats.h"
 #include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/state.h"
@@ -59,13 +59,8 @@ std::string CountAndPercent(int16_t count, float percent) {
     return FormatNumber("#### ", count) + FormatNumber("#### ", static_cast<double>(percent));
 }
 
-std::span<const RoundRecord> UsedRoundSlots() {
-    return std::span<const RoundRecord>(RoundTable).subspan(1);
-}
-
 ScoreTypeCounts CountCourseSlot(size_t slot) {
-    return CourseScoreTypes(UsedRoundSlots(), CourseTable[slot], ProgramDefaults.oldestDate,
-                            ProgramDefaults.newestDate);
+    return CourseScoreTypes(ChooseCourse(MakeSelectionInput(), static_cast<int16_t>(slot)));
 }
 
 void AddCounts(const ScoreTypeCounts& part, ScoreTypeCounts& sum) {
@@ -252,26 +247,23 @@ void CountRoundScoreTypes(const RoundRecord& round, const CourseRecord& course,
     }
 }
 
-ScoreTypeCounts CourseScoreTypes(std::span<const RoundRecord> rounds, const CourseRecord& course,
-                                 const std::string& oldestDate, const std::string& newestDate) {
+ScoreTypeCounts CourseScoreTypes(const StatisticsInput& input) {
     ScoreTypeCounts counts;
-    for (const RoundRecord& round : rounds) {
-        if (!BeginsBlank(round.golfer) && round.course == course.name &&
-            InDateWindow(round.date, oldestDate, newestDate)) {
+    const CourseRecord& course = input.courses[static_cast<size_t>(input.courseSlot)];
+    for (size_t slot = 1; slot < input.rounds.size(); ++slot) {
+        const RoundRecord& round = input.rounds[slot];
+        if (!BeginsBlank(round.golfer) && IsIncludedRound(round, input)) {
             CountRoundScoreTypes(round, course, counts);
         }
     }
     return counts;
 }
 
-void AllCoursesScoreTypePercents(std::span<const RoundRecord> rounds,
-                                 std::span<const CourseRecord> courses,
-                                 const std::string& oldestDate, const std::string& newestDate,
-                                 AllCoursesTypePercents& percents) {
+void AllCoursesScoreTypePercents(const StatisticsInput& input, AllCoursesTypePercents& percents) {
     ScoreTypeCounts all;
-    for (const CourseRecord& course : courses) {
-        if (!BeginsBlank(course.name)) {
-            AddCounts(CourseScoreTypes(rounds, course, oldestDate, newestDate), all);
+    for (size_t slot = 1; slot < input.courses.size(); ++slot) {
+        if (!BeginsBlank(input.courses[slot].name)) {
+            AddCounts(CourseScoreTypes(ChooseCourse(input, static_cast<int16_t>(slot))), all);
         }
     }
     // Double eagles are not reported: element 1 is the eagles.
@@ -293,9 +285,7 @@ void CountScoreTypes(int16_t roundSlot, ScoreTypeCounts& counts) {
 
 void ShowScoreDistribution(int16_t reportMode, AllCoursesTypePercents& percents) {
     if (reportMode == 1) {
-        AllCoursesScoreTypePercents(UsedRoundSlots(), std::span<const CourseRecord>(CourseTable).subspan(1),
-                                    ProgramDefaults.oldestDate, ProgramDefaults.newestDate,
-                                    percents);
+        AllCoursesScoreTypePercents(MakeSelectionInput(), percents);
         return;
     }
     ShowDistributionScreen();

@@ -1,4 +1,4 @@
-// Small pieces the graph screens share: which rounds count, the wait for a command key or a
+// Small pieces the graph screens share: free slots, the wait for a command key or a
 // click on the key hint, and F1 in their key waits showing the screen's own help topic.
 #pragma once
 
@@ -16,12 +16,6 @@ inline constexpr int16_t kHelpAltKeys = 19;  // the score distribution and the r
 // A name or a slot that begins with a blank is a free slot.
 inline bool BeginsBlank(const std::string& name) {
     return name.empty() || name[0] == ' ';
-}
-
-// "yy-mm-dd" dates compare as text, so "00" sorts before "80"; both ends are included.
-inline bool InDateWindow(const std::string& date, const std::string& oldestDate,
-                         const std::string& newestDate) {
-    return date >= oldestDate && date <= newestDate;
 }
 
 // A text written between the frame marks of a window title: ╡text╞.

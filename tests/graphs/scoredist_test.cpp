@@ -3,8 +3,8 @@
 // of its key hint, and the report mode that only computes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "graphs/dist.h"
 #include "platform/keycodes.h"
@@ -154,32 +154,32 @@ TEST_F(ScoreDistributionTest, ReportModeDrawsNothingAndGivesTheAllCoursesFigures
     EXPECT_EQ(Figures(9), "  27  100 ");
 }
 
-// The computation takes any golfer's rounds and any course list: here a golfer who is not
-// selected, on a course that is not in the course table.
+// The computation takes any golfer's round table and any course table: here a golfer who is
+// not selected, on a course that is not in the program's course table.
 TEST_F(ScoreDistributionTest, TheCountingTakesAnyRoundsAndCourses) {
-    CourseRecord course;
+    const auto courses = std::make_unique<CourseTableType>();
+    const auto rounds = std::make_unique<RoundTableType>();
+    CourseRecord& course = (*courses)[1];
     course.name = Padded("Elm Park");
     course.par.fill(3);
-    std::vector<RoundRecord> rounds(3);
-    for (RoundRecord& round : rounds) {
+    for (size_t slot = 1; slot <= 3; ++slot) {
+        RoundRecord& round = (*rounds)[slot];
         round.golfer = Padded("Bob");
         round.course = course.name;
         round.date = "24-06-01";
         round.holes = 9;
         round.nine = "F";
+        round.scores = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // types 2 .. 8, and two others
     }
-    rounds[0].scores = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};  // types 2 .. 8, and two others
-    rounds[1].golfer = std::string(20, ' ');               // a free slot
-    rounds[1].scores = rounds[0].scores;
-    rounds[2].date = "25-01-01";                           // after the window
-    rounds[2].scores = rounds[0].scores;
-    const ScoreTypeCounts counts = CourseScoreTypes(rounds, course, "24-01-01", "24-12-31");
+    (*rounds)[2].golfer = std::string(20, ' ');  // a free slot, passed over
+    (*rounds)[3].date = "25-01-01";              // after the window
+    const StatisticsInput input{*rounds, *courses, course.name, 1, {"B", "24-01-01", "24-12-31"}};
+    const ScoreTypeCounts counts = CourseScoreTypes(input);
     EXPECT_EQ(counts.count, (std::array<int16_t, 9>{0, 0, 1, 1, 1, 1, 1, 1, 3}));
     EXPECT_EQ(counts.total, 9);
 
     AllCoursesTypePercents percents{};
-    const std::vector<CourseRecord> courses = {CourseRecord{}, course};
-    AllCoursesScoreTypePercents(rounds, courses, "24-01-01", "24-12-31", percents);
+    AllCoursesScoreTypePercents(input, percents);
     EXPECT_EQ(percents, (AllCoursesTypePercents{0, 11, 11, 11, 11, 11, 11, 33, 0}));
 }
 
