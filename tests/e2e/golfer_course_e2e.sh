@@ -48,10 +48,7 @@ wait_for "PINE HILLS *$"
 esc
 
 # Quit, Yes.
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
+quit_tallyholm
 
 # The files, as the DOS program wrote them.
 blank() { printf "%$1s" ""; }

@@ -86,10 +86,8 @@ wait_for "Score Distribution Graph"
 keys x
 wait_for "Add a Golf Round"
 
+esc
+
 # Quit, Yes.
-esc
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
+quit_tallyholm
 echo "graphs end to end: passed"

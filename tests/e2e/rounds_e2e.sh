@@ -44,10 +44,7 @@ wait_for "Add a Golf Round"
 esc
 
 # Quit, Yes.
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
+quit_tallyholm
 
 # The round as the DOS program stores it: course, date, golfer, the 18 strokes, holes, the six
 # counters, statistics present, and "N" for eighteen holes.
