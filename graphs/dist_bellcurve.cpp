@@ -184,9 +184,8 @@ void DrawGraph(int16_t choice, const Columns& c) {
     WindowPrintAttr(15, 49, attr, Decimal(c.value[kColumns]));
     DrawBars(c, step, attr);
     const RoundStatistics stats = ComputeRoundStatistics(MakeSelectionInput());
-    WindowPrintAttr(15, 20, attr,
-                    "Average = " +
-                        FormatNumber("###.#", static_cast<double>(stats.averageScore[nine.average])));
+    const auto average = static_cast<double>(stats.averageScore[nine.average]);
+    WindowPrintAttr(15, 20, attr, "Average = " + FormatNumber("###.#", average));
 }
 
 // Answers false when there was no round to graph.

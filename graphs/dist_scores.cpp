@@ -4,6 +4,7 @@
 // was opened on, which it gives back on leaving.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/files.h"
@@ -42,7 +43,7 @@ constexpr int16_t kHintCol = 50;
 const std::string kKeyHint = "Keys: Alt A,N,R,G";
 constexpr int16_t kHelpClickCol = 73;
 
-// A course slot past the last one used; every slot up to it is visited by the all-courses pass.
+// The course table's last slot, always free: Alt N never steps past it.
 constexpr size_t kLastCourseSlot = kMaxCourses + 1;
 
 TypeFractions FractionsOf(const ScoreTypeCounts& counts) {
@@ -68,6 +69,26 @@ void AddCounts(const ScoreTypeCounts& part, ScoreTypeCounts& sum) {
         sum.count[t] = static_cast<int16_t>(sum.count[t] + part.count[t]);
     }
     sum.total = static_cast<int16_t>(sum.total + part.total);
+}
+
+// The counts of every listed course of the input's course table added up; `progress` is told
+// the counts of each course with holes counted, in course-table order.
+ScoreTypeCounts AllCoursesScoreTypes(
+    const StatisticsInput& input,
+    const std::function<void(const ScoreTypeCounts&)>& progress = {}) {
+    ScoreTypeCounts all;
+    for (size_t slot = 1; slot < input.courses.size(); ++slot) {
+        if (BeginsBlank(input.courses[slot].name)) {
+            continue;
+        }
+        const ScoreTypeCounts counts =
+            CourseScoreTypes(ChooseCourse(input, static_cast<int16_t>(slot)));
+        if (progress && counts.total > 0) {
+            progress(counts);
+        }
+        AddCounts(counts, all);
+    }
+    return all;
 }
 
 // ---- The screen ---------------------------------------------------------------------------
@@ -129,23 +150,7 @@ void SelectCourseSlot(size_t slot) {
 
 // Each course with rounds flashes up in turn; the total of all is shown even when it is 0.
 void ShowAllCourses(DistributionScreen& screen) {
-    const std::string name = CurrentSelection.courseName;
-    const int16_t slot = CurrentSelection.courseSlot;
-    ScoreTypeCounts all;
-    for (size_t b = 1; b <= kLastCourseSlot; ++b) {
-        if (BeginsBlank(CourseTable[b].name)) {
-            continue;
-        }
-        SelectCourseSlot(b);
-        const ScoreTypeCounts counts = CountCourseSlot(b);
-        if (counts.total > 0) {
-            FillFigures(counts);
-        }
-        AddCounts(counts, all);
-    }
-    FillFigures(all);
-    CurrentSelection.courseName = name;
-    CurrentSelection.courseSlot = slot;
+    FillFigures(AllCoursesScoreTypes(MakeSelectionInput(), FillFigures));
     OpenMessage(screen, "All Courses Displayed.");
 }
 
@@ -260,14 +265,8 @@ ScoreTypeCounts CourseScoreTypes(const StatisticsInput& input) {
 }
 
 void AllCoursesScoreTypePercents(const StatisticsInput& input, AllCoursesTypePercents& percents) {
-    ScoreTypeCounts all;
-    for (size_t slot = 1; slot < input.courses.size(); ++slot) {
-        if (!BeginsBlank(input.courses[slot].name)) {
-            AddCounts(CourseScoreTypes(ChooseCourse(input, static_cast<int16_t>(slot))), all);
-        }
-    }
     // Double eagles are not reported: element 1 is the eagles.
-    const TypeFractions fractions = FractionsOf(all);
+    const TypeFractions fractions = FractionsOf(AllCoursesScoreTypes(input));
     for (size_t i = 1; i <= 7; ++i) {
         percents[i] = RoundHalfEven(static_cast<double>(fractions[i + 1] * 100.0F));
     }

@@ -34,7 +34,9 @@ int ScoreRow(int score) {
 
 class HoleByHoleTest : public GraphsTest {
 protected:
-    std::string Cell(int hole, int score) const { return ScreenAt(ScoreRow(score), HoleCol(hole), 3); }
+    std::string Cell(int hole, int score) const {
+        return ScreenAt(ScoreRow(score), HoleCol(hole), 3);
+    }
     uint8_t CellAttr(int hole, int score) const { return AttrAt(ScoreRow(score), HoleCol(hole)); }
 };
 

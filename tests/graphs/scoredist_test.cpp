@@ -148,8 +148,8 @@ TEST_F(ScoreDistributionTest, ReportModeDrawsNothingAndGivesTheAllCoursesFigures
     console.Alt('a');
     RunToTheWait(ShowScreen);
     for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(ScreenAt(12 + i, 72, 4), FormatNumber("####", static_cast<double>(percents[static_cast<size_t>(i)])))
-            << i;
+        const auto percent = static_cast<double>(percents[static_cast<size_t>(i)]);
+        EXPECT_EQ(ScreenAt(12 + i, 72, 4), FormatNumber("####", percent)) << i;
     }
     EXPECT_EQ(Figures(9), "  27  100 ");
 }
