@@ -43,7 +43,7 @@ const std::string kKeyHint = "Keys: Alt D,B,P";
 constexpr int16_t kHelpClickCol = 73;
 
 struct HoleFigures {
-    int32_t sum = 0;  // 99 rounds of two-digit scores would pass 16 bits
+    int32_t sum = 0;  // wider than the counts: a damaged round file may hold any score
     int16_t count = 0;
     int16_t high = 0;
     int16_t low = kTopScore;

@@ -254,6 +254,9 @@ void CountRoundScoreTypes(const RoundRecord& round, const CourseRecord& course,
 
 ScoreTypeCounts CourseScoreTypes(const StatisticsInput& input) {
     ScoreTypeCounts counts;
+    if (input.courseSlot < 1 || static_cast<size_t>(input.courseSlot) >= input.courses.size()) {
+        return counts;  // no course, so no par to count against
+    }
     const CourseRecord& course = input.courses[static_cast<size_t>(input.courseSlot)];
     for (size_t slot = 1; slot < input.rounds.size(); ++slot) {
         const RoundRecord& round = input.rounds[slot];
