@@ -8,6 +8,7 @@
 #include "graphs/dist.h"
 #include "platform/keycodes.h"
 #include "shell/commands.h"
+#include "shell/menus.h"
 #include "tests/graphs/graphs_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -150,12 +151,14 @@ TEST_F(BellCurveTest, TheDeviationMenuComesBackAfterEachGraphUntilItIsLeft) {
     }
 }
 
+// The Rounds menu does not come back: the main loop opens the menu clicked.
 TEST_F(BellCurveTest, AClickOnTheMenuBarLeavesForTheClickedMenu) {
     AddEighteenOfTotal("Pine Hill", "24-01-01", 80);
-    console.LeftClick(1, 13);  // " Course "
-    EXPECT_FALSE(RunRoundsCommand(2));
+    console.Type("b").LeftClick(1, 13);  // " Course "
+    RoundsMenu();
     EXPECT_EQ(BarClickRequest, 2);
     EXPECT_EQ(WindowCount, 0);
+    EXPECT_EQ(console.ScriptLeft(), 0U);
 }
 
 TEST_F(BellCurveTest, F1OnTheGraphShowsTheBellCurveHelp) {
