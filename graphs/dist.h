@@ -30,7 +30,7 @@ inline constexpr int16_t kScoreTypeCount = 8;
 
 struct ScoreTypeCounts {
     std::array<int16_t, kScoreTypeCount + 1> count{};  // by score type, entry 0 unused
-    int16_t total = 0;  // every hole scored above 0, typed or not
+    int16_t total = 0;                                 // every hole scored above 0, typed or not
 };
 
 // Filled by the report mode: 1 eagles, 2 birdies, 3 pars, 4 bogies, 5 double bogies, 6 triple

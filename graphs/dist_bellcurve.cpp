@@ -13,6 +13,7 @@
 #include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/picklist.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -79,8 +80,8 @@ int16_t RunDeviationMenu() {
     HotKeys = kMenuHotKeys;
     MenuMode = 1;
     int16_t count = static_cast<int16_t>(kMenuItems.size());
-    PickList(kMenuRow, kMenuCol, static_cast<int16_t>(kQuit + 2), kMenuWidth, "",
-             kMenuDescriptions, count, kMenuItems);
+    PickList(kMenuRow, kMenuCol, static_cast<int16_t>(kQuit + 2), kMenuWidth, "", kMenuDescriptions,
+             count, kMenuItems);
     MenuMode = 0;
     NeighbourRequest = 0;
     return count == 0 ? kQuit : count;
@@ -152,8 +153,8 @@ void DrawScale(float step, float top, int16_t attr) {
 void DrawBars(const Columns& c, float step, int16_t attr) {
     WindowPrintAttr(kBaseRow, 9, attr, std::string(4, '\xB0'));
     for (int16_t f = 1; f <= kColumns; ++f) {
-        const double steps = static_cast<double>(
-            static_cast<float>(c.percent[static_cast<size_t>(f)]) / step);
+        const double steps =
+            static_cast<double>(static_cast<float>(c.percent[static_cast<size_t>(f)]) / step);
         // Never above the scale's top, whatever the rounding of the step.
         const int16_t height = std::clamp<int16_t>(RoundHalfEven(steps), 0, kScaleSteps);
         for (int16_t o = height; o >= 0; --o) {
@@ -167,7 +168,7 @@ void DrawGraph(int16_t choice, const Columns& c) {
     const NineChoice& nine = kChoices[static_cast<size_t>(choice)];
     const int16_t attr = ColourAttribute(0, 7);
     OpenWindow(6, 22, 17, 54, attr, 2, 1, ExplodeWindows);
-    WindowTitle(2, Framed("Rounds Distribution"));
+    WindowTitle(2, FrameTitle("Rounds Distribution"));
     WindowCentreAttr(1, attr, nine.heading);
     WindowPrintAttr(1, 1, attr, "Percent");
     std::string rule;
@@ -192,9 +193,7 @@ void DrawGraph(int16_t choice, const Columns& c) {
 bool GraphChoice(int16_t choice) {
     const Totals totals = CollectTotals(choice);
     if (totals.count == 0) {
-        std::string text = "No Rounds to Graph";
-        std::string answer;
-        MessageBox(text, answer, "");
+        ShowNotice("No Rounds to Graph");
         return false;
     }
     DrawGraph(choice, BuildColumns(totals, kChoices[static_cast<size_t>(choice)].totalsPerColumn));

@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "ui/message.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -97,9 +98,18 @@ int32_t Sum(std::span<const int16_t> values, size_t first, size_t last) {
 bool ChartedHoles(const RoundRecord& round, char choice, size_t& first, size_t& last) {
     const bool eighteen = round.holes == 18;
     switch (choice) {
-    case 'E': first = 1; last = 18; return eighteen;
-    case 'F': first = 1; last = 9; return eighteen || round.nine == "F";
-    case 'B': first = 10; last = 18; return eighteen || round.nine == "B";
+    case 'E':
+        first = 1;
+        last = 18;
+        return eighteen;
+    case 'F':
+        first = 1;
+        last = 9;
+        return eighteen || round.nine == "F";
+    case 'B':
+        first = 10;
+        last = 18;
+        return eighteen || round.nine == "B";
     default: return false;
     }
 }
@@ -108,9 +118,8 @@ bool ChartedHoles(const RoundRecord& round, char choice, size_t& first, size_t& 
 // listed gives no row.
 ChartRows CollectRows(char choice) {
     ChartRows rows;
-    for (size_t slot = 1; slot <= static_cast<size_t>(kMaxRounds) &&
-                          !BeginsBlank(RoundTable[slot].golfer);
-         ++slot) {
+    for (size_t slot = 1;
+         slot <= static_cast<size_t>(kMaxRounds) && !BeginsBlank(RoundTable[slot].golfer); ++slot) {
         const RoundRecord& round = RoundTable[slot];
         const CourseRecord* course = FindCourse(round.course);
         size_t first = 0;
@@ -142,8 +151,8 @@ bool ReadKeyboard(bool wait) {
 
 void DrawRow(int16_t windowRow, const ChartRow& row) {
     const int16_t attr = ColourAttribute(0, 7);
-    const auto length = static_cast<int16_t>(
-        std::clamp<int32_t>(40 - row.overPar, kShortestBar, kLongestBar));
+    const auto length =
+        static_cast<int16_t>(std::clamp<int32_t>(40 - row.overPar, kShortestBar, kLongestBar));
     WindowPrintAttr(windowRow, 1, attr, row.course);
     WindowPrintAttr(windowRow, kBarCol, attr, std::string(static_cast<size_t>(length), kBar));
     WindowPrintAttr(windowRow, static_cast<int16_t>(kBarCol + length), attr,
@@ -160,7 +169,7 @@ void DrawRows(const ChartRows& rows) {
         if (windowRow > kLastRow) {
             WaitTicks(2);
             if (!scrolled) {
-                WindowTitle(5, Framed(kScrollHint));
+                WindowTitle(5, FrameTitle(kScrollHint));
                 ReadKeyboard(true);
                 scrolled = true;
             }
@@ -171,9 +180,9 @@ void DrawRows(const ChartRows& rows) {
         }
         DrawRow(windowRow, rows.row[static_cast<size_t>(k)]);
         ++windowRow;
-        WindowTitle(5, Framed(kPauseHint));
+        WindowTitle(5, FrameTitle(kPauseHint));
         if (ReadKeyboard(false)) {
-            WindowTitle(5, Framed(kScrollHint));
+            WindowTitle(5, FrameTitle(kScrollHint));
             ReadKeyboard(true);
         }
     }
@@ -191,11 +200,11 @@ void ShowRoundsChart() {
     std::string golfer = CurrentSelection.golferName;
     StripText(golfer);
     OpenWindow(3, 2, 18, 79, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
-    WindowTitle(2, Framed("Displaying Rounds for Golfer: " + golfer));
+    WindowTitle(2, FrameTitle("Displaying Rounds for Golfer: " + golfer));
     WindowPrintAttr(1, 1, ColourAttribute(0, 7), HeadingOf(choice) + kAxis);
     WindowPrintAttr(2, 1, ColourAttribute(0, 7), std::string(74, '-'));
     DrawRows(rows);
-    WindowTitle(5, Framed(kContinueHint));
+    WindowTitle(5, FrameTitle(kContinueHint));
     std::string key;
     GetKey(key);
     CloseWindow();

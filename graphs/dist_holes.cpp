@@ -10,10 +10,12 @@
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
-#include "shell/help.h"
 #include "stats/roundstats.h"
+#include "ui/help.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/statusline.h"
 #include "ui/windows.h"
 
 namespace tlh {
@@ -97,13 +99,13 @@ HoleTable CollectHoles() {
 void OpenChartWindows() {
     OpenWindow(2, 1, 23, 79, ColourAttribute(14, kBlue), 0, 0, ExplodeWindows);
     OpenWindow(3, 3, 19, 75, ColourAttribute(14, kBlue), 2, 0, ExplodeWindows);
-    WindowTitle(2, Framed("Hole by Hole Distribution"));
-    WindowTitle(5, Framed("Press Any Key to Continue"));
+    WindowTitle(2, FrameTitle("Hole by Hole Distribution"));
+    WindowTitle(5, FrameTitle("Press Any Key to Continue"));
 }
 
 void DrawFixedParts(const CourseRecord& course) {
-    const std::string line = "\xDA" + std::string(28, '\xC4') + "\xB4" "Course Par" "\xC3" +
-                       std::string(31, '\xC4') + "\xBF";
+    const std::string line = "\xDA" + std::string(28, '\xC4') + '\xB4' + "Course Par" + '\xC3' +
+                             std::string(31, '\xC4') + "\xBF";
     ScreenPrint(kCourseParRow, 4, 14, kBlue, line);
     ScreenPrint(2, 2, kLabelFg, kBlue, "\xDA Score");
     ScreenPrint(2, 73, kLabelFg, kBlue, "Score \xBF");
@@ -132,7 +134,7 @@ void DrawHole(int16_t hole, const HoleFigures& figures, int16_t target) {
 }
 
 void DrawChart(const HoleTable& holes, const CourseRecord& course) {
-    ScreenPrint(25, 58, 0, kGrey, ProgramDefaults.compareTo.substr(0, 1));
+    ShowStatusCompare(ProgramDefaults.compareTo);
     for (int16_t score = kTopScore; score >= 1; --score) {
         ScreenPrint(ScoreRow(score), 1, kLabelFg, kBlue, Decimal(score));
         ScreenPrint(ScoreRow(score), 78, kLabelFg, kBlue, Decimal(score));
@@ -167,9 +169,18 @@ void RunChartKeys(const HoleTable& holes, const CourseRecord& course) {
     while (true) {
         switch (AwaitCommand(KeyOfBarClick)) {
         case Scan::F1: ShowHelpTopic(kHelpHighLowGraph); break;
-        case Scan::AltP: ProgramDefaults.compareTo = "P"; DrawChart(holes, course); break;
-        case Scan::AltB: ProgramDefaults.compareTo = "B"; DrawChart(holes, course); break;
-        case Scan::AltD: ProgramDefaults.compareTo = "D"; DrawChart(holes, course); break;
+        case Scan::AltP:
+            ProgramDefaults.compareTo = "P";
+            DrawChart(holes, course);
+            break;
+        case Scan::AltB:
+            ProgramDefaults.compareTo = "B";
+            DrawChart(holes, course);
+            break;
+        case Scan::AltD:
+            ProgramDefaults.compareTo = "D";
+            DrawChart(holes, course);
+            break;
         default: return;
         }
     }

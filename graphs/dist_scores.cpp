@@ -11,10 +11,10 @@
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
-#include "shell/help.h"
 #include "stats/roundstats.h"
-#include "ui/message.h"
+#include "ui/help.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -25,9 +25,15 @@ namespace {
 
 using TypeFractions = std::array<float, kScoreTypeCount + 1>;
 
-const std::array<const char*, kScoreTypeCount + 1> kTableLabels = {
-    "",          "Double Eagles", "       Eagles", "      Birdies", "         Pars",
-    "       Bogies", "Double Bogies", "Triple Bogies", "       Others"};
+const std::array<const char*, kScoreTypeCount + 1> kTableLabels = {"",
+                                                                   "Double Eagles",
+                                                                   "       Eagles",
+                                                                   "      Birdies",
+                                                                   "         Pars",
+                                                                   "       Bogies",
+                                                                   "Double Bogies",
+                                                                   "Triple Bogies",
+                                                                   "       Others"};
 
 // The figures: counts and percentages from screen column 67 beside the table's labels, the
 // bars from column 16 of the graph window.
@@ -167,9 +173,7 @@ void ShowNextCourse(DistributionScreen& screen) {
 }
 
 void ShowRankingsNotYet() {
-    std::string text = "Golfer Rankings: not available in this version yet";
-    std::string answer;
-    MessageBox(text, answer, "");
+    ShowNotice("Golfer Rankings: not available in this version yet");
 }
 
 int16_t KeyOfBarClick(int16_t col) {
@@ -296,10 +300,11 @@ void ShowScoreDistribution(int16_t reportMode, AllCoursesTypePercents& percents)
 void DrawDistributionFrames() {
     const int16_t attr = ColourAttribute(0, 7);
     OpenWindow(9, 55, 14, 27, attr, 2, 1, ExplodeWindows);
-    WindowTitle(2, Framed("Score Distribution"));
+    WindowTitle(2, FrameTitle("Score Distribution"));
     WindowPrintAttr(1, 1, attr, "     Type   Count Percent");
-    WindowPrintAttr(2, 1, attr, " \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 \xC4\xC4\xC4\xC4\xC4 "
-                                "\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
+    WindowPrintAttr(2, 1, attr,
+                    " \xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4 \xC4\xC4\xC4\xC4\xC4 "
+                    "\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
     for (int16_t t = 1; t <= kScoreTypeCount; ++t) {
         WindowPrintAttr(static_cast<int16_t>(t + 2), 1, attr, kTableLabels[static_cast<size_t>(t)]);
     }
@@ -307,7 +312,7 @@ void DrawDistributionFrames() {
     ScreenPrint(20, kFiguresCol, 0, 7, "\xC4\xC4\xC4\xC4  \xC4\xC4\xC4");
 
     OpenWindow(kGraphRow, kGraphCol, 12, 51, attr, 2, 1, ExplodeWindows);
-    WindowTitle(2, Framed("Score Distribution Graph"));
+    WindowTitle(2, FrameTitle("Score Distribution Graph"));
     for (int16_t t = 1; t <= kScoreTypeCount; ++t) {
         WindowPrintAttr(t, 1, attr, std::string(kTableLabels[static_cast<size_t>(t)]) + " \xB3");
     }

@@ -1,7 +1,7 @@
 // The command wait and the help override the graph screens share.
 #include "graphs/dist_shared.h"
 
-#include "shell/help.h"
+#include "ui/help.h"
 #include "ui/message.h"
 #include "ui/state.h"
 

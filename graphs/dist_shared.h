@@ -18,11 +18,6 @@ inline bool BeginsBlank(const std::string& name) {
     return name.empty() || name[0] == ' ';
 }
 
-// A text written between the frame marks of a window title: ╡text╞.
-inline std::string Framed(const std::string& text) {
-    return "\xB5" + text + "\xC6";
-}
-
 // Waits for a key or a click with the mouse pointer shown: the scan code of an extended key,
 // the key a left click on the menu bar row stands for (keyOfBarClick by column, 0 for none),
 // or 0 for every other key and click (the right button included), which leaves the screen.

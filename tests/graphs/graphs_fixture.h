@@ -32,9 +32,7 @@ protected:
     }
 
     // Runs the screen up to the wait where the script runs out, and leaves it standing there.
-    static void RunToTheWait(void (*screen)()) {
-        EXPECT_THROW(screen(), HeadlessInputExhausted);
-    }
+    static void RunToTheWait(void (*screen)()) { EXPECT_THROW(screen(), HeadlessInputExhausted); }
 };
 
 }  // namespace tlh::testing

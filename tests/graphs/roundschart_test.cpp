@@ -7,8 +7,8 @@
 
 #include "graphs/dist.h"
 #include "platform/keycodes.h"
-#include "tests/graphs/graphs_fixture.h"
 #include "platform/services.h"
+#include "tests/graphs/graphs_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -97,9 +97,15 @@ TEST_F(RoundsChartTest, ThePromptKeyChoosesTheRoundsCharted) {
     const Case cases[] = {
         {"E", false, "e", "Eighteen Hole Rounds:", {"PINE HILL            +8"}},
         {"Enter", true, "", "Eighteen Hole Rounds:", {"PINE HILL            +8"}},
-        {"F", false, "F", "Front Nine Rounds:   ",
+        {"F",
+         false,
+         "F",
+         "Front Nine Rounds:   ",
          {"OAK VALE             +4", "PINE HILL            +8"}},
-        {"B", false, "b", "Back Nine Rounds:    ",
+        {"B",
+         false,
+         "b",
+         "Back Nine Rounds:    ",
          {"PINE HILL            +0", "PINE HILL            +3"}},
         {"other", false, "x", std::string(21, ' '), {}},
     };
@@ -125,7 +131,7 @@ TEST_F(RoundsChartTest, BarLengthsStopAtBothLimits) {
         int length;
         const char* text;
     };
-    const Case cases[] = {{40, 1, "+40"}, {39, 1, "+39"}, {38, 2, "+38"}, {0, 40, " +0"},
+    const Case cases[] = {{40, 1, "+40"},  {39, 1, "+39"},   {38, 2, "+38"},  {0, 40, " +0"},
                           {-3, 43, " -3"}, {-12, 52, "-12"}, {-13, 52, "-13"}};
     int k = 0;
     for (const Case& c : cases) {

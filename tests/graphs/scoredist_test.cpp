@@ -105,8 +105,8 @@ TEST_F(ScoreDistributionTest, AltNStepsToTheNextCourseAndWrapsAfterTheLast) {
         std::string parsBar;
     };
     const Case cases[] = {
-        {2, 1, "PINE HILL", "   9  100 ", BarOf(34)},   // the last course wraps to the first
-        {1, 2, "OAK VALE", "   0    0 ", BarOf(0)},     // a course without rounds: zeros
+        {2, 1, "PINE HILL", "   9  100 ", BarOf(34)},  // the last course wraps to the first
+        {1, 2, "OAK VALE", "   0    0 ", BarOf(0)},    // a course without rounds: zeros
     };
     for (const Case& c : cases) {
         ResetWindows();
