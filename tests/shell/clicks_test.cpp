@@ -1,7 +1,8 @@
 // Every click boundary of the menu bar and of the key hints, on the whole program: the bar's
 // own items and help, the bar clicked while a list is open, the pick list's key hint on row 22
-// and the list-rounds key hint on row 1. Each case starts the program afresh, takes its steps,
-// clicks one cell and reads the status line where the program waits next.
+// and the key hints of list rounds, the hole-by-hole chart and the score distribution on row
+// 1. Each case starts the program afresh, takes its steps, clicks one cell and reads the
+// status line where the program waits next.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,7 +82,9 @@ protected:
             {2, 3, "Golfer menu"},       {2, 11, "Course menu"}, {2, 15, "Rounds menu"},
             {2, 27, "Defaults menu"},    {2, 29, "Print menu"},  {2, 44, "Quit menu"},
             {4, 30, "help topics list"}, {4, 24, "golfer list"}, {2, 2, "list rounds"},
-            {10, 5, "summary"},          {10, 25, "dates"},
+            {10, 5, "summary"},          {10, 25, "dates"},      {3, 3, "hole by hole"},
+            {6, 3, "score distribution"}, {20, 16, "distribution message"},
+            {20, 8, "rounds chart prompt"}, {20, 15, "notice"},
         };
         for (const Place& place : kPlaces) {
             if (window.top == place.top && window.left == place.left) {
@@ -99,6 +102,9 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
     const std::string golfers = "type gc\ndown\n";
     // The list-rounds screen once its listing has run.
     const std::string rounds = "type rl\npause 5000\n";
+    // The hole-by-hole chart and the score distribution.
+    const std::string holes = "type rg\n";
+    const std::string scores = "type rd\n";
 
     struct Case {
         std::string steps;
@@ -175,6 +181,26 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
         {rounds, 1, 73, "Rounds menu"},
         {rounds, 1, 74, "list rounds, help"},
         {rounds, 1, 80, "list rounds, help"},
+        // The hole-by-hole key hint "Keys: Alt D,B,P" and the score distribution's
+        // "Keys: Alt A,N,R,G", alike.
+        {holes, 1, 59, "Rounds menu"},
+        {holes, 1, 60, "hole by hole, compare D"},
+        {holes, 1, 61, "Rounds menu"},
+        {holes, 1, 62, "hole by hole"},
+        {holes, 1, 64, "hole by hole, compare P"},
+        {holes, 1, 65, "Rounds menu"},
+        {holes, 1, 73, "Rounds menu"},
+        {holes, 1, 74, "hole by hole, help"},
+        {scores, 1, 59, "Rounds menu"},
+        {scores, 1, 60, "distribution message"},
+        {scores, 1, 61, "Rounds menu"},
+        {scores, 1, 62, "distribution message, PINE NINE"},
+        {scores, 1, 64, "rounds chart prompt"},
+        {scores, 1, 66, "notice"},
+        {scores, 1, 67, "Rounds menu"},
+        {scores, 1, 73, "Rounds menu"},
+        {scores, 1, 74, "score distribution, help"},
+        {scores, 1, 80, "score distribution, help"},
     };
     for (const Case& c : cases) {
         ResetProgramState();
