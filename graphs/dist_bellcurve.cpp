@@ -206,7 +206,6 @@ bool GraphChoice(int16_t choice) {
 }  // namespace
 
 void ShowRoundsDistribution() {
-    const HelpInKeyWaits help(kHelpBellCurve);
     NeighbourRequest = 0;
     while (true) {
         const int16_t choice = RunDeviationMenu();

@@ -191,7 +191,6 @@ void DrawRows(const ChartRows& rows) {
 }  // namespace
 
 void ShowRoundsChart() {
-    const HelpInKeyWaits help(kHelpAltKeys);
     const char choice = AskChoice();
     if (choice == 0) {
         return;

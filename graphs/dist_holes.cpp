@@ -11,7 +11,6 @@
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
 #include "stats/roundstats.h"
-#include "ui/help.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -168,7 +167,7 @@ int16_t KeyOfBarClick(int16_t col) {
 void RunChartKeys(const HoleTable& holes, const CourseRecord& course) {
     while (true) {
         switch (AwaitCommand(KeyOfBarClick)) {
-        case Scan::F1: ShowHelpTopic(kHelpHighLowGraph); break;
+        case Scan::F1: ShowHelpTopicList(); break;
         case Scan::AltP:
             ProgramDefaults.compareTo = "P";
             DrawChart(holes, course);

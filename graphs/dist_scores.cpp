@@ -12,7 +12,6 @@
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
 #include "stats/roundstats.h"
-#include "ui/help.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -189,7 +188,7 @@ int16_t KeyOfBarClick(int16_t col) {
 // Answers false for a key or click that leaves the screen.
 bool HandleCommand(int16_t scan, DistributionScreen& screen) {
     switch (scan) {
-    case Scan::F1: ShowHelpTopic(kHelpAltKeys); return true;
+    case Scan::F1: ShowHelpTopicList(); return true;
     case Scan::AltA: ShowAllCourses(screen); return true;
     case Scan::AltN: ShowNextCourse(screen); return true;
     case Scan::AltR: ShowRoundsChart(); return true;

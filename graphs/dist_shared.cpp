@@ -1,7 +1,6 @@
-// The command wait and the help override the graph screens share.
+// The command wait and the F1 help the graph screens share.
 #include "graphs/dist_shared.h"
 
-#include "ui/help.h"
 #include "ui/message.h"
 #include "ui/state.h"
 
@@ -18,12 +17,10 @@ int16_t AwaitCommand(const std::function<int16_t(int16_t col)>& keyOfBarClick) {
     return input.ascii == 0 ? input.scan : int16_t{0};
 }
 
-HelpInKeyWaits::HelpInKeyWaits(int16_t topic) : saved(HelpTopicsHook) {
-    HelpTopicsHook = [topic] { ShowHelpTopic(topic); };
-}
-
-HelpInKeyWaits::~HelpInKeyWaits() {
-    HelpTopicsHook = saved;
+void ShowHelpTopicList() {
+    if (HelpTopicsHook) {
+        HelpTopicsHook();
+    }
 }
 
 }  // namespace tlh

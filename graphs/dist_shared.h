@@ -1,5 +1,5 @@
 // Small pieces the graph screens share: free slots, the wait for a command key or a
-// click on the key hint, and F1 in their key waits showing the screen's own help topic.
+// click on the key hint, and F1 showing the help-topic list.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +7,6 @@
 #include <string>
 
 namespace tlh {
-
-// Help topics of the graph screens.
-inline constexpr int16_t kHelpBellCurve = 2;
-inline constexpr int16_t kHelpHighLowGraph = 10;
-inline constexpr int16_t kHelpAltKeys = 19;  // the score distribution and the rounds chart
 
 // A name or a slot that begins with a blank is a free slot.
 inline bool BeginsBlank(const std::string& name) {
@@ -23,17 +18,8 @@ inline bool BeginsBlank(const std::string& name) {
 // or 0 for every other key and click (the right button included), which leaves the screen.
 int16_t AwaitCommand(const std::function<int16_t(int16_t col)>& keyOfBarClick);
 
-// While it lives, F1 in the key reader (and so in the message box) shows the topic instead of
-// the help-topic list; the list comes back when it ends.
-class HelpInKeyWaits {
-public:
-    explicit HelpInKeyWaits(int16_t topic);
-    ~HelpInKeyWaits();
-    HelpInKeyWaits(const HelpInKeyWaits&) = delete;
-    HelpInKeyWaits& operator=(const HelpInKeyWaits&) = delete;
-
-private:
-    std::function<void()> saved;
-};
+// F1 on a graph: the help-topic list, as F1 gives it in the key reader and the line editor, so
+// every topic stays one choice away; the topic of each graph describes its keys and marks.
+void ShowHelpTopicList();
 
 }  // namespace tlh

@@ -80,8 +80,8 @@ keys x
 keys M-a
 wait_for "All Courses Displayed\."
 keys F1
-wait_for "Using the Alt Keys"
-keys x
+wait_for "About Using TLH"
+esc
 wait_for "Score Distribution Graph"
 keys x
 wait_for "Add a Golf Round"

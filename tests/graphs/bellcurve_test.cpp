@@ -161,11 +161,12 @@ TEST_F(BellCurveTest, AClickOnTheMenuBarLeavesForTheClickedMenu) {
     EXPECT_EQ(console.ScriptLeft(), 0U);
 }
 
-TEST_F(BellCurveTest, F1OnTheGraphShowsTheBellCurveHelp) {
+TEST_F(BellCurveTest, F1OnTheGraphShowsTheHelpTopicList) {
     AddEighteenOfTotal("Pine Hill", "24-01-01", 80);
     console.Type("e").Extended(Scan::F1);
     RunToTheWait(ShowRoundsDistribution);
-    EXPECT_NE(ScreenText(1, 25).find("╡Bell Curve╞"), std::string::npos);
+    EXPECT_NE(ScreenText(1, 25).find("Bell Curve             "), std::string::npos);
+    EXPECT_NE(ScreenText(1, 25).find("About Using TLH        "), std::string::npos);
 }
 
 }  // namespace

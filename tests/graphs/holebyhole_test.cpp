@@ -173,16 +173,17 @@ TEST_F(HoleByHoleTest, AClickOnTheKeyHintActsAsItsKey) {
     }
 }
 
-TEST_F(HoleByHoleTest, F1ShowsTheHighLowGraphHelpAndTheChartWaitsAgain) {
+TEST_F(HoleByHoleTest, F1ShowsTheHelpTopicListAndTheChartWaitsAgain) {
     AddNine("Pine Hill", "24-01-01", "F", kNinePars);
     for (const bool click : {false, true}) {
         ResetWindows();
         click ? console.LeftClick(1, 75) : console.Extended(Scan::F1);
         RunToTheWait(ShowHoleByHole);
-        EXPECT_NE(ScreenText(1, 25).find("╡High Low Graph╞"), std::string::npos) << click;
+        EXPECT_NE(ScreenText(1, 25).find("High Low Graph         "), std::string::npos) << click;
+        EXPECT_NE(ScreenText(1, 25).find("About Using TLH        "), std::string::npos) << click;
     }
     ResetWindows();
-    console.Extended(Scan::F1).Type("x").Esc();  // the help closes; Esc then leaves the chart
+    console.Extended(Scan::F1).Esc().Esc();  // Esc closes the topic list, then leaves the chart
     ShowHoleByHole();
     EXPECT_EQ(WindowCount, 0);
     EXPECT_EQ(console.ScriptLeft(), 0U);

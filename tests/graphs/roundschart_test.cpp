@@ -203,11 +203,12 @@ TEST_F(RoundsChartTest, EscOrTheRightButtonAtThePromptLeavesWithoutAChart) {
     }
 }
 
-TEST_F(RoundsChartTest, F1ShowsTheAltKeysHelp) {
+TEST_F(RoundsChartTest, F1ShowsTheHelpTopicList) {
     AddRoundsOver(1);
     console.Type("e").Pause(kLater).Extended(Scan::F1);
     RunToTheWait(ShowRoundsChart);
-    EXPECT_NE(ScreenText(1, 25).find("╡Using the Alt Keys╞"), std::string::npos);
+    EXPECT_NE(ScreenText(1, 25).find("About Using TLH        "), std::string::npos);
+    EXPECT_NE(ScreenText(1, 25).find("About Using TLH        "), std::string::npos);
 }
 
 }  // namespace

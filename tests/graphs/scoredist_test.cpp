@@ -197,7 +197,7 @@ TEST_F(ScoreDistributionTest, EachAltKeyAndItsClickOpenTheirCommand) {
         {'n', 62, "PINE HILL"},
         {'r', 64, "Front, Back, or Eighteen? (f,b,E):"},
         {'g', 66, "Golfer Rankings: not available in this version yet"},
-        {0, 75, "╡Using the Alt Keys╞"},
+        {0, 75, "About Using TLH        "},  // the help-topic list
     };
     for (const Case& c : cases) {
         for (const bool click : {false, true}) {

@@ -190,7 +190,7 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
         {holes, 1, 64, "hole by hole, compare P"},
         {holes, 1, 65, "Rounds menu"},
         {holes, 1, 73, "Rounds menu"},
-        {holes, 1, 74, "hole by hole, help"},
+        {holes, 1, 74, "help topics list, item 1"},
         {scores, 1, 59, "Rounds menu"},
         {scores, 1, 60, "distribution message"},
         {scores, 1, 61, "Rounds menu"},
@@ -199,8 +199,8 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
         {scores, 1, 66, "notice"},
         {scores, 1, 67, "Rounds menu"},
         {scores, 1, 73, "Rounds menu"},
-        {scores, 1, 74, "score distribution, help"},
-        {scores, 1, 80, "score distribution, help"},
+        {scores, 1, 74, "help topics list, item 1"},
+        {scores, 1, 80, "help topics list, item 1"},
     };
     for (const Case& c : cases) {
         ResetProgramState();
