@@ -170,6 +170,10 @@ void ShowCursor(bool visible) {
 
 // ---- Keyboard, mouse and time ----------------------------------------------------------------
 
+void ShowProgress() {
+    ActiveMachine().PresentIfStale();
+}
+
 void FlushKeyboard() {
     Machine& m = ActiveMachine();
     m.keyBuffer.clear();

@@ -37,6 +37,10 @@ void RestoreScreen(const std::vector<uint16_t>& buffer, size_t offset, int16_t t
 // The character at a position, as the BIOS reads it back.
 uint8_t ScreenChar(int16_t row, int16_t col);
 
+// Shows what has been drawn so far while a long computation goes on, at most every few
+// milliseconds; never waits and reads no input.
+void ShowProgress();
+
 // The hardware cursor.
 void SetCursorPosition(int16_t row, int16_t col);
 void SetCursorShape(int16_t startLine, int16_t endLine);

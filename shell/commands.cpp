@@ -100,8 +100,4 @@ void RunDefaultsCommand(int16_t item) {
     }
 }
 
-void RunPrintCommand(int16_t item) {
-    NotYetAvailable(Menu::Print, item);
-}
-
 }  // namespace tlh

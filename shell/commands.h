@@ -11,6 +11,5 @@ void RunCourseCommand(int16_t item);
 // back to the menu bar (a click on it asked for another menu).
 bool RunRoundsCommand(int16_t item);
 void RunDefaultsCommand(int16_t item);
-void RunPrintCommand(int16_t item);
 
 }  // namespace tlh

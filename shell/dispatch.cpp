@@ -7,14 +7,15 @@
 
 #include "data/files.h"
 #include "platform/services.h"
+#include "reports/print.h"
 #include "shell/commands.h"
 #include "shell/menu_tables.h"
 #include "shell/menus.h"
 #include "shell/tlhs.h"
 #include "stats/roundstats.h"
 #include "ui/help.h"
-#include "ui/picklist.h"
 #include "ui/prompts.h"
+#include "ui/pulldown.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -23,55 +24,20 @@ namespace tlh {
 namespace {
 
 // Where each pull-down opens and how wide it is.
-struct PullDownPlace {
+struct MenuPlace {
     Menu menu;
-    int16_t row;
-    int16_t col;
-    int16_t width;
+    PullDownPlace place;
 };
 
-constexpr PullDownPlace kGolferPlace{Menu::Golfer, 2, 3, 8};
-constexpr PullDownPlace kCoursePlace{Menu::Course, 2, 11, 8};
-constexpr PullDownPlace kRoundsPlace{Menu::Rounds, 2, 15, 17};
-constexpr PullDownPlace kDefaultsPlace{Menu::Defaults, 2, 27, 10};
-constexpr PullDownPlace kPrintPlace{Menu::Print, 2, 29, 25};
-constexpr PullDownPlace kQuitPlace{Menu::Quit, 2, 44, 6};
+constexpr MenuPlace kGolferPlace{Menu::Golfer, {2, 3, 8}};
+constexpr MenuPlace kCoursePlace{Menu::Course, {2, 11, 8}};
+constexpr MenuPlace kRoundsPlace{Menu::Rounds, {2, 15, 17}};
+constexpr MenuPlace kDefaultsPlace{Menu::Defaults, {2, 27, 10}};
+constexpr MenuPlace kQuitPlace{Menu::Quit, {2, 44, 6}};
 
-// Runs a pull-down as a menu and gives the item chosen, 0 when left without choosing.
-int16_t RunPullDown(const PullDownPlace& place) {
-    MenuTableReader = place.menu;
-    int16_t count = MenuTableOf(place.menu).Count();
-    MenuMode = 1;
-    PullDown(place.row, place.col, count, place.width);
-    MenuMode = 0;
-    return count;
-}
-
-// The pattern every pull-down follows: open it, run the chosen item's command, close it and
-// open it afresh, until the user leaves with its last item, Esc, Left, Right or a bar click.
-// The command answers false to go back to the menu bar at once.
-void RunMenu(const PullDownPlace& place, const std::function<bool(int16_t)>& command,
+void RunMenu(const MenuPlace& place, const std::function<bool(int16_t)>& command,
              bool flushAfter) {
-    const int16_t last = MenuTableOf(place.menu).Count();
-    MenuChoice = 1;
-    NeighbourRequest = 0;
-    while (MenuChoice != last) {
-        const int16_t chosen = RunPullDown(place);
-        MenuChoice = chosen == 0 ? last : chosen;
-        if (BarClickRequest != 0) {
-            MenuChoice = BarClickRequest;
-            CloseWindow();
-            return;
-        }
-        const bool stay = MenuChoice == last || command(MenuChoice);
-        CloseWindow();
-        if (flushAfter) {
-            FlushKeyboard();
-        }
-        if (!stay) {
-            return;
-        }
-    }
+    RunPullDownMenu(MenuTableOf(place.menu), place.place, command, flushAfter);
 }
 
 // Before a Rounds command: the round table follows the selection, and a golfer and a course
@@ -99,17 +65,7 @@ bool RoundsCommand(int16_t item) {
 }  // namespace
 
 void PullDown(int16_t row, int16_t col, int16_t& count, int16_t width) {
-    const MenuTable& table = MenuTableOf(MenuTableReader);
-    const auto n = static_cast<size_t>(table.Count());
-    std::vector<std::string> items(n + 1);
-    std::vector<std::string> descriptions(n + 1);
-    std::copy(table.items.begin(), table.items.end(), items.begin() + 1);
-    std::copy(table.descriptions.begin(), table.descriptions.end(), descriptions.begin() + 1);
-    HotKeys = table.hotKeys;
-    const auto height = static_cast<int16_t>(std::min<int16_t>(count, 17) + 2);
-    int16_t picked = static_cast<int16_t>(table.Count() + 1);
-    PickList(row, col, height, width, "", descriptions, picked, items);
-    count = picked;
+    PullDownTable(MenuTableOf(MenuTableReader), row, col, count, width);
 }
 
 void GolferMenu() {
@@ -128,14 +84,10 @@ void DefaultsMenu() {
     RunMenu(kDefaultsPlace, [](int16_t item) { return RunDefaultsCommand(item), true; }, false);
 }
 
-void PrintMenu() {
-    RunMenu(kPrintPlace, [](int16_t item) { return RunPrintCommand(item), true; }, false);
-}
-
 void QuitMenu() {
     MenuChoice = 1;
     NeighbourRequest = 0;
-    int16_t chosen = RunPullDown(kQuitPlace);
+    int16_t chosen = ChooseFromPullDown(MenuTableOf(kQuitPlace.menu), kQuitPlace.place);
     if (chosen == 0) {
         chosen = 1;
     }

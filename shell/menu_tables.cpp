@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "reports/print.h"
 #include "ui/menubar.h"
 
 namespace tlh {
@@ -12,11 +13,9 @@ namespace tlh {
 namespace {
 
 // Ctrl-letters as the keyboard gives them.
-constexpr char kCtrlC = 3;
 constexpr char kCtrlD = 4;
 constexpr char kCtrlG = 7;
 constexpr char kCtrlL = 12;
-constexpr char kCtrlP = 16;
 
 MenuTable Table(std::vector<std::string> items, std::string hotKeys,
                 std::vector<std::string> descriptions) {
@@ -48,15 +47,7 @@ std::array<MenuTable, 8> BuildTables() {
         Table({"Backup  ", "Names   ", "Other   ", "Quit    "}, "BNOQ",
               {"Backup Current Golfer's File", "Change Name Assignments",
                "Change Program Defaults", "Return to Main Menu"}),
-        Table({"Course Listing         ", "Course Summaries     ^C", "Golfer Listing         ",
-               "Golfer Summaries     ^G", "Print All Rounds       ", "Print Rounds Summary ^P",
-               "Print All Stats        ", "Name Stats Print       ", "Database Summaries     ",
-               "Quit Print Menu        "},
-              std::string{'C', kCtrlC, 'G', kCtrlG, 'P', kCtrlP, 'P', 'N', 'D', 'Q'},
-              {"Print All Courses", "Print all Courses for Golfer", "Print All Golfers",
-               "Print all Golfers for Course", "Print All Rounds", "Selected Course/Golfer Only",
-               "Print Statistics for Rounds", "Print Page of Name Titles  ",
-               "Print Summaries-All Golfers", "Return to Main Menu"}),
+        PrintMenuTable(),
         Table({"No  ", "Yes "}, "NY", {"Return to Main Menu", "Exit Program and Return to DOS"}),
         Table({"About Using TLH        ", "Bell Curve             ", "Courses, Adding New    ",
                "Default Menu           ", "Deviation, Average     ", "Editing Input Lines    ",

@@ -27,7 +27,6 @@ void GolferMenu();
 void CourseMenu();
 void RoundsMenu();
 void DefaultsMenu();
-void PrintMenu();
 void QuitMenu();
 // The help-topic list, from F1 on the menu bar, in the key reader and in the line editor.
 void HelpTopics();

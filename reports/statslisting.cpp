@@ -1,0 +1,151 @@
+// The statistics listing and the name titles form laid out from the round table and the
+// counter names.
+#include "reports/statslisting.h"
+
+#include <string>
+
+#include "ui/numform.h"
+#include "ui/strip.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr size_t kCounters = 6;
+// The line count of a page starts at 13; a page is full when it passes 59, and a summary that
+// would pass 55 goes to a page of its own.
+constexpr int kFirstListingLine = 13;
+constexpr int kListingPageEnd = 59;
+constexpr int kSummaryRoom = 55;
+const std::string kListingRule(80, '-');
+
+// The counters' figures over the listed rounds.
+struct CounterTallies {
+    std::array<int16_t, kCounters + 1> highest{};
+    std::array<int16_t, kCounters + 1> lowest{};
+    std::array<float, kCounters + 1> sum{};
+    int16_t rounds = 0;
+};
+
+std::string CounterLabel(const std::string& name) {
+    std::string label = name;
+    PadLeft10(label);
+    return label;
+}
+
+void PrintListingPageStart(Report& report, const StatisticsListingData& data,
+                           const std::string& date) {
+    PrintReportHeader(report, "Statistics Listing", date, FlagTest::Stop);
+    PrintLine(report, "");
+    PrintLine(report, "Course:  " + data.courseName);
+    PrintLine(report, "Par: " + PlainNumber(CoursePar(data.course, 1, 18)) + "Rating: " +
+                          PlainNumber(static_cast<double>(data.course.rating)) + "Slope: " +
+                          PlainNumber(data.course.slope));
+    PrintLine(report, "Golfer:  " + data.golferName);
+    PrintLine(report, "");
+    PrintLine(report, "");
+    PrintLine(report, "", FlagTest::Stop);
+    std::string heading = "--Date--";
+    for (size_t k = 1; k <= kCounters; ++k) {
+        heading += CounterLabel(data.statisticNames[k]) + " ";
+    }
+    PrintLine(report, heading);
+    PrintLine(report, kListingRule, FlagTest::Stop);
+}
+
+void PrintRoundCounters(Report& report, const RoundRecord& round, CounterTallies& tallies) {
+    PrintUnended(report, round.date + "    ");
+    for (size_t k = 1; k <= kCounters; ++k) {
+        const int16_t value = round.statistics[k];
+        PrintUnended(report, FormatNumber("####", value) + "       ", FlagTest::Stop);
+        tallies.sum[k] += static_cast<float>(value);
+        tallies.highest[k] = std::max(tallies.highest[k], value);
+        tallies.lowest[k] = std::min(tallies.lowest[k], value);
+    }
+    PrintLine(report, "", FlagTest::Stop);
+    ++tallies.rounds;
+}
+
+// One summary line: the label, then each counter's figure in the pattern and the blanks.
+template <typename Value>
+std::string SummaryLine(const std::string& pattern, const std::string& blanks, Value value) {
+    std::string line;
+    for (size_t k = 1; k <= kCounters; ++k) {
+        line += FormatNumber(pattern, static_cast<double>(value(k))) + blanks;
+    }
+    return line;
+}
+
+void PrintCounterSummary(Report& report, const CounterTallies& t) {
+    PrintLine(report, kListingRule);
+    PrintUnended(report, "Highest =   ", FlagTest::Stop);
+    PrintLine(report, SummaryLine("####", "       ", [&t](size_t k) { return t.highest[k]; }));
+    PrintLine(report, "Lowest  =   " +
+                          SummaryLine("####", "       ", [&t](size_t k) { return t.lowest[k]; }));
+    // No round listed (a round flagged with counters in an unexpected way) leaves no average.
+    PrintLine(report, "Average =  " + SummaryLine("###.#", "      ", [&t](size_t k) {
+                          return t.rounds == 0 ? 0.0F : t.sum[k] / t.rounds;
+                      }));
+    PrintLine(report, "Totals  = " +
+                          SummaryLine("####.#", "     ", [&t](size_t k) { return t.sum[k]; }));
+    PrintLine(report, kListingRule);
+    PrintLine(report, std::string(1, kFormFeed));
+}
+
+}  // namespace
+
+bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& courseName,
+                           const std::string& oldestDate, const std::string& newestDate) {
+    for (size_t slot = 1; slot < rounds.size(); ++slot) {
+        const RoundRecord& round = rounds[slot];
+        if (round.course == courseName && round.statisticsPresent != 0 &&
+            round.date > oldestDate && round.date < newestDate) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsListingData& data,
+                               const std::string& date) {
+    Report report;
+    PrintLine(report, "", FlagTest::Stop);
+    CounterTallies tallies;
+    tallies.lowest.fill(999);
+    PrintListingPageStart(report, data, date);
+    int line = kFirstListingLine;
+    for (size_t slot = 1; slot < 100 && !IsBlankText(rounds[slot].golfer); ++slot) {
+        const RoundRecord& round = rounds[slot];
+        if (round.course != data.courseName || round.statisticsPresent != 1) {
+            continue;
+        }
+        PrintRoundCounters(report, round, tallies);
+        if (++line > kListingPageEnd) {
+            PrintLine(report, std::string(1, kFormFeed));
+            PrintListingPageStart(report, data, date);
+            line = kFirstListingLine;
+        }
+    }
+    if (line > kSummaryRoom) {
+        PrintLine(report, std::string(1, kFormFeed));
+        PrintListingPageStart(report, data, date);
+    }
+    PrintCounterSummary(report, tallies);
+    return report;
+}
+
+Report NameTitlesFormReport(const std::array<std::string, 7>& statisticNames) {
+    Report report;
+    for (int block = 0; block < 7; ++block) {
+        for (size_t k = 1; k <= kCounters; ++k) {
+            const std::string title = CounterLabel(statisticNames[k]) + ": _____________";
+            PrintLine(report, title + "  " + title + "  " + title);
+        }
+        PrintLine(report, "");
+        PrintLine(report, "");
+    }
+    PrintLine(report, std::string(1, kFormFeed));
+    return report;
+}
+
+}  // namespace tlh

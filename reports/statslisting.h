@@ -1,0 +1,33 @@
+// The statistics listing (the six counters of every round of a course, with their highest,
+// lowest, average and total) and the name titles form, as the printer receives them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/files.h"
+#include "reports/report.h"
+
+namespace tlh {
+
+struct StatisticsListingData {
+    std::string golferName;  // 20 characters
+    std::string courseName;  // 20 characters
+    CourseRecord course;     // the course of courseName
+    std::array<std::string, 7> statisticNames;  // counters 1 to 6
+};
+
+// Whether a round of the course with counters lies strictly inside the date window; only
+// then is there a listing to print.
+bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& courseName,
+                           const std::string& oldestDate, const std::string& newestDate);
+
+// Every round of the course that has counters, whatever its date, 47 to a page, and the
+// summary of the six counters.
+Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsListingData& data,
+                               const std::string& date);
+
+// Seven blocks of the six counter names, three blanks to fill in beside each, on one page.
+Report NameTitlesFormReport(const std::array<std::string, 7>& statisticNames);
+
+}  // namespace tlh
