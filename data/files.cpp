@@ -160,14 +160,19 @@ void NormaliseGolfers() {
     }
 }
 
-void NormaliseRounds() {
-    for (size_t slot = 1; slot < RoundTable.size(); ++slot) {
-        RoundRecord& round = RoundTable[slot];
+void NormaliseRounds(RoundTableType& table) {
+    for (size_t slot = 1; slot < table.size(); ++slot) {
+        RoundRecord& round = table[slot];
         FitText(round.golfer, kNameWidth);
         FitText(round.course, kNameWidth);
         FitText(round.date, kDateWidth);
         FitText(round.nine, 1);
     }
+}
+
+TableFile<RoundRecord> RoundFileOf(const std::string& fileName) {
+    return TableFile<RoundRecord>{fileName, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
+                                  RoundFree};
 }
 
 }  // namespace
@@ -232,13 +237,21 @@ void LoadGolferList() {
 void LoadRoundFile(const std::string& fileName) {
     FileHandlerScope handler;
     if (!IsRoundFileName(fileName)) {
-        NormaliseRounds();
+        NormaliseRounds(RoundTable);
         return;
     }
-    const TableFile<RoundRecord> file{fileName, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
-                                      RoundFree};
-    const LoadOutcome outcome = LoadTable(file, RoundTable, BlankRound(), NormaliseRounds);
+    const LoadOutcome outcome = LoadTable(RoundFileOf(fileName), RoundTable, BlankRound(),
+                                          [] { NormaliseRounds(RoundTable); });
     roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
+}
+
+void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
+    FileHandlerScope handler;
+    table.fill(BlankRound());
+    if (IsRoundFileName(fileName)) {
+        LoadTable(RoundFileOf(fileName), table, BlankRound(),
+                  [&table] { NormaliseRounds(table); });
+    }
 }
 
 void WriteCourseList() {

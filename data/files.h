@@ -99,6 +99,10 @@ void LoadGolferList();
 // An unusable round-file field (see IsRoundFileName) is taken as a missing file that is never
 // created: nothing is loaded.
 void LoadRoundFile(const std::string& fileName);
+// The same file read into a table of the caller's, for a report on a golfer who need not be
+// the selected one: RoundTable and the selection stay as they are. The table is cleared first;
+// an unusable field leaves it empty.
+void ReadRoundFile(const std::string& fileName, RoundTableType& table);
 
 // Each replaces its file by the used entries of the table, at most 64, 96 and 99 records. The
 // file is replaced whole or not at all: after a failure it holds what it held before.

@@ -64,26 +64,26 @@ std::array<float, 9> AllCoursesTypePercents(const RoundTableType& rounds,
     return percents;
 }
 
-GolferReportData GatherGolferReportData(int16_t form) {
+GolferReportData GatherGolferReportData(int16_t form, const StatisticsInput& input,
+                                        const std::string& golferName) {
     GolferReportData data;
-    data.golferName = CurrentSelection.golferName;
-    data.courseName = CurrentSelection.courseName;
-    data.course = CourseTable[static_cast<size_t>(CurrentSelection.courseSlot)];
-    data.compareTo = ProgramDefaults.compareTo;
+    data.golferName = golferName;
+    data.courseName = input.courseName;
+    data.course = input.courses[static_cast<size_t>(input.courseSlot)];
+    data.compareTo = input.options.compareTo;
     if (form == kRoundsListingForm) {
-        for (int16_t slot = 1; slot < 100 && !IsBlankText(RoundTable[static_cast<size_t>(slot)].golfer);
-             ++slot) {
-            if (IsIncludedRound(slot)) {
-                data.rounds.push_back(RoundTable[static_cast<size_t>(slot)]);
+        for (size_t slot = 1; slot < 100 && !IsBlankText(input.rounds[slot].golfer); ++slot) {
+            if (IsIncludedRound(input.rounds[slot], input)) {
+                data.rounds.push_back(input.rounds[slot]);
             }
         }
     }
-    ComputeRoundStatistics(data.statistics);
-    HandicapText(data.handicapText);
-    NineHandicapText(data.nineHandicapText);
-    CourseSummary(1, data.summary);
-    data.typePercents = AllCoursesTypePercents(RoundTable, CourseTable, ProgramDefaults.oldestDate,
-                                               ProgramDefaults.newestDate);
+    data.statistics = ComputeRoundStatistics(input);
+    data.handicapText = HandicapText(input);
+    data.nineHandicapText = NineHandicapText(input);
+    data.summary = CourseSummary(input);
+    data.typePercents = AllCoursesTypePercents(input.rounds, input.courses,
+                                               input.options.oldestDate, input.options.newestDate);
     return data;
 }
 

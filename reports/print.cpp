@@ -18,13 +18,11 @@ namespace tlh {
 
 namespace {
 
-// Whether the round table holds a round of the selected golfer on the selected course inside
-// the date window, both days included.
-bool HasRoundInWindow() {
-    for (const RoundRecord& round : RoundTable) {
-        if (round.golfer == CurrentSelection.golferName &&
-            round.course == CurrentSelection.courseName &&
-            round.date >= ProgramDefaults.oldestDate && round.date <= ProgramDefaults.newestDate) {
+// Whether the input's rounds hold one of the golfer on the input's course inside the date
+// window, both days included.
+bool HasRoundInWindow(const StatisticsInput& input, const std::string& golferName) {
+    for (const RoundRecord& round : input.rounds) {
+        if (round.golfer == golferName && IsIncludedRound(round, input)) {
             return true;
         }
     }
@@ -46,11 +44,15 @@ void PrintGolferListing() {
 }
 
 bool AddGolferStatistics(Report& report, int16_t form, const std::string& title,
-                         const std::string& date) {
-    if (CheckRoundsAvailable() == 1 || (form == kRoundsListingForm && !HasRoundInWindow())) {
+                         const std::string& date, const StatisticsInput& input,
+                         const std::string& golferName) {
+    if (IsBlankText(golferName) || IsBlankText(input.courseName) ||
+        (form == kRoundsListingForm && !HasRoundInWindow(input, golferName))) {
         return false;
     }
-    AppendReport(report, GolferStatisticsReport(form, title, date, GatherGolferReportData(form)));
+    AppendReport(report,
+                 GolferStatisticsReport(form, title, date,
+                                        GatherGolferReportData(form, input, golferName)));
     return true;
 }
 
@@ -59,7 +61,8 @@ void PrintGolferStatistics(int16_t form, const std::string& title) {
         return;
     }
     Report report;
-    if (AddGolferStatistics(report, form, title, SystemDate())) {
+    if (AddGolferStatistics(report, form, title, SystemDate(), MakeSelectionInput(),
+                            CurrentSelection.golferName)) {
         SendReport(report);
     }
 }

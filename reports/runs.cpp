@@ -1,7 +1,8 @@
 // The runs of the statistics report: every course of the selected golfer, every golfer of the
 // selected course, the rounds listing, the rounds summary and the summary of all golfers. The
-// runs over many golfers or courses build the whole job first, showing how far they are, and
-// put the selection back as it was before they send it.
+// runs over many golfers or courses read each golfer's round file into a table of their own,
+// so the selection and the round table stay as they are, and build the whole job first,
+// showing how far they are.
 #include <string>
 
 #include "data/files.h"
@@ -39,47 +40,48 @@ void ShowWorking(const std::string& what, int16_t done, int16_t total) {
     ShowProgress();
 }
 
-// Whether the round table holds a round of the course before its first slot without a course.
-bool HasRoundOnCourse(const std::string& courseName) {
-    for (size_t slot = 1; slot < RoundTable.size() && !IsBlankText(RoundTable[slot].course);
-         ++slot) {
-        if (RoundTable[slot].course == courseName) {
+// Whether the rounds hold one of the course before their first slot without a course.
+bool HasRoundOnCourse(const RoundTableType& rounds, const std::string& courseName) {
+    for (size_t slot = 1; slot < rounds.size() && !IsBlankText(rounds[slot].course); ++slot) {
+        if (rounds[slot].course == courseName) {
             return true;
         }
     }
     return false;
 }
 
-void SelectGolfer(const std::string& name, const std::string& file) {
-    CurrentSelection.golferName = name;
-    CurrentSelection.golferFile = file;
-    CurrentSelection.golferChanged = true;
-    ReloadRounds();
+// The golfer's rounds from the round file. A file that cannot be read has been reported by
+// the file error handler; the golfer then has no rounds in the report.
+void ReadGolferRounds(const std::string& fileName, RoundTableType& rounds) {
+    ReadRoundFile(fileName, rounds);
+    FileErrorFlag = 0;
 }
 
-// The statistics report of every golfer of the table in the form, with a form feed after
-// every `perPage` reports added; `onlyWithRounds` passes over golfers without a round of the
-// selected course. The selected golfer and their rounds are back in place afterwards.
+// The statistics report of every golfer of the table in the form on the selected course,
+// with a form feed after every `perPage` reports added; `onlyWithRounds` passes over golfers
+// without a round of the course.
 int16_t AddEveryGolfer(Report& report, int16_t form, const std::string& title, int perPage,
                        bool onlyWithRounds) {
-    const std::string name = CurrentSelection.golferName;
-    const std::string file = CurrentSelection.golferFile;
+    const StatisticsInput selected = MakeSelectionInput();
     const std::string date = SystemDate();
     const int16_t golfers = GolferCount();
+    RoundTableType rounds;
     int16_t added = 0;
     OpenWorkingWindow();
     for (size_t slot = 1; slot < 97 && !IsBlankText(GolferTable[slot].name); ++slot) {
         ShowWorking("Golfer", static_cast<int16_t>(slot), golfers);
-        SelectGolfer(GolferTable[slot].name, GolferTable[slot].fileName);
-        if (onlyWithRounds && !HasRoundOnCourse(CurrentSelection.courseName)) {
+        ReadGolferRounds(GolferTable[slot].fileName, rounds);
+        const StatisticsInput input{rounds, selected.courses, selected.courseName,
+                                    selected.courseSlot, selected.options};
+        if (onlyWithRounds && !HasRoundOnCourse(rounds, input.courseName)) {
             continue;
         }
-        if (AddGolferStatistics(report, form, title, date) && ++added % perPage == 0) {
+        if (AddGolferStatistics(report, form, title, date, input, GolferTable[slot].name) &&
+            ++added % perPage == 0) {
             AddFormFeed(report);
         }
     }
     CloseWindow();
-    SelectGolfer(name, file);
     return added;
 }
 
@@ -102,8 +104,11 @@ void PrintAllCoursesForGolfer() {
         ShowNotice("Golfer Not Selected");
         return;
     }
-    LoadRoundFile(CurrentSelection.golferFile);
-    const int16_t selected = CurrentSelection.courseSlot;
+    RoundTableType rounds;
+    ReadGolferRounds(CurrentSelection.golferFile, rounds);
+    const StatisticsInput selected = MakeSelectionInput();
+    const StatisticsInput golfer{rounds, selected.courses, selected.courseName,
+                                 selected.courseSlot, selected.options};
     const std::string date = SystemDate();
     const int16_t courses = CourseCount();
     Report report;
@@ -112,13 +117,10 @@ void PrintAllCoursesForGolfer() {
     for (int16_t slot = 1; slot < 65 && !IsBlankText(CourseTable[static_cast<size_t>(slot)].name);
          ++slot) {
         ShowWorking("Course", slot, courses);
-        CurrentSelection.courseSlot = slot;
-        CurrentSelection.courseName = CourseTable[static_cast<size_t>(slot)].name;
-        if (!HasRoundOnCourse(CurrentSelection.courseName)) {
-            continue;
-        }
-        if (AddGolferStatistics(report, kCourseSummaryForm, "All Courses - Selected Golfer",
-                                date) &&
+        const StatisticsInput input = ChooseCourse(golfer, slot);
+        if (HasRoundOnCourse(rounds, input.courseName) &&
+            AddGolferStatistics(report, kCourseSummaryForm, "All Courses - Selected Golfer", date,
+                                input, CurrentSelection.golferName) &&
             ++added % kCourseSummariesPerPage == 0) {
             AddFormFeed(report);
         }
@@ -127,8 +129,6 @@ void PrintAllCoursesForGolfer() {
     if (added > 0) {
         AddFormFeed(report);
     }
-    CurrentSelection.courseSlot = selected;
-    CurrentSelection.courseName = CourseTable[static_cast<size_t>(selected)].name;
     SendReport(report);
 }
 
@@ -169,7 +169,8 @@ void PrintRoundsSummary() {
         return;
     }
     Report report;
-    AddGolferStatistics(report, kCourseSummaryForm, "Rounds Summary", SystemDate());
+    AddGolferStatistics(report, kCourseSummaryForm, "Rounds Summary", SystemDate(),
+                        MakeSelectionInput(), CurrentSelection.golferName);
     AddFormFeed(report);
     SendReport(report);
 }
