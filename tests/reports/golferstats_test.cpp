@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/reports/report_fixture.h"
+
 namespace tlh {
 namespace {
 
@@ -17,14 +19,7 @@ GolferReportData OakHill() {
     GolferReportData d;
     d.golferName = "ANN LEE             ";
     d.courseName = "OAK HILL            ";
-    d.course.name = d.courseName;
-    constexpr int16_t kPars[9] = {4, 4, 3, 4, 5, 4, 3, 4, 5};
-    for (size_t h = 0; h < 9; ++h) {
-        d.course.par[h + 1] = kPars[h];
-        d.course.par[h + 10] = kPars[h];
-    }
-    d.course.rating = 71.2F;
-    d.course.slope = 125;
+    d.course = testing::TestCourse("Oak Hill");
     d.compareTo = "P";
     d.handicapText = "NA/NA";
     d.nineHandicapText = "/NA";
@@ -113,20 +108,7 @@ TEST(GolferStatistics, HandicapsNotAvailablePrintAsTextInBothBlocks) {
 TEST(GolferStatistics, TheAllCoursesFormIsTheHeaderAndTheSummary) {
     EXPECT_EQ(
         ReportText(GolferStatisticsReport(kAllCoursesForm, "All Rounds Summary", kDate, OakHill())),
-        "\n"
-        "                                   Tallyholm\n"
-        "                              All Rounds Summary\n"
-        "                            Printed On: 12-20-2026\n"
-        "                              ------------------\n"
-        "\n"
-        "Summary including all courses for: ANN LEE\n"
-        "-------------------------------------------------------------------------------\n"
-        "Average +- Par: Front Nine:   0.0     Back Nine:    0.0  Eighteen:     0.0\n"
-        "Avg. Deviation: Front Nine:   0.0     Back Nine:    0.0  Eighteen:     0.0\n"
-        "   Performance:    Par 3's:   0.0       Par 4's:    0.0   Par 5's:     0.0\n"
-        "      Handicap:        All:    NA      Selected:     NA Nine Hole:      NA\n"
-        "Percent:Eagles:   0  Birdies:  0  Pars:  0  Bogeys:  0  Doubles:  0 Triples:  0\n"
-        "-------------------------------------------------------------------------------\n");
+        "\n" + testing::kAllRoundsSummaryTop + testing::ZeroSummary("ANN LEE"));
 }
 
 // ---- The rounds listing and its pages ----
@@ -155,16 +137,8 @@ const std::string kZeroStatistics =
     "   Performance:    Par 3's:   0.0       Par 4's:    0.0   Par 5's:     0.0\n"
     "-------------------------------------------------------------------------------\n"
     "Percent: Eagles:  0  Birdies:  0  Pars:  0  Bogeys:  0  Doubles:  0 Triples:  0\n"
-    "-------------------------------------------------------------------------------\n"
-    "\n"
-    "Summary including all courses for: ANN LEE\n"
-    "-------------------------------------------------------------------------------\n"
-    "Average +- Par: Front Nine:   0.0     Back Nine:    0.0  Eighteen:     0.0\n"
-    "Avg. Deviation: Front Nine:   0.0     Back Nine:    0.0  Eighteen:     0.0\n"
-    "   Performance:    Par 3's:   0.0       Par 4's:    0.0   Par 5's:     0.0\n"
-    "      Handicap:        All:    NA      Selected:     NA Nine Hole:      NA\n"
-    "Percent:Eagles:   0  Birdies:  0  Pars:  0  Bogeys:  0  Doubles:  0 Triples:  0\n"
-    "-------------------------------------------------------------------------------\n";
+    "-------------------------------------------------------------------------------\n" +
+    testing::ZeroSummary("ANN LEE");
 
 const std::string kEighteenOfFours =
     "26-05-01  4  4  4  4  4  4  4  4  4   36   4  4  4  4  4  4  4  4  4   36    72\n";

@@ -4,26 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "reports/report.h"
+#include "tests/reports/report_fixture.h"
 
 namespace tlh {
 namespace {
 
 constexpr const char* kDate = "12-20-2026";
 
-const std::string kCoursePageTop =
-    "                                   Tallyholm\n"
-    "                                Course Listing\n"
-    "                            Printed On: 12-20-2026\n"
-    "                              ------------------\n"
-    "\n"
-    "\n"
-    "\n"
-    "----Course Name--------------Front------Out--------Back---------In-Tot--Rat--Slp\n"
-    "\n";
+using testing::kCourseListingTop;
 
 const std::string kGolferPageTop =
     "                                   Tallyholm\n"
@@ -44,19 +35,9 @@ CourseTableType Courses(int count) {
     for (auto& course : courses) {
         course.name = std::string(20, ' ');
     }
-    constexpr int16_t kPars[9] = {4, 4, 3, 4, 5, 4, 3, 4, 5};
     for (int i = 1; i <= count; ++i) {
-        CourseRecord& course = courses[static_cast<size_t>(i)];
-        char name[21];
-        std::snprintf(name, sizeof name, "%-20s", ("COURSE " + std::to_string(100 + i).substr(1)).c_str());
-        course.name = name;
-        for (size_t h = 0; h < 9; ++h) {
-            course.par[h + 1] = kPars[h];
-            course.par[h + 10] = kPars[h];
-        }
-        course.rating = 71.2F;
-        course.slope = 125;
-        course.holes = 18;
+        courses[static_cast<size_t>(i)] =
+            testing::TestCourse("COURSE " + std::to_string(100 + i).substr(1));
     }
     return courses;
 }
@@ -89,19 +70,19 @@ TEST(CourseListing, TheFiguresOfACourseLineStandInTheirColumns) {
 
 TEST(CourseListing, AnEmptyListPrintsTheHeaderTheHeadingAndAFormFeed) {
     EXPECT_EQ(ReportText(CourseListingReport(Courses(0), kDate)),
-              "\n" + kCoursePageTop + "\f\n");
+              "\n" + kCourseListingTop + "\f\n");
 }
 
 TEST(CourseListing, FortyNineCoursesFillAPageAndASecondPageHasOnlyItsHeadings) {
     EXPECT_EQ(ReportText(CourseListingReport(Courses(49), kDate)),
-              "\n" + kCoursePageTop + CourseLines(1, 49) + "\f\n" +  //
-                  kCoursePageTop + "\f\n");
+              "\n" + kCourseListingTop + CourseLines(1, 49) + "\f\n" +  //
+                  kCourseListingTop + "\f\n");
 }
 
 TEST(CourseListing, SixtyFourCoursesGoFortyNineAndFifteenToAPage) {
     EXPECT_EQ(ReportText(CourseListingReport(Courses(64), kDate)),
-              "\n" + kCoursePageTop + CourseLines(1, 49) + "\f\n" +  //
-                  kCoursePageTop + CourseLines(50, 64) + "\f\n");
+              "\n" + kCourseListingTop + CourseLines(1, 49) + "\f\n" +  //
+                  kCourseListingTop + CourseLines(50, 64) + "\f\n");
 }
 
 GolferTableType Golfers(int count) {

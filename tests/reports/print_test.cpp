@@ -10,6 +10,7 @@
 
 #include "data/files.h"
 #include "platform/services.h"
+#include "tests/reports/report_fixture.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/errors.h"
 #include "ui/state.h"
@@ -48,16 +49,7 @@ protected:
     // Courses OAK HILL, PINE VALLEY, ...: pars 4 4 3 4 5 4 3 4 5 on both nines.
     static int16_t AddCourse(const std::string& name) {
         const auto slot = static_cast<size_t>(CourseCount() + 1);
-        CourseRecord& course = CourseTable[slot];
-        course.name = Padded(name);
-        constexpr int16_t kPars[9] = {4, 4, 3, 4, 5, 4, 3, 4, 5};
-        for (size_t h = 0; h < 9; ++h) {
-            course.par[h + 1] = kPars[h];
-            course.par[h + 10] = kPars[h];
-        }
-        course.rating = 71.2F;
-        course.slope = 125;
-        course.holes = 18;
+        CourseTable[slot] = testing::TestCourse(name);
         return static_cast<int16_t>(slot);
     }
 
@@ -110,17 +102,7 @@ protected:
     std::vector<std::string> messages;
 };
 
-const std::string kCourseTop =
-    "\n"
-    "                                   Tallyholm\n"
-    "                                Course Listing\n"
-    "                            Printed On: 12-20-2026\n"
-    "                              ------------------\n"
-    "\n"
-    "\n"
-    "\n"
-    "----Course Name--------------Front------Out--------Back---------In-Tot--Rat--Slp\n"
-    "\n";
+const std::string kCourseTop = "\n" + testing::kCourseListingTop;
 
 TEST_F(PrintTest, APrinterNotReadyPrintsNothing) {
     AddCourse("Oak Hill");
@@ -241,22 +223,8 @@ TEST_F(PrintTest, AGolferWithoutRoundsStillGetsASummaryOfTheDatabase) {
     AddGolfer("Dee Fox", "DEE", {});
     Select(1, 1);
     PrintAllGolfersSummary();
-    EXPECT_TRUE(Printed().ends_with(
-        "\n"
-        "                                   Tallyholm\n"
-        "                              All Rounds Summary\n"
-        "                            Printed On: 12-20-2026\n"
-        "                              ------------------\n"
-        "\n"
-        "Summary including all courses for: DEE FOX\n" +
-        kRule + "\n" +
-        "Average +- Par: Front Nine:   0.0     Back Nine:    0.0  Eighteen:     0.0\n"
-        "Avg. Deviation: Front Nine:   0.0     Back Nine:    0.0  Eighteen:     0.0\n"
-        "   Performance:    Par 3's:   0.0       Par 4's:    0.0   Par 5's:     0.0\n"
-        "      Handicap:        All:    NA      Selected:     NA Nine Hole:      NA\n"
-        "Percent:Eagles:   0  Birdies:  0  Pars:  0  Bogeys:  0  Doubles:  0 Triples:  0\n" +
-        kRule + "\n" +
-        "\f\n"));
+    EXPECT_TRUE(Printed().ends_with("\n" + testing::kAllRoundsSummaryTop +
+                                    testing::ZeroSummary("DEE FOX") + "\f\n"));
 }
 
 TEST_F(PrintTest, PInThePrintMenuPrintsAllRoundsNeverAllStats) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/reports/report_fixture.h"
+
 namespace tlh {
 namespace {
 
@@ -39,14 +41,8 @@ void AddRound(RoundTableType& rounds, const std::string& date,
 }
 
 StatisticsListingData OakHill(const std::array<std::string, 7>& names = kNames) {
-    StatisticsListingData d{"ANN LEE             ", "OAK HILL            ", {}, names};
-    constexpr int16_t kPars[9] = {4, 4, 3, 4, 5, 4, 3, 4, 5};
-    for (size_t h = 0; h < 9; ++h) {
-        d.course.par[h + 1] = kPars[h];
-        d.course.par[h + 10] = kPars[h];
-    }
-    d.course.rating = 71.2F;
-    d.course.slope = 125;
+    StatisticsListingData d{"ANN LEE             ", "OAK HILL            ",
+                            testing::TestCourse("Oak Hill"), names};
     return d;
 }
 
