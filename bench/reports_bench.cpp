@@ -20,50 +20,26 @@ void UseSample() {
     static SampleTables tables;
 }
 
-template <typename Report>
-void Measure(benchmark::State& state, Report report) {
+void BM_Report(benchmark::State& state, void (*report)()) {
     UseSample();
     for (auto _ : state) {
         report();
     }
 }
-
-void BM_CourseListing(benchmark::State& state) {
-    Measure(state, PrintCourseListing);
-}
-void BM_GolferListing(benchmark::State& state) {
-    Measure(state, PrintGolferListing);
-}
-void BM_AllCoursesForGolfer(benchmark::State& state) {
-    Measure(state, PrintAllCoursesForGolfer);
-}
-void BM_AllGolfersForCourse(benchmark::State& state) {
-    Measure(state, PrintAllGolfersForCourse);
-}
-void BM_RoundsListing(benchmark::State& state) {
-    Measure(state, PrintRoundsListing);
-}
-void BM_RoundsSummary(benchmark::State& state) {
-    Measure(state, PrintRoundsSummary);
-}
-void BM_StatisticsListing(benchmark::State& state) {
-    Measure(state, PrintStatisticsListing);
-}
-void BM_NameTitlesForm(benchmark::State& state) {
-    Measure(state, PrintNameTitlesForm);
-}
-void BM_AllGolfersSummary(benchmark::State& state) {
-    Measure(state, PrintAllGolfersSummary);
-}
-BENCHMARK(BM_CourseListing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GolferListing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllCoursesForGolfer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllGolfersForCourse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoundsListing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoundsSummary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StatisticsListing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NameTitlesForm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllGolfersSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, CourseListing, PrintCourseListing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, GolferListing, PrintGolferListing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, AllCoursesForGolfer, PrintAllCoursesForGolfer)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, AllGolfersForCourse, PrintAllGolfersForCourse)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, RoundsListing, PrintRoundsListing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, RoundsSummary, PrintRoundsSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, StatisticsListing, PrintStatisticsListing)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, NameTitlesForm, PrintNameTitlesForm)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, AllGolfersSummary, PrintAllGolfersSummary)
+    ->Unit(benchmark::kMillisecond);
 
 // The summary of all golfers without the reading of the 96 round files: each golfer's
 // figures over the 64 courses and the text of the job.
