@@ -53,8 +53,7 @@ void PrintCourseBlock(Report& report, const GolferReportData& data, const Handic
                                 "Slope: " + PlainNumber(data.course.slope);
     PrintLine(report, AtColumn(figures, 45,
                                "Handicap, All: " + h.all + "   Selected: " + h.selected));
-    PrintLine(report, AtColumn("Golfer:  " + data.golferName, 45, "Handicap, Nines: " + h.nines),
-              FlagTest::Finish);
+    PrintLine(report, AtColumn("Golfer:  " + data.golferName, 45, "Handicap, Nines: " + h.nines));
 }
 
 // A score of three positions, blank when 0 (a hole or nine not played).
@@ -80,10 +79,10 @@ std::string RoundLine(const RoundRecord& round) {
 
 void PrintRoundsPageStart(Report& report, const std::string& title, const std::string& date,
                           const GolferReportData& data, const Handicaps& h) {
-    PrintReportHeader(report, title, date, FlagTest::Finish);
+    PrintReportHeader(report, title, date);
     PrintCourseBlock(report, data, h);
     PrintLine(report, "");
-    PrintLine(report, kRoundHeading, FlagTest::Finish);
+    PrintLine(report, kRoundHeading);
 }
 
 // A per-hole best score: a hole never played shows blanks.
@@ -140,8 +139,6 @@ void PrintStatistics(Report& report, int16_t form, const GolferReportData& data)
     for (const std::string& line : AllCoursesSummaryLines(data)) {
         PrintLine(report, line);
     }
-    // Whatever failed in the figures ends this report only: a run goes on with the next.
-    TestFlag(report, FlagTest::Finish);
 }
 
 }  // namespace
@@ -201,9 +198,9 @@ Report GolferStatisticsReport(int16_t form, const std::string& title, const std:
                               const GolferReportData& data) {
     Report report;
     const Handicaps h = SplitHandicaps(data);
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     if (form != kRoundsListingForm) {
-        PrintReportHeader(report, title, date, FlagTest::Finish);
+        PrintReportHeader(report, title, date);
         if (form == kCourseSummaryForm) {
             PrintCourseBlock(report, data, h);
         }
@@ -213,20 +210,20 @@ Report GolferStatisticsReport(int16_t form, const std::string& title, const std:
     PrintRoundsPageStart(report, title, date, data, h);
     int line = kFirstRoundLine;
     for (const RoundRecord& round : data.rounds) {
-        PrintLine(report, RoundLine(round), FlagTest::Finish);
+        PrintLine(report, RoundLine(round));
         if (++line > kRoundPageEnd) {
-            PrintLine(report, std::string(1, kFormFeed));
+            PrintFormFeed(report);
             PrintRoundsPageStart(report, title, date, data, h);
             line = kFirstRoundLine;
         }
     }
     PrintLine(report, "");
     if (line > kStatisticsRoom) {
-        PrintLine(report, std::string(1, kFormFeed));
-        PrintReportHeader(report, title, date, FlagTest::Finish);
+        PrintFormFeed(report);
+        PrintReportHeader(report, title, date);
     }
     PrintStatistics(report, form, data);
-    PrintClosingLine(report, std::string(1, kFormFeed));
+    PrintFormFeed(report);
     return report;
 }
 

@@ -20,12 +20,12 @@ constexpr int kGolferFirstLine = 11;
 constexpr int kGolferPageEnd = 55;
 
 void CoursePageStart(Report& report, const std::string& date) {
-    PrintReportHeader(report, "Course Listing", date, FlagTest::Stop);
+    PrintReportHeader(report, "Course Listing", date);
     PrintLine(report, "");
     PrintLine(report, "");
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     PrintLine(report, kCourseHeading);
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
 }
 
 // The pars of nine holes, each with a leading blank.
@@ -48,53 +48,52 @@ std::string CourseLine(const CourseRecord& course) {
 }
 
 void GolferPageStart(Report& report, const std::string& date) {
-    PrintReportHeader(report, "Golfer Listing", date, FlagTest::Stop);
+    PrintReportHeader(report, "Golfer Listing", date);
     PrintLine(report, "");
     PrintLine(report, "");
     PrintLine(report, "");
     PrintLine(report, AtColumn(AtColumn("", 20, "Golfer Name"), 50, "Golfer File Name"));
     PrintLine(report, AtColumn(AtColumn("", 20, "-----------"), 50, "----------------"));
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
 }
 
 }  // namespace
 
 Report CourseListingReport(const CourseTableType& courses, const std::string& date) {
     Report report;
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     CoursePageStart(report, date);
     int line = kCourseFirstLine;
     for (size_t slot = 1; slot < 65 && !IsBlankText(courses[slot].name); ++slot) {
-        PrintUnended(report, courses[slot].name, FlagTest::Stop);
+        PrintUnended(report, courses[slot].name);
         // The line fills the printer's width exactly: the printer ends it.
-        PrintUnended(report, " " + CourseLine(courses[slot]), FlagTest::Stop);
+        PrintUnended(report, " " + CourseLine(courses[slot]));
         if (++line == kCoursePageEnd) {
-            PrintLine(report, std::string(1, kFormFeed));
+            PrintFormFeed(report);
             CoursePageStart(report, date);
             line = kCourseFirstLine;
         }
     }
-    PrintLine(report, std::string(1, kFormFeed), FlagTest::Stop);
+    PrintFormFeed(report);
     return report;
 }
 
 Report GolferListingReport(const GolferTableType& golfers, const std::string& date) {
     Report report;
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     GolferPageStart(report, date);
     int line = kGolferFirstLine;
     for (size_t slot = 1; slot < 97 && !IsBlankText(golfers[slot].name); ++slot) {
         PrintLine(report, AtColumn(AtColumn("", 20, golfers[slot].name), 50,
-                                   golfers[slot].fileName),
-                  FlagTest::Stop);
+                                   golfers[slot].fileName));
         if (++line > kGolferPageEnd) {
-            PrintLine(report, std::string(1, kFormFeed));
+            PrintFormFeed(report);
             GolferPageStart(report, date);
             line = kGolferFirstLine;
         }
     }
     // The listing's last page ends with the form feed alone, no line end after it.
-    PrintUnended(report, std::string(1, kFormFeed), FlagTest::Stop);
+    PrintUnended(report, std::string(1, kFormFeed));
     return report;
 }
 

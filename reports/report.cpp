@@ -1,91 +1,41 @@
 // The report model and the layout pieces every report shares.
 #include "reports/report.h"
 
-#include <utility>
-
 #include "entry/prompts.h"
 #include "ui/numform.h"
 
 namespace tlh {
 
-namespace {
-
-ReportPart& LastPart(Report& report) {
-    if (report.parts.empty()) {
-        report.parts.emplace_back();
-    }
-    return report.parts.back();
-}
-
-void AddStatement(Report& report, std::string text, bool lineEnd, FlagTest test) {
-    LastPart(report).body.push_back(PrintStatement{std::move(text), lineEnd, test});
-}
-
-}  // namespace
-
-void StartPart(Report& report) {
-    report.parts.emplace_back();
-}
-
-void PrintLine(Report& report, std::string text, FlagTest test) {
-    AddStatement(report, std::move(text), true, test);
-}
-
-void PrintUnended(Report& report, std::string text, FlagTest test) {
-    AddStatement(report, std::move(text), false, test);
-}
-
-void TestFlag(Report& report, FlagTest test) {
-    ReportPart& part = LastPart(report);
-    if (!part.body.empty()) {
-        part.body.back().test = test;
+void PrintUnended(Report& report, const std::string& text) {
+    for (const char c : text) {
+        if (report.column == kPrinterWidth) {
+            report.text.push_back('\n');
+            report.column = 0;
+        }
+        report.text.push_back(c);
+        ++report.column;
     }
 }
 
-void PrintClosingLine(Report& report, std::string text) {
-    LastPart(report).closing.push_back(PrintStatement{std::move(text), true, FlagTest::None});
+void PrintLine(Report& report, const std::string& text) {
+    PrintUnended(report, text);
+    report.text.push_back('\n');
+    report.column = 0;
+}
+
+void PrintFormFeed(Report& report) {
+    PrintLine(report, std::string(1, kFormFeed));
 }
 
 void AppendReport(Report& report, const Report& other) {
-    report.parts.insert(report.parts.end(), other.parts.begin(), other.parts.end());
+    report.text += other.text;
+    report.column = other.column;
 }
 
-std::string PaperBytes(PaperColumn& paper, const PrintStatement& statement) {
-    std::string bytes;
-    for (const char c : statement.text) {
-        if (paper.column == kPrinterWidth) {
-            bytes.push_back('\n');
-            paper.column = 0;
-        }
-        bytes.push_back(c);
-        ++paper.column;
-    }
-    if (statement.lineEnd) {
-        bytes.push_back('\n');
-        paper.column = 0;
-    }
-    return bytes;
-}
-
-std::string ReportText(const Report& report) {
-    PaperColumn paper;
-    std::string text;
-    for (const ReportPart& part : report.parts) {
-        for (const PrintStatement& statement : part.body) {
-            text += PaperBytes(paper, statement);
-        }
-        for (const PrintStatement& statement : part.closing) {
-            text += PaperBytes(paper, statement);
-        }
-    }
-    return text;
-}
-
-void PrintReportHeader(Report& report, const std::string& title, const std::string& date,
-                       FlagTest test) {
+void PrintReportHeader(Report& report, const std::string& title, const std::string& date) {
     for (const std::string& line :
          {std::string("Tallyholm"), title, "Printed On: " + date, std::string(18, '-')}) {
-        PrintLine(report, CentredLine(line), test);
+        PrintLine(report, CentredLine(line));
     }
 }
 

@@ -24,11 +24,6 @@ namespace {
 constexpr int kCourseSummariesPerPage = 2;
 constexpr int kGolferSummariesPerPage = 4;
 
-void AddFormFeed(Report& report) {
-    StartPart(report);
-    PrintLine(report, std::string(1, kFormFeed));
-}
-
 // A small window that tells how far a run over the database has got.
 void OpenWorkingWindow() {
     OpenWindow(11, 25, 3, 32, ColourAttribute(0, 7), 1, 1, ExplodeWindows);
@@ -78,7 +73,7 @@ int16_t AddEveryGolfer(Report& report, int16_t form, const std::string& title, i
         }
         if (AddGolferStatistics(report, form, title, date, input, GolferTable[slot].name) &&
             ++added % perPage == 0) {
-            AddFormFeed(report);
+            PrintFormFeed(report);
         }
     }
     CloseWindow();
@@ -122,12 +117,12 @@ void PrintAllCoursesForGolfer() {
             AddGolferStatistics(report, kCourseSummaryForm, "All Courses - Selected Golfer", date,
                                 input, CurrentSelection.golferName) &&
             ++added % kCourseSummariesPerPage == 0) {
-            AddFormFeed(report);
+            PrintFormFeed(report);
         }
     }
     CloseWindow();
     if (added > 0) {
-        AddFormFeed(report);
+        PrintFormFeed(report);
     }
     SendReport(report);
 }
@@ -139,7 +134,7 @@ void PrintAllGolfersForCourse() {
     Report report;
     if (AddEveryGolfer(report, kCourseSummaryForm, "All Golfers - Selected Course",
                        kCourseSummariesPerPage, true) > 0) {
-        AddFormFeed(report);
+        PrintFormFeed(report);
     }
     SendReport(report);
 }
@@ -171,7 +166,7 @@ void PrintRoundsSummary() {
     Report report;
     AddGolferStatistics(report, kCourseSummaryForm, "Rounds Summary", SystemDate(),
                         MakeSelectionInput(), CurrentSelection.golferName);
-    AddFormFeed(report);
+    PrintFormFeed(report);
     SendReport(report);
 }
 
@@ -182,7 +177,7 @@ void PrintAllGolfersSummary() {
     Report report;
     AddEveryGolfer(report, kAllCoursesForm, "All Rounds Summary", kGolferSummariesPerPage,
                    false);
-    AddFormFeed(report);
+    PrintFormFeed(report);
     SendReport(report);
 }
 

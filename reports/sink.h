@@ -10,11 +10,9 @@ namespace tlh {
 // (any key closes it) and answers false: the report prints nothing.
 bool CheckPrinter();
 
-// Sends the report as one job. Every statement runs under the report error handler; a failed
-// one asks " - Return to DOS? (Yes/no)" and, on No, leaves FileErrorFlag set for the report's
-// next test of it, which clears it and ends the part (or goes on with its closing lines). The
-// question is asked once a job: after it, a failing statement only sets the flag. The flag is
-// clear when the job has ended.
+// Sends the report as one job under the report error handler: a job that fails asks
+// " - Return to DOS? (Yes/no)" ("Device I/O Error" for the printer), and on No the report has
+// ended there. FileErrorFlag is clear afterwards: the report has looked at it and stopped.
 void SendReport(const Report& report);
 
 }  // namespace tlh

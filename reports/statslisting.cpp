@@ -35,7 +35,7 @@ std::string CounterLabel(const std::string& name) {
 
 void PrintListingPageStart(Report& report, const StatisticsListingData& data,
                            const std::string& date) {
-    PrintReportHeader(report, "Statistics Listing", date, FlagTest::Stop);
+    PrintReportHeader(report, "Statistics Listing", date);
     PrintLine(report, "");
     PrintLine(report, "Course:  " + data.courseName);
     PrintLine(report, "Par: " + PlainNumber(CoursePar(data.course, 1, 18)) + "Rating: " +
@@ -44,25 +44,25 @@ void PrintListingPageStart(Report& report, const StatisticsListingData& data,
     PrintLine(report, "Golfer:  " + data.golferName);
     PrintLine(report, "");
     PrintLine(report, "");
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     std::string heading = "--Date--";
     for (size_t k = 1; k <= kCounters; ++k) {
         heading += CounterLabel(data.statisticNames[k]) + " ";
     }
     PrintLine(report, heading);
-    PrintLine(report, kListingRule, FlagTest::Stop);
+    PrintLine(report, kListingRule);
 }
 
 void PrintRoundCounters(Report& report, const RoundRecord& round, CounterTallies& tallies) {
     PrintUnended(report, round.date + "    ");
     for (size_t k = 1; k <= kCounters; ++k) {
         const int16_t value = round.statistics[k];
-        PrintUnended(report, FormatNumber("####", value) + "       ", FlagTest::Stop);
+        PrintUnended(report, FormatNumber("####", value) + "       ");
         tallies.sum[k] += static_cast<float>(value);
         tallies.highest[k] = std::max(tallies.highest[k], value);
         tallies.lowest[k] = std::min(tallies.lowest[k], value);
     }
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     ++tallies.rounds;
 }
 
@@ -78,7 +78,7 @@ std::string SummaryLine(const std::string& pattern, const std::string& blanks, V
 
 void PrintCounterSummary(Report& report, const CounterTallies& t) {
     PrintLine(report, kListingRule);
-    PrintUnended(report, "Highest =   ", FlagTest::Stop);
+    PrintUnended(report, "Highest =   ");
     PrintLine(report, SummaryLine("####", "       ", [&t](size_t k) { return t.highest[k]; }));
     PrintLine(report, "Lowest  =   " +
                           SummaryLine("####", "       ", [&t](size_t k) { return t.lowest[k]; }));
@@ -89,7 +89,7 @@ void PrintCounterSummary(Report& report, const CounterTallies& t) {
     PrintLine(report, "Totals  = " +
                           SummaryLine("####.#", "     ", [&t](size_t k) { return t.sum[k]; }));
     PrintLine(report, kListingRule);
-    PrintLine(report, std::string(1, kFormFeed));
+    PrintFormFeed(report);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& cour
 Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsListingData& data,
                                const std::string& date) {
     Report report;
-    PrintLine(report, "", FlagTest::Stop);
+    PrintLine(report, "");
     CounterTallies tallies;
     tallies.lowest.fill(999);
     PrintListingPageStart(report, data, date);
@@ -121,13 +121,13 @@ Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsLis
         }
         PrintRoundCounters(report, round, tallies);
         if (++line > kListingPageEnd) {
-            PrintLine(report, std::string(1, kFormFeed));
+            PrintFormFeed(report);
             PrintListingPageStart(report, data, date);
             line = kFirstListingLine;
         }
     }
     if (line > kSummaryRoom) {
-        PrintLine(report, std::string(1, kFormFeed));
+        PrintFormFeed(report);
         PrintListingPageStart(report, data, date);
     }
     PrintCounterSummary(report, tallies);
@@ -144,7 +144,7 @@ Report NameTitlesFormReport(const std::array<std::string, 7>& statisticNames) {
         PrintLine(report, "");
         PrintLine(report, "");
     }
-    PrintLine(report, std::string(1, kFormFeed));
+    PrintFormFeed(report);
     return report;
 }
 

@@ -62,7 +62,7 @@ TEST(GolferStatistics, TheCourseSummaryFormLaysOutEveryFigure) {
     GolferReportData d = OakHill();
     SetFigures(d);
     EXPECT_EQ(
-        ReportText(GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, d)),
+        GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, d).text,
         "\n"
         "                                   Tallyholm\n"
         "                                Rounds Summary\n"
@@ -94,8 +94,8 @@ TEST(GolferStatistics, TheCourseSummaryFormLaysOutEveryFigure) {
 }
 
 TEST(GolferStatistics, HandicapsNotAvailablePrintAsTextInBothBlocks) {
-    const std::string text = ReportText(
-        GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, OakHill()));
+    const std::string text = 
+        GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, OakHill()).text;
     EXPECT_NE(text.find("\nPar:  72 Rating:  71.2 Slope:  125          "
                         "Handicap, All: NA   Selected: NA\n"
                         "Golfer:  ANN LEE                            Handicap, Nines: NA\n"),
@@ -107,7 +107,7 @@ TEST(GolferStatistics, HandicapsNotAvailablePrintAsTextInBothBlocks) {
 
 TEST(GolferStatistics, TheAllCoursesFormIsTheHeaderAndTheSummary) {
     EXPECT_EQ(
-        ReportText(GolferStatisticsReport(kAllCoursesForm, "All Rounds Summary", kDate, OakHill())),
+        GolferStatisticsReport(kAllCoursesForm, "All Rounds Summary", kDate, OakHill()).text,
         "\n" + testing::kAllRoundsSummaryTop + testing::ZeroSummary("ANN LEE"));
 }
 
@@ -165,7 +165,7 @@ std::string Repeated(const std::string& line, int count) {
 }
 
 std::string RoundsListing(const GolferReportData& d) {
-    return ReportText(GolferStatisticsReport(kRoundsListingForm, "Rounds Listing", kDate, d));
+    return GolferStatisticsReport(kRoundsListingForm, "Rounds Listing", kDate, d).text;
 }
 
 TEST(RoundsListing, ANineShowsBlanksForTheNineNotPlayed) {

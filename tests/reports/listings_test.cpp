@@ -69,18 +69,18 @@ TEST(CourseListing, TheFiguresOfACourseLineStandInTheirColumns) {
 }
 
 TEST(CourseListing, AnEmptyListPrintsTheHeaderTheHeadingAndAFormFeed) {
-    EXPECT_EQ(ReportText(CourseListingReport(Courses(0), kDate)),
+    EXPECT_EQ(CourseListingReport(Courses(0), kDate).text,
               "\n" + kCourseListingTop + "\f\n");
 }
 
 TEST(CourseListing, FortyNineCoursesFillAPageAndASecondPageHasOnlyItsHeadings) {
-    EXPECT_EQ(ReportText(CourseListingReport(Courses(49), kDate)),
+    EXPECT_EQ(CourseListingReport(Courses(49), kDate).text,
               "\n" + kCourseListingTop + CourseLines(1, 49) + "\f\n" +  //
                   kCourseListingTop + "\f\n");
 }
 
 TEST(CourseListing, SixtyFourCoursesGoFortyNineAndFifteenToAPage) {
-    EXPECT_EQ(ReportText(CourseListingReport(Courses(64), kDate)),
+    EXPECT_EQ(CourseListingReport(Courses(64), kDate).text,
               "\n" + kCourseListingTop + CourseLines(1, 49) + "\f\n" +  //
                   kCourseListingTop + CourseLines(50, 64) + "\f\n");
 }
@@ -110,13 +110,13 @@ std::string GolferLines(int first, int last) {
 }
 
 TEST(GolferListing, FortyFiveGolfersFillAPageAndTheLastEndsWithAFormFeedAlone) {
-    EXPECT_EQ(ReportText(GolferListingReport(Golfers(45), kDate)),
+    EXPECT_EQ(GolferListingReport(Golfers(45), kDate).text,
               "\n" + kGolferPageTop + GolferLines(1, 45) + "\f\n" +  //
                   kGolferPageTop + "\f");
 }
 
 TEST(GolferListing, AShortListFitsOnePage) {
-    EXPECT_EQ(ReportText(GolferListingReport(Golfers(2), kDate)),
+    EXPECT_EQ(GolferListingReport(Golfers(2), kDate).text,
               "\n" + kGolferPageTop +
                   "                   GOLFER 01                     GOLF01  .GLF\n"
                   "                   GOLFER 02                     GOLF02  .GLF\n"

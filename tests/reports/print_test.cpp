@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -90,13 +89,6 @@ protected:
     // Shows the next message box's text to the test, then answers it with the key.
     void Answer(const std::string& key) { console.Extended(kF1).Type(key); }
 
-    // Fails the n-th printed line (counted from 1) of the job with an I/O error.
-    void FailPrintedLine(int n) {
-        machine.dos.failStep = [n, count = 0](std::string_view step) mutable {
-            return step == "print" && ++count == n ? EIO : 0;
-        };
-    }
-
     std::string Printed() const { return data.Read("printer.txt"); }
 
     std::vector<std::string> messages;
@@ -113,67 +105,25 @@ TEST_F(PrintTest, APrinterNotReadyPrintsNothing) {
     EXPECT_FALSE(data.Has("no such directory"));
 }
 
-// The printer fails on the second course's line; N goes on, and the listing stops at its
-// next look at the flag. The printer keeps what reached it.
-TEST_F(PrintTest, APrinterFailingMidReportAnsweredNoStopsTheListing) {
+// A printer command that keeps the first 300 bytes and fails: the question, No, and the
+// report has ended there. The printer keeps what reached it.
+TEST_F(PrintTest, APrinterFailingMidReportAnsweredNoEndsTheReport) {
     AddCourse("Oak Hill");
     AddCourse("Pine Valley");
     AddCourse("Quail Run");
-    // 10 lines of header and headings, the first course in 2, the second's line end and name.
-    FailPrintedLine(15);
+    machine.config.printer = "|head -c 300 >'" + data.File("kept.txt") + "'; exit 1";
     Answer("n");
     PrintCourseListing();
     EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
-    EXPECT_EQ(Printed(),
-              kCourseTop +
-                  "OAK HILL              4 4 3 4 5 4 3 4 5  36  4 4 3 4 5 4 3 4 5  36  72 71.2  125\n"
-                  "PINE VALLEY         ");
+    EXPECT_EQ(data.Read("kept.txt"),
+              (kCourseTop +
+               "OAK HILL              4 4 3 4 5 4 3 4 5  36  4 4 3 4 5 4 3 4 5  36  72 71.2  125\n"
+               "PINE VALLEY           4 4 3 4 5 4 3 4 5  36  4 4 3 4 5 4 3 4 5  36  72 71.2  125\n"
+               "QUAIL RUN             4 4 3 4 5 4 3 4 5  36  4 4 3 4 5 4 3 4 5  36  72 71.2  125\n"
+               "\f\n")
+                  .substr(0, 300));
     EXPECT_EQ(FileErrorFlag, 0);
     EXPECT_EQ(ErrorHandlerInForce(), ErrorHandlerKind::File);
-}
-
-// 11 lines of header, course block and round heading come before the first round line.
-class RoundsListingFailureTest : public PrintTest {
-protected:
-    RoundsListingFailureTest() {
-        AddCourse("Oak Hill");
-        AddGolfer("Ann Lee", "ANN", {"Oak Hill", "Oak Hill", "Oak Hill"});
-        Select(1, 1);
-    }
-};
-
-const std::string kFirstRound =
-    "26-05-01  5  4  3  4  5  4  3  4  5   37   4  4  3  4  5  4  3  4  5   36    73\n";
-
-// A failed round line ends the round lines; the page still gets its form feed.
-TEST_F(RoundsListingFailureTest, AFailedRoundLineGoesOnToTheClosingFormFeed) {
-    FailPrintedLine(13);
-    Answer("n");
-    PrintRoundsListing();
-    EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
-    EXPECT_TRUE(Printed().ends_with(
-        "--Date--------------Front------------Out--------------Back-------------In-Total\n" +
-        kFirstRound + "\f\n"))
-        << Printed();
-}
-
-// The statistics are tested once, after their last line: the lines after a failure are
-// still sent, and a second failure in the same job asks no second question.
-TEST_F(RoundsListingFailureTest, AJobAsksOnceAndGoesOnToItsNextLookAtTheFlag) {
-    machine.dos.failStep = [count = 0](std::string_view step) mutable {
-        return step == "print" && ++count >= 16 && count <= 17 ? EIO : 0;
-    };
-    Answer("n");
-    PrintRoundsListing();
-    EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
-    const std::string printed = Printed();
-    EXPECT_NE(printed.find(
-                  "26-05-03  5  4  3  4  5  4  3  4  5   37   4  4  3  4  5  4  3  4  5   36    73\n"
-                  "\n"
-                  "Best:     5  4  3  4  5  4  3  4  5   37"),
-              std::string::npos)
-        << printed;
-    EXPECT_TRUE(printed.ends_with(kRule + "\n\f\n"));
 }
 
 TEST_F(PrintTest, AllGolfersForACourseWithAnEvenNumberOfSummariesEndsWithTwoFormFeeds) {

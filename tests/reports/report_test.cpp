@@ -9,16 +9,22 @@
 namespace tlh {
 namespace {
 
+// Statements of a report: the text and whether a line end follows it.
+struct Printed {
+    std::string text;
+    bool lineEnd;
+};
+
 struct PaperCase {
     const char* name;
-    std::vector<PrintStatement> statements;
+    std::vector<Printed> statements;
     std::string paper;
 };
 
 const std::string k80(80, 'x');
 const std::string k79(79, 'x');
 
-TEST(PaperBytes, ALineOfEightyCharactersIsOnePrintedLineEndedOrNot) {
+TEST(Report, ALineOfEightyCharactersIsOnePrintedLineEndedOrNot) {
     const std::vector<PaperCase> cases = {
         {"eighty, ended", {{k80, true}, {"next", true}}, k80 + "\nnext\n"},
         {"eighty, not ended", {{k80, false}, {"next", true}}, k80 + "\nnext\n"},
@@ -30,10 +36,10 @@ TEST(PaperBytes, ALineOfEightyCharactersIsOnePrintedLineEndedOrNot) {
     };
     for (const PaperCase& c : cases) {
         Report report;
-        for (const PrintStatement& s : c.statements) {
+        for (const Printed& s : c.statements) {
             s.lineEnd ? PrintLine(report, s.text) : PrintUnended(report, s.text);
         }
-        EXPECT_EQ(ReportText(report), c.paper) << c.name;
+        EXPECT_EQ(report.text, c.paper) << c.name;
     }
 }
 
@@ -45,17 +51,14 @@ TEST(CentredLine, AnOddLengthTakesTheHalfRoundedToEven) {
               std::string(28, ' ') + "Printed On: 12-20-2026");
 }
 
-TEST(PrintReportHeader, FourCentredLinesTestedAfterEachOne) {
+TEST(PrintReportHeader, FourCentredLines) {
     Report report;
-    PrintReportHeader(report, "Rounds Summary", "01-02-2027", FlagTest::Stop);
-    EXPECT_EQ(ReportText(report),
+    PrintReportHeader(report, "Rounds Summary", "01-02-2027");
+    EXPECT_EQ(report.text,
               "                                   Tallyholm\n"
               "                                Rounds Summary\n"
               "                            Printed On: 01-02-2027\n"
               "                              ------------------\n");
-    for (const PrintStatement& statement : report.parts.back().body) {
-        EXPECT_EQ(statement.test, FlagTest::Stop);
-    }
 }
 
 TEST(PlainNumber, ABlankOrMinusTheDigitsAndABlank) {

@@ -94,7 +94,7 @@ TEST(StatisticsListing, ListsTheCourseRoundsWithCountersAndSumsThemUp) {
     AddRound(rounds, "26-06-01", {0, 0, 0, 0, 0, 0, 0}, 0);
     AddRound(rounds, "26-06-02", {0, 5, 5, 5, 5, 5, 5}, 1, "PINE VALLEY         ");
     EXPECT_EQ(
-        ReportText(StatisticsListingReport(rounds, OakHill(), kDate)),
+        StatisticsListingReport(rounds, OakHill(), kDate).text,
         "\n" + kListingTop +
             "24-04-03       9         11         31          2          1          0       \n"
             "26-05-17       7         14         29          0          0          0       \n"
@@ -120,7 +120,7 @@ std::string Listing(int roundCount) {
     for (int i = 0; i < roundCount; ++i) {
         AddRound(rounds, "26-05-17", {0, 9, 11, 31, 2, 1, 0});
     }
-    return ReportText(StatisticsListingReport(rounds, OakHill(), kDate));
+    return StatisticsListingReport(rounds, OakHill(), kDate).text;
 }
 
 std::string Lines(int count) {
@@ -164,7 +164,7 @@ TEST(StatisticsListing, ACounterNameOverTenCharactersShiftsTheHeading) {
     names[1] = "Greens In Reg";
     RoundTableType rounds = EmptyRounds();
     AddRound(rounds, "26-05-17", {0, 9, 11, 31, 2, 1, 0});
-    const std::string text = ReportText(StatisticsListingReport(rounds, OakHill(names), kDate));
+    const std::string text = StatisticsListingReport(rounds, OakHill(names), kDate).text;
     EXPECT_NE(text.find("\n--Date--Greens In Reg  Proximity      Putts    Trouble   BadChips"
                         "  Penalties \n"),
               std::string::npos);
@@ -184,13 +184,13 @@ TEST(NameTitlesForm, SevenBlocksOfTheSixNamesOnOnePage) {
     for (int i = 0; i < 7; ++i) {
         page += block;
     }
-    EXPECT_EQ(ReportText(NameTitlesFormReport(kNames)), page + "\f\n");
+    EXPECT_EQ(NameTitlesFormReport(kNames).text, page + "\f\n");
 }
 
 TEST(NameTitlesForm, ANameOverTenCharactersRunsPastTheLineAndThePrinterWrapsIt) {
     std::array<std::string, 7> names = kNames;
     names[1] = "Greens In Reg";
-    const std::string text = ReportText(NameTitlesFormReport(names));
+    const std::string text = NameTitlesFormReport(names).text;
     EXPECT_EQ(text.substr(0, text.find(" Proximity")),
               "Greens In Reg: _____________  Greens In Reg: _____________  Greens In Reg: _____"
               "\n________\n");
