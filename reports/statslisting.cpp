@@ -2,6 +2,7 @@
 // counter names.
 #include "reports/statslisting.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/numform.h"
@@ -66,12 +67,23 @@ void PrintRoundCounters(Report& report, const RoundRecord& round, CounterTallies
     ++tallies.rounds;
 }
 
-// One summary line: the label, then each counter's figure in the pattern and the blanks.
+// The figure in the pattern; one too large for it (a total of many rounds of three-digit
+// counters) drops its decimal rather than push the columns after it to the right.
+std::string SummaryFigure(const std::string& pattern, double value) {
+    const std::string figure = FormatNumber(pattern, value);
+    if (figure.starts_with("%") && pattern.find('.') != std::string::npos) {
+        const std::string whole = FormatNumber(std::string(pattern.size(), '#'), value);
+        return whole.starts_with("%") ? figure : whole;
+    }
+    return figure;
+}
+
+// One summary line: each counter's figure in the pattern, then the blanks.
 template <typename Value>
 std::string SummaryLine(const std::string& pattern, const std::string& blanks, Value value) {
     std::string line;
     for (size_t k = 1; k <= kCounters; ++k) {
-        line += FormatNumber(pattern, static_cast<double>(value(k))) + blanks;
+        line += SummaryFigure(pattern, static_cast<double>(value(k))) + blanks;
     }
     return line;
 }
@@ -84,7 +96,7 @@ void PrintCounterSummary(Report& report, const CounterTallies& t) {
                           SummaryLine("####", "       ", [&t](size_t k) { return t.lowest[k]; }));
     // No round listed (a round flagged with counters in an unexpected way) leaves no average.
     PrintLine(report, "Average =  " + SummaryLine("###.#", "      ", [&t](size_t k) {
-                          return t.rounds == 0 ? 0.0F : t.sum[k] / t.rounds;
+                          return t.rounds == 0 ? 0.0F : t.sum[k] / static_cast<float>(t.rounds);
                       }));
     PrintLine(report, "Totals  = " +
                           SummaryLine("####.#", "     ", [&t](size_t k) { return t.sum[k]; }));

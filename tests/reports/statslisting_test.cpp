@@ -159,6 +159,39 @@ TEST(StatisticsListing, FortySevenRoundLinesFillAPageAndTheSummaryFollowsTheNext
               "\n" + kListingTop + Lines(47) + "\f\n" + kListingTop + kSummary + Totals(47));
 }
 
+// Eleven rounds of 999 putts total 10989, one digit more than "####.#" holds: the total drops
+// its decimal and the columns stay in place.
+TEST(StatisticsListing, ATotalTooLargeForItsFieldKeepsTheColumns) {
+    RoundTableType rounds = EmptyRounds();
+    for (int i = 0; i < 11; ++i) {
+        AddRound(rounds, "26-05-17", {0, 0, 0, 999, 0, 0, 0});
+    }
+    const std::string text = StatisticsListingReport(rounds, OakHill(), kDate).text;
+    EXPECT_NE(text.find("\nAverage =    0.0        0.0      999.0        0.0        0.0        0.0"
+                        "      \n"
+                        "Totals  =    0.0        0.0      10989        0.0        0.0        0.0"
+                        "     \n"),
+              std::string::npos)
+        << text;
+}
+
+// A round flagged with counters in a way the listing does not list (a damaged file) can open
+// it without a round line: the average of no rounds is 0, not a division by zero.
+TEST(StatisticsListing, NoRoundListedGivesAnAverageOfZero) {
+    RoundTableType rounds = EmptyRounds();
+    AddRound(rounds, "26-05-17", {0, 9, 11, 31, 2, 1, 0}, 2);
+    ASSERT_TRUE(HasStatisticsInWindow(rounds, "OAK HILL            ", "25-01-01", "26-12-31"));
+    EXPECT_EQ(StatisticsListingReport(rounds, OakHill(), kDate).text,
+              "\n" + kListingTop +
+                  "--------------------------------------------------------------------------------\n"
+                  "Highest =      0          0          0          0          0          0       \n"
+                  "Lowest  =    999        999        999        999        999        999       \n"
+                  "Average =    0.0        0.0        0.0        0.0        0.0        0.0      \n"
+                  "Totals  =    0.0        0.0        0.0        0.0        0.0        0.0     \n"
+                  "--------------------------------------------------------------------------------\n"
+                  "\f\n");
+}
+
 TEST(StatisticsListing, ACounterNameOverTenCharactersShiftsTheHeading) {
     std::array<std::string, 7> names = kNames;
     names[1] = "Greens In Reg";
