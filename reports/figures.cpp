@@ -1,5 +1,5 @@
-// Gathers what the statistics report prints from the round table, the course table, the
-// selection and the defaults, through the statistics engine, the handicaps and the summary.
+// Gathers what the statistics report prints of a golfer's rounds on a course, through the
+// statistics engine, the handicaps, the all-courses summary and the score types.
 #include "reports/figures.h"
 
 #include "data/files.h"
