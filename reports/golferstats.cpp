@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "entry/prompts.h"
+#include "ui/prompts.h"
 #include "ui/numform.h"
 
 namespace tlh {

@@ -4,7 +4,7 @@
 #include "reports/print.h"
 
 #include "data/files.h"
-#include "entry/prompts.h"
+#include "ui/prompts.h"
 #include "platform/services.h"
 #include "reports/figures.h"
 #include "reports/golferstats.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "entry/prompts.h"
+#include "ui/prompts.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"
 #include "stats/roundstats.h"

@@ -1,7 +1,7 @@
 // The report model and the layout pieces every report shares.
 #include "reports/report.h"
 
-#include "entry/prompts.h"
+#include "ui/prompts.h"
 #include "ui/numform.h"
 
 namespace tlh {

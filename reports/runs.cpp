@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "entry/prompts.h"
+#include "ui/prompts.h"
 #include "platform/services.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "entry/prompts.h"
+#include "ui/prompts.h"
 #include "platform/printer.h"
 #include "ui/errors.h"
 #include "ui/state.h"

@@ -30,8 +30,6 @@ std::string Padded(std::string text, int16_t width = 20) {
 class PrintTest : public testing::HeadlessTest {
 protected:
     PrintTest() {
-        ResetProgramState();
-        ResetDataStore();
         ProgramDefaults.oldestDate = "20-01-01";
         ProgramDefaults.newestDate = "29-12-31";
         ProgramDefaults.compareTo = "B";
@@ -40,11 +38,6 @@ protected:
             messages.push_back(ScreenAt(21, TopWindow().left + 1, TopWindow().width - 2));
         };
     }
-    ~PrintTest() override {
-        ResetDataStore();
-        ResetProgramState();
-    }
-
     // Courses OAK HILL, PINE VALLEY, ...: pars 4 4 3 4 5 4 3 4 5 on both nines.
     static int16_t AddCourse(const std::string& name) {
         const auto slot = static_cast<size_t>(CourseCount() + 1);
