@@ -9,6 +9,7 @@
 
 #include "bench/sample_tables.h"
 #include "data/files.h"
+#include "platform/machine.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"
 #include "reports/runs.h"
@@ -16,8 +17,11 @@
 namespace tlh {
 namespace {
 
+// The sample, and a printer that takes the bytes and keeps nothing: the making of the
+// reports is measured, not the disk.
 void UseSample() {
     static SampleTables tables;
+    ActiveMachine().config.printer = "/dev/null";
 }
 
 void BM_Report(benchmark::State& state, void (*report)()) {
