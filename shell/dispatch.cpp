@@ -1,9 +1,6 @@
 // The pull-down menus and the dispatchers that run each item's command, with the guards of
 // the Rounds menu, the Quit confirmation and the help-topic loop.
-#include <algorithm>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "data/files.h"
 #include "platform/services.h"
