@@ -1,0 +1,194 @@
+// The rankings' rows, their sort and their lines on screen and paper. No state.
+#include "stats/rankings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "ui/numform.h"
+
+namespace tlh {
+
+namespace {
+
+const std::string kBar = "\xB3";  // │
+
+const std::array<std::string, kUnsorted + 1> kCriterionNames = {
+    "",
+    "Front + - Par",
+    "Back + - Par",
+    "Eighteen + - Par",
+    "Front Average Deviation",
+    "Back Average Deviation",
+    "Eighteen Average Deviation",
+    "Eighteen Hole Handicap",
+    "Nine Hole Handicap",
+    "Unsorted",
+};
+
+// The heading lines are built from these pieces on screen and on paper alike; the paper has
+// "|" where the screen has "│".
+const std::array<std::string, 3> kScreenHeadings = {
+    "Golfer Name:       " " \xB3   " "+ - Par  " "\xB3" "    Avgerage   " "\xB3"
+    " Avg. Deviation" "\xB3 " " Handicaps",
+    "                   " " \xB3 Fn" "t Bak Tot" "\xB3" "  3's  4,s  5's" "\xB3"
+    "  Fnt  Bak  Tot" "\xB3 " " All  Nines",
+    "-------------------" "-\xB3---" "---------" "\xB3" "---------------" "\xB3"
+    "---------------" "\xB3-" "-----------",
+};
+
+// The rows of a page of the report, after its nine header lines: 47, so that the line count
+// (9 after the header) passes 55 with the last of them.
+constexpr int kFirstLineAfterHeader = 9;
+constexpr int kLastLineOfPage = 55;
+
+const std::string kFormFeed = "\f";
+
+// The number a handicap text holds, or kNoHandicap for "NA".
+float HandicapValue(const std::string& text) {
+    if (text == "NA") {
+        return kNoHandicap;
+    }
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<float>(value);
+}
+
+std::string Handicap(const char* pattern, float value, const char* none) {
+    return value == kNoHandicap ? std::string(none)
+                                : FormatNumber(pattern, static_cast<double>(value));
+}
+
+std::string ReplacedBars(std::string line, int count) {
+    for (size_t at = line.find(kBar); at != std::string::npos && count > 0;
+         at = line.find(kBar, at + 1), --count) {
+        line.replace(at, kBar.size(), "|");
+    }
+    return line;
+}
+
+// Starts at column round(40 - length / 2), halves to even, so that it stands centred on an
+// 80-column line.
+std::string Centred(const std::string& text) {
+    const int16_t col = RoundHalfEven(40.0 - static_cast<double>(text.size()) / 2.0);
+    return std::string(static_cast<size_t>(std::max<int16_t>(col - 1, 0)), ' ') + text;
+}
+
+void AppendHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
+                  const std::string& printedOn) {
+    using Kind = ReportLine::Kind;
+    const std::string rankedLine = "Ranked By: " + rankedBy;
+    lines.push_back({Centred("Tallyholm"), Kind::HeaderStart});
+    lines.push_back({Centred("Golfer Rankings"), Kind::Header});
+    lines.push_back({Centred("Printed On: " + printedOn), Kind::Header});
+    lines.push_back({Centred(rankedLine), Kind::Header});
+    lines.push_back({Centred(std::string(rankedLine.size(), '-')), Kind::Header});
+    lines.push_back({"", Kind::Header});
+    for (const std::string& heading : kScreenHeadings) {
+        lines.push_back({ReplacedBars(heading, static_cast<int>(heading.size())), Kind::Header});
+    }
+}
+
+}  // namespace
+
+RankingRow MakeRankingRow(const std::string& golferName, const CourseSummaryTableType& summary,
+                          const std::string& handicapText, const std::string& nineHandicapText) {
+    RankingRow row;
+    row.golferName = golferName;
+    row.summary = summary;
+    row.allHandicap = HandicapValue(handicapText.substr(0, handicapText.find('/')));
+    row.nineHandicap = HandicapValue(nineHandicapText.substr(nineHandicapText.empty() ? 0 : 1));
+    return row;
+}
+
+const std::string& RankingCriterionName(int16_t criterion) {
+    const bool known = criterion >= 1 && criterion <= kUnsorted;
+    return kCriterionNames[static_cast<size_t>(known ? criterion : kUnsorted)];
+}
+
+float RankingSortValue(const RankingRow& row, int16_t criterion) {
+    switch (criterion) {
+    case 1:
+    case 2:
+    case 3: return row.summary[1][static_cast<size_t>(criterion)];
+    case 4:
+    case 5:
+    case 6: return row.summary[3][static_cast<size_t>(criterion - 3)];
+    case 7: return row.allHandicap;
+    case 8: return row.nineHandicap;
+    default: return 0.0F;
+    }
+}
+
+// Rows are numbered from 1 here as the procedure numbers them: for each gap, each row from
+// the gap's end on sinks back a gap at a time while the row before it is greater.
+void SortRankings(RankingRows& rows, int16_t criterion) {
+    const auto n = static_cast<int>(rows.size());
+    auto row = [&](int i) -> RankingRow& { return rows[static_cast<size_t>(i - 1)]; };
+    auto value = [&](int i) { return RankingSortValue(row(i), criterion); };
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= n - 1; ++i) {
+            for (int j = i - gap + 1; j >= 1; j -= gap) {
+                if (!(value(j) > value(j + gap))) {
+                    break;
+                }
+                std::swap(row(j), row(j + gap));
+            }
+        }
+    }
+}
+
+std::string RankingLine(const RankingRow& row) {
+    std::string line = row.golferName;
+    line.resize(20, ' ');
+    line += kBar;
+    for (size_t k = 1; k <= 3; ++k) {
+        line += FormatNumber(" ###", RoundHalfEven(static_cast<double>(row.summary[1][k])));
+    }
+    line += kBar;
+    for (size_t k = 1; k <= 3; ++k) {
+        line += FormatNumber("###.#", static_cast<double>(row.summary[2][k]));
+    }
+    line += kBar;
+    for (size_t k = 1; k <= 3; ++k) {
+        line += FormatNumber("###.#", static_cast<double>(row.summary[3][k]));
+    }
+    line += kBar;
+    line += Handicap("###.#", row.allHandicap, "   NA");
+    line += Handicap("####.#", row.nineHandicap, "    NA");
+    return line;
+}
+
+const std::array<std::string, 3>& RankingHeadings() {
+    return kScreenHeadings;
+}
+
+std::vector<ReportLine> GolferRankingsLines(const RankingRows& rows, const std::string& rankedBy,
+                                            const std::string& printedOn) {
+    std::vector<ReportLine> lines;
+    AppendHeader(lines, rankedBy, printedOn);
+    int lineCount = kFirstLineAfterHeader;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (lineCount > kLastLineOfPage) {
+            AppendHeader(lines, rankedBy, printedOn);
+            lineCount = kFirstLineAfterHeader;
+        }
+        lines.push_back({ReplacedBars(RankingLine(rows[r]), 4), ReportLine::Kind::Row});
+        if (++lineCount > kLastLineOfPage) {
+            lines.push_back({kFormFeed, ReportLine::Kind::FormFeed});
+        }
+    }
+    lines.push_back({kFormFeed, ReportLine::Kind::FormFeed});
+    return lines;
+}
+
+std::string GolferRankingsReport(const RankingRows& rows, const std::string& rankedBy,
+                                 const std::string& printedOn) {
+    std::string text;
+    for (const ReportLine& line : GolferRankingsLines(rows, rankedBy, printedOn)) {
+        text += line.text + "\n";
+    }
+    return text;
+}
+
+}  // namespace tlh

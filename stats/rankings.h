@@ -1,0 +1,75 @@
+// The golfer rankings as values: a row per golfer with the all-courses summary and the two
+// handicaps, the sort by one of eight criteria, the line a row shows, and the printed "Golfer
+// Rankings" report as text. Pure functions; the screen and the command line share them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stats/summary.h"
+
+namespace tlh {
+
+// A handicap of "NA": larger than any real one, so it sorts last.
+inline constexpr float kNoHandicap = 99.0F;
+
+// Criteria 1 to 8 sort; 9 is the order the list was built in.
+inline constexpr int16_t kSortCriteria = 8;
+inline constexpr int16_t kUnsorted = 9;
+
+struct RankingRow {
+    std::string golferName;             // 20 characters, as the golfer list holds it
+    CourseSummaryTableType summary{};   // rows and columns from 1, as the summary fills it
+    float allHandicap = kNoHandicap;    // eighteen holes over all courses
+    float nineHandicap = kNoHandicap;
+};
+using RankingRows = std::vector<RankingRow>;
+
+// The row of a golfer from the summary and the texts of HandicapText ("A/S") and
+// NineHandicapText ("/N"): the all-courses part before the first "/" and the nine-hole part
+// after its "/", "NA" becoming kNoHandicap.
+RankingRow MakeRankingRow(const std::string& golferName, const CourseSummaryTableType& summary,
+                          const std::string& handicapText, const std::string& nineHandicapText);
+
+// "Front + - Par" ... "Nine Hole Handicap" for 1 to 8, "Unsorted" for 9.
+const std::string& RankingCriterionName(int16_t criterion);
+
+// The value criterion 1 to 8 sorts on.
+float RankingSortValue(const RankingRow& row, int16_t criterion);
+
+// Ascending by the criterion, by the Shell sort the rankings have always used: rows of equal
+// value end in the order it leaves them, which is not always the order they came in.
+void SortRankings(RankingRows& rows, int16_t criterion);
+
+// The 77 characters a row shows: name, plus or minus par rounded to whole strokes, par-type
+// averages, average deviations and the handicaps ("NA" for none), parted by "│".
+std::string RankingLine(const RankingRow& row);
+
+// The three column headings over the rows, as the screen shows them.
+const std::array<std::string, 3>& RankingHeadings();
+
+// A line of the printed report and what it is to the printing.
+struct ReportLine {
+    enum class Kind : uint8_t {
+        HeaderStart,  // the first line of a page's header
+        Header,
+        Row,
+        FormFeed,
+    };
+    std::string text;  // code page 437, without its line end
+    Kind kind = Kind::Row;
+};
+
+// The "Golfer Rankings" report: each page a header (title lines centred on 80 columns, the
+// date as "mm-dd-yyyy", the criterion ranked by, the column headings with "|") and at most
+// 47 rows, each page ended by a form feed line.
+std::vector<ReportLine> GolferRankingsLines(const RankingRows& rows, const std::string& rankedBy,
+                                            const std::string& printedOn);
+
+// The same report as one text, a "\n" after every line.
+std::string GolferRankingsReport(const RankingRows& rows, const std::string& rankedBy,
+                                 const std::string& printedOn);
+
+}  // namespace tlh

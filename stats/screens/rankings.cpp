@@ -1,0 +1,231 @@
+// The golfer rankings screen. The first pass loads each golfer's rounds in turn and keeps a
+// row per golfer with rounds; sorting, showing again and printing use those rows and never
+// compute again. Owns nothing past the screen; the selected golfer is given back on leaving.
+#include "stats/screens/rankings.h"
+
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "platform/dos.h"
+#include "platform/keycodes.h"
+#include "platform/services.h"
+#include "stats/handicap.h"
+#include "stats/rankings.h"
+#include "stats/summary.h"
+#include "ui/errors.h"
+#include "ui/message.h"
+#include "ui/state.h"
+#include "ui/windows.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr int16_t kFirstRow = 7;
+constexpr int16_t kLastRow = 19;
+constexpr int16_t kRowLines = kLastRow - kFirstRow + 1;
+constexpr int16_t kRowCol = 2;
+constexpr int16_t kRowRight = 79;
+constexpr int16_t kHeadingRow = 4;
+constexpr int16_t kToneHz = 400;
+
+struct RankingsScreen {
+    std::string golferName;  // the selected golfer, given back on leaving
+    std::string golferFile;
+    RankingRows rows;
+    int16_t rankedBy = kUnsorted;
+};
+
+void Write(int16_t row, int16_t col, const std::string& text) {
+    ScreenPrint(row, col, 0, 7, text);
+}
+
+void OpenRankingsWindow() {
+    OpenWindow(3, 1, 18, 80, ColourAttribute(0, 7), 2, 0, ExplodeWindows);
+    WindowTitle(2, "\xB5" "Displaying Summaries for all Golfers on all Courses" "\xC6");
+    WindowTitle(5, "\xB5" "Press ESC to Exit" "\xC6");
+    const auto& headings = RankingHeadings();
+    for (size_t i = 0; i < headings.size(); ++i) {
+        Write(static_cast<int16_t>(kHeadingRow + i), kRowCol, headings[i]);
+    }
+}
+
+// Rows fill screen rows 7 to 19; once they are full the rows scroll up and the next one
+// takes the last.
+void ShowRow(const RankingRow& row, int16_t& shown) {
+    if (shown == kRowLines) {
+        ScrollUp(kFirstRow, kRowCol, kLastRow, kRowRight, 1);
+    } else {
+        ++shown;
+    }
+    Write(static_cast<int16_t>(kFirstRow + shown - 1), kRowCol, RankingLine(row));
+}
+
+// A key read without waiting; only Esc counts.
+bool EscPressed() {
+    int16_t ascii = 0;
+    int16_t scan = 0;
+    int16_t left = 0;
+    int16_t right = 0;
+    PollKeyOrMouse(0, ascii, scan, left, right);
+    return ascii == Ascii::Esc;
+}
+
+void SelectGolfer(const std::string& name, const std::string& file) {
+    CurrentSelection.golferName = name;
+    CurrentSelection.golferFile = file;
+    CurrentSelection.golferChanged = true;
+    ReloadRounds();
+}
+
+// The row of the golfer whose rounds are loaded.
+RankingRow RankLoadedGolfer() {
+    CourseSummaryTableType summary{};
+    CourseSummary(1, summary);
+    std::string handicaps;
+    std::string nineHandicap;
+    HandicapText(handicaps);
+    NineHandicapText(nineHandicap);
+    return MakeRankingRow(CurrentSelection.golferName, summary, handicaps, nineHandicap);
+}
+
+// The first pass: a row for every listed golfer with rounds, shown as it comes. Rounds load
+// only while a course is selected, so without one the list stays empty. Answers false when
+// the user left with Esc.
+bool BuildRows(RankingsScreen& screen) {
+    int16_t shown = 0;
+    for (size_t g = 1; g < kMaxGolfers + 1; ++g) {
+        const GolferRecord& golfer = GolferTable[g];
+        if (golfer.name.empty() || golfer.name[0] == ' ') {
+            break;
+        }
+        SelectGolfer(golfer.name, golfer.fileName);
+        if (IsBlankText(RoundTable[1].golfer)) {
+            continue;
+        }
+        screen.rows.push_back(RankLoadedGolfer());
+        ShowRow(screen.rows.back(), shown);
+        if (EscPressed()) {
+            return false;
+        }
+    }
+    Sound(kToneHz, 1);
+    WaitTicks(3);
+    Sound(kToneHz, 1);
+    return true;
+}
+
+// The rows again in their present order, from the stored values. False for Esc.
+bool ShowRowsAgain(const RankingsScreen& screen) {
+    int16_t shown = 0;
+    for (const RankingRow& row : screen.rows) {
+        ShowRow(row, shown);
+        if (EscPressed()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Printing -----------------------------------------------------------------------------
+
+// Puts the report handler in force for the printing and the one before back after it.
+class ReportHandlerScope {
+public:
+    ReportHandlerScope() : previous(ErrorHandlerInForce()) {
+        InstallErrorHandler(ErrorHandlerKind::Report);
+    }
+    ~ReportHandlerScope() { InstallErrorHandler(previous); }
+    ReportHandlerScope(const ReportHandlerScope&) = delete;
+    ReportHandlerScope& operator=(const ReportHandlerScope&) = delete;
+
+private:
+    ErrorHandlerKind previous;
+};
+
+// Sends the report a line at a time, each under the report handler. A failing first line of
+// a header leaves out the rest of that header and the rows still go; any other failing line
+// ends the report there, since every further line would only ask the question again.
+void SendReport(const std::vector<ReportLine>& lines) {
+    const ReportHandlerScope handler;
+    FileErrorFlag = 0;
+    bool skippingHeader = false;
+    for (const ReportLine& line : lines) {
+        if (line.kind == ReportLine::Kind::Header && skippingHeader) {
+            continue;
+        }
+        skippingHeader = false;
+        CheckStep(PrinterPrint(line.text));
+        if (FileErrorFlag == 0) {
+            continue;
+        }
+        FileErrorFlag = 0;
+        if (line.kind != ReportLine::Kind::HeaderStart) {
+            break;
+        }
+        skippingHeader = true;
+    }
+    CheckStep(EndPrintJob());
+    FileErrorFlag = 0;
+}
+
+void PrintRankings(const RankingsScreen& screen) {
+    SendReport(GolferRankingsLines(screen.rows, RankingCriterionName(screen.rankedBy),
+                                   SystemDate()));
+}
+
+// ---- The prompt loop ----------------------------------------------------------------------
+
+// The sort window's one key.
+char AskSortOrPrint() {
+    OpenWindow(7, 10, 15, 40, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
+    WindowTitle(2, "\xB5" "Select Sort Criteria" "\xC6");
+    for (int16_t c = 1; c <= kSortCriteria; ++c) {
+        Write(static_cast<int16_t>(7 + c), 11,
+              std::to_string(c) + ".  " + RankingCriterionName(c));
+    }
+    Write(17, 11, " Options:");
+    Write(18, 11, "     Enter Your Selection (1-8,P):");
+    Write(19, 11, "     Enter P to print");
+    Write(20, 11, "     Enter ESC to Exit");
+    std::string key;
+    GetKey(key);
+    CloseWindow();
+    return key.empty() ? '\0' : key[0];
+}
+
+// Answers false when the user leaves the rankings.
+bool HandlePrompt(RankingsScreen& screen) {
+    WindowTitle(5, "\xB5" "Press any key to continue" "\xC6");
+    std::string key;
+    GetKey(key);
+    if (!key.empty() && key[0] == Ascii::Esc) {
+        return false;
+    }
+    const char choice = AskSortOrPrint();
+    if (choice >= '1' && choice <= '0' + kSortCriteria) {
+        screen.rankedBy = static_cast<int16_t>(choice - '0');
+        SortRankings(screen.rows, screen.rankedBy);
+    } else if (choice == 'P' || choice == 'p') {
+        PrintRankings(screen);
+    }
+    return ShowRowsAgain(screen);
+}
+
+}  // namespace
+
+void ShowGolferRankings() {
+    RankingsScreen screen;
+    screen.golferName = CurrentSelection.golferName;
+    screen.golferFile = CurrentSelection.golferFile;
+    OpenRankingsWindow();
+    if (BuildRows(screen)) {
+        while (HandlePrompt(screen)) {
+        }
+    }
+    CloseWindow();
+    SelectGolfer(screen.golferName, screen.golferFile);
+}
+
+}  // namespace tlh
