@@ -40,7 +40,8 @@ TEST(RankingRowTest, TakesTheAllCoursesAndNineHoleHandicapsFromTheirTexts) {
         {"40/2", "/20", 40.0F, 20.0F},
     };
     for (const Case& c : cases) {
-        const RankingRow row = MakeRankingRow("ANN", CourseSummaryTableType{}, c.handicaps, c.nines);
+        const RankingRow row =
+            MakeRankingRow("ANN", CourseSummaryTableType{}, c.handicaps, c.nines);
         EXPECT_EQ(row.allHandicap, c.all) << c.handicaps;
         EXPECT_EQ(row.nineHandicap, c.nine) << c.nines;
     }
@@ -56,11 +57,14 @@ TEST(RankingRowTest, ShowsItsLineInSeventySevenColumns) {
     };
     const Case cases[] = {
         {{2.5F, -0.5F, 12.4F}, 8.0F, 0.0F,
-         "ANN                 \xB3   2   0  12\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3  8.0   0.0"},
+         "ANN                 \xB3   2   0  12\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3"
+         "  8.0   0.0"},
         {{3.5F, -1.5F, -10.6F}, kNoHandicap, kNoHandicap,
-         "ANN                 \xB3   4  -2 -11\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3   NA    NA"},
+         "ANN                 \xB3   4  -2 -11\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3"
+         "   NA    NA"},
         {{0.0F, 0.0F, 0.0F}, -4.0F, -12.0F,
-         "ANN                 \xB3   0   0   0\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3 -4.0 -12.0"},
+         "ANN                 \xB3   0   0   0\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3"
+         " -4.0 -12.0"},
     };
     for (const Case& c : cases) {
         RankingRow row = Row("ANN");
