@@ -2,9 +2,9 @@
 #include "stats/rankings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
+#include "stats/handicap.h"
 #include "ui/numform.h"
 
 namespace tlh {
@@ -44,17 +44,11 @@ constexpr int kLastLineOfPage = 55;
 
 const std::string kFormFeed = "\f";
 
-// The number a handicap text holds, or kNoHandicap for "NA".
-float HandicapValue(const std::string& text) {
-    if (text == "NA") {
-        return kNoHandicap;
-    }
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<float>(value);
+float HandicapValue(const Handicap& handicap) {
+    return handicap ? static_cast<float>(*handicap) : kNoHandicap;
 }
 
-std::string Handicap(const char* pattern, float value, const char* none) {
+std::string HandicapField(const char* pattern, float value, const char* none) {
     return value == kNoHandicap ? std::string(none)
                                 : FormatNumber(pattern, static_cast<double>(value));
 }
@@ -91,13 +85,12 @@ void AppendHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
 
 }  // namespace
 
-RankingRow MakeRankingRow(const std::string& golferName, const CourseSummaryTableType& summary,
-                          const std::string& handicapText, const std::string& nineHandicapText) {
+RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& input) {
     RankingRow row;
     row.golferName = golferName;
-    row.summary = summary;
-    row.allHandicap = HandicapValue(handicapText.substr(0, handicapText.find('/')));
-    row.nineHandicap = HandicapValue(nineHandicapText.substr(nineHandicapText.empty() ? 0 : 1));
+    row.summary = CourseSummary(input);
+    row.allHandicap = HandicapValue(EighteenHoleHandicap(input, HandicapCourses::All));
+    row.nineHandicap = HandicapValue(NineHoleHandicap(input));
     return row;
 }
 
@@ -154,8 +147,8 @@ std::string RankingLine(const RankingRow& row) {
         line += FormatNumber("###.#", static_cast<double>(row.summary[3][k]));
     }
     line += kBar;
-    line += Handicap("###.#", row.allHandicap, "   NA");
-    line += Handicap("####.#", row.nineHandicap, "    NA");
+    line += HandicapField("###.#", row.allHandicap, "   NA");
+    line += HandicapField("####.#", row.nineHandicap, "    NA");
     return line;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/roundstats.h"
 #include "stats/summary.h"
 
 namespace tlh {
@@ -27,11 +28,9 @@ struct RankingRow {
 };
 using RankingRows = std::vector<RankingRow>;
 
-// The row of a golfer from the summary and the texts of HandicapText ("A/S") and
-// NineHandicapText ("/N"): the all-courses part before the first "/" and the nine-hole part
-// after its "/", "NA" becoming kNoHandicap.
-RankingRow MakeRankingRow(const std::string& golferName, const CourseSummaryTableType& summary,
-                          const std::string& handicapText, const std::string& nineHandicapText);
+// The row of the golfer whose rounds the input holds: the all-courses summary, the
+// eighteen-hole handicap over all courses and the nine-hole handicap (kNoHandicap for "NA").
+RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& input);
 
 // "Front + - Par" ... "Nine Hole Handicap" for 1 to 8, "Unsorted" for 9.
 const std::string& RankingCriterionName(int16_t criterion);

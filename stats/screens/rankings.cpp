@@ -10,9 +10,8 @@
 #include "platform/dos.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
-#include "stats/handicap.h"
 #include "stats/rankings.h"
-#include "stats/summary.h"
+#include "stats/roundstats.h"
 #include "ui/errors.h"
 #include "ui/message.h"
 #include "ui/state.h"
@@ -79,17 +78,6 @@ void SelectGolfer(const std::string& name, const std::string& file) {
     ReloadRounds();
 }
 
-// The row of the golfer whose rounds are loaded.
-RankingRow RankLoadedGolfer() {
-    CourseSummaryTableType summary{};
-    CourseSummary(1, summary);
-    std::string handicaps;
-    std::string nineHandicap;
-    HandicapText(handicaps);
-    NineHandicapText(nineHandicap);
-    return MakeRankingRow(CurrentSelection.golferName, summary, handicaps, nineHandicap);
-}
-
 // The first pass: a row for every listed golfer with rounds, shown as it comes. Rounds load
 // only while a course is selected, so without one the list stays empty. Answers false when
 // the user left with Esc.
@@ -104,7 +92,7 @@ bool BuildRows(RankingsScreen& screen) {
         if (IsBlankText(RoundTable[1].golfer)) {
             continue;
         }
-        screen.rows.push_back(RankLoadedGolfer());
+        screen.rows.push_back(RankGolfer(golfer.name, MakeSelectionInput()));
         ShowRow(screen.rows.back(), shown);
         if (EscPressed()) {
             return false;

@@ -26,27 +26,6 @@ std::string Names(const RankingRows& rows) {
     return out;
 }
 
-TEST(RankingRowTest, TakesTheAllCoursesAndNineHoleHandicapsFromTheirTexts) {
-    struct Case {
-        const char* handicaps;
-        const char* nines;
-        float all;
-        float nine;
-    };
-    const Case cases[] = {
-        {"14/16", "/7", 14.0F, 7.0F},
-        {"NA/NA", "/NA", kNoHandicap, kNoHandicap},
-        {"-3/NA", "/-1", -3.0F, -1.0F},
-        {"40/2", "/20", 40.0F, 20.0F},
-    };
-    for (const Case& c : cases) {
-        const RankingRow row =
-            MakeRankingRow("ANN", CourseSummaryTableType{}, c.handicaps, c.nines);
-        EXPECT_EQ(row.allHandicap, c.all) << c.handicaps;
-        EXPECT_EQ(row.nineHandicap, c.nine) << c.nines;
-    }
-}
-
 // Plus or minus par in whole strokes, halves to even; "NA" in each handicap's own width.
 TEST(RankingRowTest, ShowsItsLineInSeventySevenColumns) {
     struct Case {

@@ -12,7 +12,7 @@
 
 #include "platform/keycodes.h"
 #include "shell/commands.h"
-#include "tests/stats/stats_fixture.h"
+#include "tests/stats/screens/stats_screens_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 

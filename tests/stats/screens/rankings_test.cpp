@@ -10,7 +10,7 @@
 
 #include "data/files.h"
 #include "platform/services.h"
-#include "tests/stats/stats_fixture.h"
+#include "tests/stats/screens/stats_screens_fixture.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
