@@ -2,7 +2,10 @@
 // figures combined by each course's share of rounds. Owns CourseSummaryTable.
 #include "stats/summary.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/files.h"
 #include "stats/roundstats.h"
@@ -53,13 +56,30 @@ CourseFigures TakeFigures(const CourseRecord& course, const RoundStatistics& sta
     return f;
 }
 
+// The courses the input's rounds are on, as the engine walks them (up to the first free
+// slot). A golfer plays a few of the courses; the engine would find nothing on the others.
+std::vector<std::string_view> CoursesPlayed(const StatisticsInput& input) {
+    std::vector<std::string_view> played;
+    for (size_t slot = 1; slot <= kMaxRounds && !IsBlankText(input.rounds[slot].golfer); ++slot) {
+        const std::string_view course = input.rounds[slot].course;
+        if (std::find(played.begin(), played.end(), course) == played.end()) {
+            played.push_back(course);
+        }
+    }
+    return played;
+}
+
 // Every course slot up to the first blank name, each computed with its own name and slot.
 void VisitCourses(const StatisticsInput& input, const CourseProgress& progress,
                   FiguresTable& figures) {
+    const std::vector<std::string_view> played = CoursesPlayed(input);
     for (size_t c = 1; c < input.courses.size(); ++c) {
         const std::string& name = input.courses[c].name;
         if (name.empty() || name[0] == ' ') {
             break;
+        }
+        if (std::find(played.begin(), played.end(), name) == played.end()) {
+            continue;
         }
         const RoundStatistics stats =
             ComputeRoundStatistics(ChooseCourse(input, static_cast<int16_t>(c)));
