@@ -1,9 +1,11 @@
-// The rankings' rows, their sort and their lines on screen and paper. No state.
+// The rankings' rows, their sort and their lines on screen and paper. No state; the first
+// pass changes the selected golfer and the round table as it goes.
 #include "stats/rankings.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "data/files.h"
 #include "stats/handicap.h"
 #include "ui/numform.h"
 
@@ -91,7 +93,27 @@ RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& inpu
     row.summary = CourseSummary(input);
     row.allHandicap = HandicapValue(EighteenHoleHandicap(input, HandicapCourses::All));
     row.nineHandicap = HandicapValue(NineHoleHandicap(input));
+    row.line = RankingLine(row);
     return row;
+}
+
+void RankListedGolfers(const std::function<bool(const RankingRow& row)>& onRow) {
+    for (size_t g = 1; g < kMaxGolfers + 1; ++g) {
+        const GolferRecord& golfer = GolferTable[g];
+        if (golfer.name.empty() || golfer.name[0] == ' ') {
+            return;
+        }
+        CurrentSelection.golferName = golfer.name;
+        CurrentSelection.golferFile = golfer.fileName;
+        CurrentSelection.golferChanged = true;
+        ReloadRounds();
+        if (IsBlankText(RoundTable[1].golfer)) {
+            continue;
+        }
+        if (!onRow(RankGolfer(golfer.name, MakeSelectionInput()))) {
+            return;
+        }
+    }
 }
 
 const std::string& RankingCriterionName(int16_t criterion) {

@@ -1,10 +1,12 @@
 // The golfer rankings as values: a row per golfer with the all-courses summary and the two
 // handicaps, the sort by one of eight criteria, the line a row shows, and the printed "Golfer
-// Rankings" report as text. Pure functions; the screen and the command line share them.
+// Rankings" report as text. Pure functions but the first pass, which loads each golfer's
+// rounds in turn; the screen and the command line share them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,19 @@ struct RankingRow {
     CourseSummaryTableType summary{};   // rows and columns from 1, as the summary fills it
     float allHandicap = kNoHandicap;    // eighteen holes over all courses
     float nineHandicap = kNoHandicap;
+    std::string line;  // RankingLine of the values above, kept for showing the row again
 };
 using RankingRows = std::vector<RankingRow>;
 
 // The row of the golfer whose rounds the input holds: the all-courses summary, the
 // eighteen-hole handicap over all courses and the nine-hole handicap (kNoHandicap for "NA").
 RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& input);
+
+// The first pass: each listed golfer in turn becomes the selected one with their rounds
+// loaded (rounds load only while a course is selected), and each who has rounds gives a row,
+// told to onRow as it comes; onRow answering false ends the pass. The selected golfer is left
+// changed for the caller to give back.
+void RankListedGolfers(const std::function<bool(const RankingRow& row)>& onRow);
 
 // "Front + - Par" ... "Nine Hole Handicap" for 1 to 8, "Unsorted" for 9.
 const std::string& RankingCriterionName(int16_t criterion);

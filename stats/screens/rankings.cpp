@@ -11,7 +11,6 @@
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "stats/rankings.h"
-#include "stats/roundstats.h"
 #include "ui/errors.h"
 #include "ui/message.h"
 #include "ui/state.h"
@@ -58,7 +57,7 @@ void ShowRow(const RankingRow& row, int16_t& shown) {
     } else {
         ++shown;
     }
-    Write(static_cast<int16_t>(kFirstRow + shown - 1), kRowCol, RankingLine(row));
+    Write(static_cast<int16_t>(kFirstRow + shown - 1), kRowCol, row.line);
 }
 
 // A key read without waiting; only Esc counts.
@@ -78,41 +77,23 @@ void SelectGolfer(const std::string& name, const std::string& file) {
     ReloadRounds();
 }
 
-// The first pass: a row for every listed golfer with rounds, shown as it comes. Rounds load
-// only while a course is selected, so without one the list stays empty. Answers false when
-// the user left with Esc.
+// The first pass: each row shown as it comes, then the two tones. False when the user left
+// with Esc.
 bool BuildRows(RankingsScreen& screen) {
     int16_t shown = 0;
-    for (size_t g = 1; g < kMaxGolfers + 1; ++g) {
-        const GolferRecord& golfer = GolferTable[g];
-        if (golfer.name.empty() || golfer.name[0] == ' ') {
-            break;
-        }
-        SelectGolfer(golfer.name, golfer.fileName);
-        if (IsBlankText(RoundTable[1].golfer)) {
-            continue;
-        }
-        screen.rows.push_back(RankGolfer(golfer.name, MakeSelectionInput()));
-        ShowRow(screen.rows.back(), shown);
-        if (EscPressed()) {
-            return false;
-        }
+    bool left = false;
+    RankListedGolfers([&](const RankingRow& row) {
+        screen.rows.push_back(row);
+        ShowRow(row, shown);
+        left = EscPressed();
+        return !left;
+    });
+    if (left) {
+        return false;
     }
     Sound(kToneHz, 1);
     WaitTicks(3);
     Sound(kToneHz, 1);
-    return true;
-}
-
-// The rows again in their present order, from the stored values. False for Esc.
-bool ShowRowsAgain(const RankingsScreen& screen) {
-    int16_t shown = 0;
-    for (const RankingRow& row : screen.rows) {
-        ShowRow(row, shown);
-        if (EscPressed()) {
-            return false;
-        }
-    }
     return true;
 }
 
@@ -150,7 +131,8 @@ void SendReport(const std::vector<ReportLine>& lines) {
         }
         FileErrorFlag = 0;
         if (line.kind != ReportLine::Kind::HeaderStart) {
-            break;
+            EndPrintJob();  // the user has been asked once for this failure
+            return;
         }
         skippingHeader = true;
     }
@@ -198,10 +180,21 @@ bool HandlePrompt(RankingsScreen& screen) {
     } else if (choice == 'P' || choice == 'p') {
         PrintRankings(screen);
     }
-    return ShowRowsAgain(screen);
+    return ShowRankingRows(screen.rows);
 }
 
 }  // namespace
+
+bool ShowRankingRows(const RankingRows& rows) {
+    int16_t shown = 0;
+    for (const RankingRow& row : rows) {
+        ShowRow(row, shown);
+        if (EscPressed()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void ShowGolferRankings() {
     RankingsScreen screen;
