@@ -70,21 +70,6 @@ std::string Centred(const std::string& text) {
     return std::string(static_cast<size_t>(std::max<int16_t>(col - 1, 0)), ' ') + text;
 }
 
-void AppendHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
-                  const std::string& printedOn) {
-    using Kind = ReportLine::Kind;
-    const std::string rankedLine = "Ranked By: " + rankedBy;
-    lines.push_back({Centred("Tallyholm"), Kind::HeaderStart});
-    lines.push_back({Centred("Golfer Rankings"), Kind::Header});
-    lines.push_back({Centred("Printed On: " + printedOn), Kind::Header});
-    lines.push_back({Centred(rankedLine), Kind::Header});
-    lines.push_back({Centred(std::string(rankedLine.size(), '-')), Kind::Header});
-    lines.push_back({"", Kind::Header});
-    for (const std::string& heading : kScreenHeadings) {
-        lines.push_back({ReplacedBars(heading, static_cast<int>(heading.size())), Kind::Header});
-    }
-}
-
 }  // namespace
 
 RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& input) {
@@ -178,14 +163,29 @@ const std::array<std::string, 3>& RankingHeadings() {
     return kScreenHeadings;
 }
 
+void PrintRankingsHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
+                         const std::string& printedOn) {
+    using Kind = ReportLine::Kind;
+    const std::string rankedLine = "Ranked By: " + rankedBy;
+    lines.push_back({Centred("Tallyholm"), Kind::HeaderStart});
+    lines.push_back({Centred("Golfer Rankings"), Kind::Header});
+    lines.push_back({Centred("Printed On: " + printedOn), Kind::Header});
+    lines.push_back({Centred(rankedLine), Kind::Header});
+    lines.push_back({Centred(std::string(rankedLine.size(), '-')), Kind::Header});
+    lines.push_back({"", Kind::Header});
+    for (const std::string& heading : kScreenHeadings) {
+        lines.push_back({ReplacedBars(heading, static_cast<int>(heading.size())), Kind::Header});
+    }
+}
+
 std::vector<ReportLine> GolferRankingsLines(const RankingRows& rows, const std::string& rankedBy,
                                             const std::string& printedOn) {
     std::vector<ReportLine> lines;
-    AppendHeader(lines, rankedBy, printedOn);
+    PrintRankingsHeader(lines, rankedBy, printedOn);
     int lineCount = kFirstLineAfterHeader;
     for (size_t r = 0; r < rows.size(); ++r) {
         if (lineCount > kLastLineOfPage) {
-            AppendHeader(lines, rankedBy, printedOn);
+            PrintRankingsHeader(lines, rankedBy, printedOn);
             lineCount = kFirstLineAfterHeader;
         }
         lines.push_back({ReplacedBars(RankingLine(rows[r]), 4), ReportLine::Kind::Row});

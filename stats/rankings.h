@@ -70,6 +70,12 @@ struct ReportLine {
     Kind kind = Kind::Row;
 };
 
+// The header of a page of the report, appended to its lines: the title lines centred on 80
+// columns ("Tallyholm", "Golfer Rankings", the date as "mm-dd-yyyy", the criterion ranked by
+// and a rule as long), an empty line and the column headings with "|".
+void PrintRankingsHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
+                         const std::string& printedOn);
+
 // The "Golfer Rankings" report: each page a header (title lines centred on 80 columns, the
 // date as "mm-dd-yyyy", the criterion ranked by, the column headings with "|") and at most
 // 47 rows, each page ended by a form feed line.
