@@ -44,7 +44,8 @@ const std::array<std::string, 3> kScreenHeadings = {
 constexpr int kFirstLineAfterHeader = 9;
 constexpr int kLastLineOfPage = 55;
 
-const std::string kFormFeed = "\f";
+// A page ends with a line holding the form feed alone.
+const std::string kFormFeed = "\f\n";
 
 float HandicapValue(const Handicap& handicap) {
     return handicap ? static_cast<float>(*handicap) : kNoHandicap;
@@ -163,47 +164,37 @@ const std::array<std::string, 3>& RankingHeadings() {
     return kScreenHeadings;
 }
 
-void PrintRankingsHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
+void PrintRankingsHeader(std::string& report, const std::string& rankedBy,
                          const std::string& printedOn) {
-    using Kind = ReportLine::Kind;
     const std::string rankedLine = "Ranked By: " + rankedBy;
-    lines.push_back({Centred("Tallyholm"), Kind::HeaderStart});
-    lines.push_back({Centred("Golfer Rankings"), Kind::Header});
-    lines.push_back({Centred("Printed On: " + printedOn), Kind::Header});
-    lines.push_back({Centred(rankedLine), Kind::Header});
-    lines.push_back({Centred(std::string(rankedLine.size(), '-')), Kind::Header});
-    lines.push_back({"", Kind::Header});
+    for (const std::string& title : {std::string("Tallyholm"), std::string("Golfer Rankings"),
+                                     "Printed On: " + printedOn, rankedLine,
+                                     std::string(rankedLine.size(), '-')}) {
+        report += Centred(title) + "\n";
+    }
+    report += "\n";
     for (const std::string& heading : kScreenHeadings) {
-        lines.push_back({ReplacedBars(heading, static_cast<int>(heading.size())), Kind::Header});
+        report += ReplacedBars(heading, static_cast<int>(heading.size())) + "\n";
     }
-}
-
-std::vector<ReportLine> GolferRankingsLines(const RankingRows& rows, const std::string& rankedBy,
-                                            const std::string& printedOn) {
-    std::vector<ReportLine> lines;
-    PrintRankingsHeader(lines, rankedBy, printedOn);
-    int lineCount = kFirstLineAfterHeader;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (lineCount > kLastLineOfPage) {
-            PrintRankingsHeader(lines, rankedBy, printedOn);
-            lineCount = kFirstLineAfterHeader;
-        }
-        lines.push_back({ReplacedBars(RankingLine(rows[r]), 4), ReportLine::Kind::Row});
-        if (++lineCount > kLastLineOfPage) {
-            lines.push_back({kFormFeed, ReportLine::Kind::FormFeed});
-        }
-    }
-    lines.push_back({kFormFeed, ReportLine::Kind::FormFeed});
-    return lines;
 }
 
 std::string GolferRankingsReport(const RankingRows& rows, const std::string& rankedBy,
                                  const std::string& printedOn) {
-    std::string text;
-    for (const ReportLine& line : GolferRankingsLines(rows, rankedBy, printedOn)) {
-        text += line.text + "\n";
+    std::string report;
+    PrintRankingsHeader(report, rankedBy, printedOn);
+    int lineCount = kFirstLineAfterHeader;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (lineCount > kLastLineOfPage) {
+            PrintRankingsHeader(report, rankedBy, printedOn);
+            lineCount = kFirstLineAfterHeader;
+        }
+        report += ReplacedBars(RankingLine(rows[r]), 4) + "\n";
+        if (++lineCount > kLastLineOfPage) {
+            report += kFormFeed;
+        }
     }
-    return text;
+    report += kFormFeed;
+    return report;
 }
 
 }  // namespace tlh

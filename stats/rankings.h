@@ -58,31 +58,15 @@ std::string RankingLine(const RankingRow& row);
 // The three column headings over the rows, as the screen shows them.
 const std::array<std::string, 3>& RankingHeadings();
 
-// A line of the printed report and what it is to the printing.
-struct ReportLine {
-    enum class Kind : uint8_t {
-        HeaderStart,  // the first line of a page's header
-        Header,
-        Row,
-        FormFeed,
-    };
-    std::string text;  // code page 437, without its line end
-    Kind kind = Kind::Row;
-};
-
-// The header of a page of the report, appended to its lines: the title lines centred on 80
+// The header of a page of the report, appended to its text: the title lines centred on 80
 // columns ("Tallyholm", "Golfer Rankings", the date as "mm-dd-yyyy", the criterion ranked by
-// and a rule as long), an empty line and the column headings with "|".
-void PrintRankingsHeader(std::vector<ReportLine>& lines, const std::string& rankedBy,
+// and a rule as long), an empty line and the column headings with "|". Code page 437, a "\n"
+// after every line.
+void PrintRankingsHeader(std::string& report, const std::string& rankedBy,
                          const std::string& printedOn);
 
-// The "Golfer Rankings" report: each page a header (title lines centred on 80 columns, the
-// date as "mm-dd-yyyy", the criterion ranked by, the column headings with "|") and at most
-// 47 rows, each page ended by a form feed line.
-std::vector<ReportLine> GolferRankingsLines(const RankingRows& rows, const std::string& rankedBy,
-                                            const std::string& printedOn);
-
-// The same report as one text, a "\n" after every line.
+// The "Golfer Rankings" report as the printer is to receive it: each page a header and at
+// most 47 rows, each page ended by a form feed line ("\f\n").
 std::string GolferRankingsReport(const RankingRows& rows, const std::string& rankedBy,
                                  const std::string& printedOn);
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/files.h"
-#include "platform/dos.h"
 #include "platform/keycodes.h"
+#include "platform/printer.h"
 #include "platform/services.h"
 #include "stats/rankings.h"
 #include "ui/errors.h"
@@ -99,50 +99,15 @@ bool BuildRows(RankingsScreen& screen) {
 
 // ---- Printing -----------------------------------------------------------------------------
 
-// Puts the report handler in force for the printing and the one before back after it.
-class ReportHandlerScope {
-public:
-    ReportHandlerScope() : previous(ErrorHandlerInForce()) {
-        InstallErrorHandler(ErrorHandlerKind::Report);
-    }
-    ~ReportHandlerScope() { InstallErrorHandler(previous); }
-    ReportHandlerScope(const ReportHandlerScope&) = delete;
-    ReportHandlerScope& operator=(const ReportHandlerScope&) = delete;
-
-private:
-    ErrorHandlerKind previous;
-};
-
-// Sends the report a line at a time, each under the report handler. A failing first line of
-// a header leaves out the rest of that header and the rows still go; any other failing line
-// ends the report there, since every further line would only ask the question again.
-void SendReport(const std::vector<ReportLine>& lines) {
-    const ReportHandlerScope handler;
-    FileErrorFlag = 0;
-    bool skippingHeader = false;
-    for (const ReportLine& line : lines) {
-        if (line.kind == ReportLine::Kind::Header && skippingHeader) {
-            continue;
-        }
-        skippingHeader = false;
-        CheckStep(PrinterPrint(line.text));
-        if (FileErrorFlag == 0) {
-            continue;
-        }
-        FileErrorFlag = 0;
-        if (line.kind != ReportLine::Kind::HeaderStart) {
-            EndPrintJob();  // the user has been asked once for this failure
-            return;
-        }
-        skippingHeader = true;
-    }
-    CheckStep(EndPrintJob());
-    FileErrorFlag = 0;
-}
-
+// The report goes to the printer as one job under the report handler: a printer that is not
+// there or fails is asked about once, and the rankings stand on the screen again after.
 void PrintRankings(const RankingsScreen& screen) {
-    SendReport(GolferRankingsLines(screen.rows, RankingCriterionName(screen.rankedBy),
-                                   SystemDate()));
+    const ErrorHandlerKind previous = ErrorHandlerInForce();
+    InstallErrorHandler(ErrorHandlerKind::Report);
+    CheckStep(PrintReport(GolferRankingsReport(
+        screen.rows, RankingCriterionName(screen.rankedBy), SystemDate())));
+    FileErrorFlag = 0;
+    InstallErrorHandler(previous);
 }
 
 // ---- The prompt loop ----------------------------------------------------------------------

@@ -132,23 +132,30 @@ TEST(GolferRankingsReportTest, PrintsAHeaderAndTheRowsAndEndsThePageWithAFormFee
                   "\f\n");
 }
 
-// A page holds 47 rows; the header comes again with the next row, and each page ends with a
-// form feed line.
-TEST(GolferRankingsReportTest, FiftyRowsPrintOnTwoPages) {
-    RankingRows rows(50, Row("X"));
-    const std::vector<ReportLine> lines = GolferRankingsLines(rows, "Unsorted", "12-20-2026");
-    std::string kinds;
-    for (const ReportLine& line : lines) {
-        const char kind[] = {'H', 'h', 'r', 'f'};
-        kinds.push_back(kind[static_cast<size_t>(line.kind)]);
+// A page holds 47 rows and ends with a form feed line; the header comes again with the next
+// row, so 47 rows end with two form feeds and 48 put one row on a second page.
+TEST(GolferRankingsReportTest, APageHoldsFortySevenRows) {
+    const std::string row =
+        "X                   |   0   0   0|  0.0  0.0  0.0|  0.0  0.0  0.0|   NA    NA\n";
+    std::string page;
+    for (int r = 0; r < 47; ++r) {
+        page += row;
     }
-    EXPECT_EQ(kinds, "H" + std::string(8, 'h') + std::string(47, 'r') + "f" + "H" +
-                         std::string(8, 'h') + std::string(3, 'r') + "f");
-    EXPECT_EQ(lines[56].text, "\f");
-    EXPECT_EQ(lines[57].text, lines[0].text);
-
-    EXPECT_EQ(GolferRankingsReport({}, "Eighteen + - Par", "12-20-2026"),
-              std::string(kHeader) + "\f\n");
+    struct Case {
+        size_t rows;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, std::string(kHeader) + "\f\n"},
+        {47, kHeader + page + "\f\n\f\n"},
+        {48, kHeader + page + "\f\n" + kHeader + row + "\f\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GolferRankingsReport(RankingRows(c.rows, Row("X")), "Eighteen + - Par",
+                                       "12-20-2026"),
+                  c.text)
+            << c.rows;
+    }
 }
 
 }  // namespace

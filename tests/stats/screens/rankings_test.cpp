@@ -11,6 +11,7 @@
 #include "data/files.h"
 #include "platform/services.h"
 #include "tests/stats/screens/stats_screens_fixture.h"
+#include "ui/errors.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
@@ -274,38 +275,27 @@ TEST_F(RankingsTest, FiftyGolfersPrintOnTwoPages) {
                              rows.substr(page) + "\f\n");
 }
 
-// A printer that fails on the header's first line: the question, then the rest of that
-// header is left out and the rows are still sent.
-TEST_F(RankingsTest, APrinterFailingOnTheHeaderLeavesOutTheHeaderAndSendsTheRows) {
-    machine.config.printer = data.File("no-such-directory/printer.txt");
-    std::string question;
-    HelpTopicsHook = [&] {
-        question = ScreenAt(21, 19, 44);
-        machine.config.printer = data.File("printer.txt");  // the printer comes back
-    };
-    AfterThePass().Type("x").Type("p").Extended(59).Type("n");
-    RunToTheWait();
-    EXPECT_EQ(question, "│Device I/O Error - Return to DOS? (Yes/no)│");
-    EXPECT_EQ(FileErrorFlag, 0);
-    EXPECT_EQ(Printed(),
-              "ANN                 |  12   0  12|  3.0  5.2  5.0|  2.4  0.0  2.4|  8.0   0.0\n"
-              "BOB                 |  18   0  18|  3.0  5.8  5.0|  0.0  0.0  0.0|   NA   0.0\n"
-              "CAL                 |   3   0   0|  3.0  4.6  5.0|  0.0  0.0  0.0|   NA   3.0\n"
-              "EVE                 |   0   0   0|  3.0  4.0  5.0|  0.0  0.0  0.0|  0.0   0.0\n"
-              "\f\n");
-}
-
-// A printer that fails on every line asks twice, for the header and for the first row, and
-// the report stops there; the rankings stand on the screen again.
-TEST_F(RankingsTest, APrinterThatKeepsFailingEndsTheReportAfterTheFirstRow) {
-    machine.config.printer = "/dev/full";
-    AfterThePass().Type("x").Type("p").Type("n").Type("n");
-    RunToTheWait();
-    EXPECT_EQ(console.ScriptLeft(), 0U);
-    EXPECT_EQ(FileErrorFlag, 0);
-    EXPECT_EQ(WindowCount, 1);
-    EXPECT_EQ(RowAt(7), kAnn);
-    EXPECT_NE(ScreenText(20, 20).find("Press any key to continue"), std::string::npos);
+// A printer that cannot be opened, a device that fails while it takes the report, and a
+// command that fails: each is asked about once, "N" goes on, and the rankings stand on the
+// screen again.
+TEST_F(RankingsTest, AFailingPrinterIsAskedAboutOnceAndTheRankingsComeBack) {
+    const std::string targets[] = {data.File("no-such-directory/printer.txt"), "/dev/full",
+                                   "|exit 3"};
+    for (const std::string& target : targets) {
+        ResetWindows();
+        machine.config.printer = target;
+        std::string question;
+        HelpTopicsHook = [&] { question = ScreenAt(21, 19, 44); };
+        AfterThePass().Type("x").Type("p").Extended(59).Type("n");
+        RunToTheWait();
+        EXPECT_EQ(question, "│Device I/O Error - Return to DOS? (Yes/no)│") << target;
+        EXPECT_EQ(console.ScriptLeft(), 0U) << target;
+        EXPECT_EQ(FileErrorFlag, 0) << target;
+        EXPECT_EQ(HandlerInForce, ErrorHandlerKind::File) << target;
+        EXPECT_EQ(WindowCount, 1) << target;
+        EXPECT_EQ(RowAt(7), kAnn) << target;
+        EXPECT_NE(ScreenText(20, 20).find("Press any key to continue"), std::string::npos);
+    }
 }
 
 }  // namespace
