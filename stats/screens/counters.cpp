@@ -13,7 +13,9 @@
 #include "platform/services.h"
 #include "ui/message.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/statusline.h"
 #include "ui/windows.h"
 
 namespace tlh {
@@ -49,9 +51,7 @@ bool CountsForTable(const RoundRecord& round) {
 bool StatisticsAvailable() {
     const bool any = std::any_of(RoundTable.begin() + 1, RoundTable.end(), CountsForCharts);
     if (!any) {
-        std::string text = "No Statistics Available";
-        std::string answer;
-        MessageBox(text, answer, "");
+        ShowNotice("No Statistics Available");
     }
     return any;
 }
@@ -127,7 +127,7 @@ void DrawTableLine(int16_t slot, int16_t row, TableFigures& figures) {
     const RoundRecord& round = RoundTable[static_cast<size_t>(slot)];
     ScreenPrint(row, 3, 13, kBlue, FormatNumber("##", slot));
     ScreenPrint(row, 7, 13, kBlue, round.date);
-    ScreenPrint(25, 22, 0, 7, FormatNumber("##", slot));
+    ShowStatusItem(slot);
     for (int16_t k = 1; k <= kCounters; ++k) {
         const int16_t value = round.statistics[static_cast<size_t>(k)];
         ScreenPrint(row, static_cast<int16_t>(10 * k + 6), 11, kBlue, FormatNumber("####", value));
@@ -240,7 +240,7 @@ void OpenChartWindows() {
         const auto i = static_cast<size_t>(k);
         OpenWindow(kChartTop[i], kChartLeft[i], 12, 21, ColourAttribute(14, kBlue), 4, 0,
                    ExplodeWindows);
-        WindowTitle(2, "\xB5" + TrimmedNameOf(k) + "\xC6");
+        WindowTitle(2, FrameTitle(TrimmedNameOf(k)));
     }
 }
 
@@ -290,8 +290,8 @@ void ShowStatisticsTable() {
         return;
     }
     OpenWindow(2, 2, 22, 79, ColourAttribute(14, kBlue), 2, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5View Statistics\xC6");
-    WindowTitle(5, "\xB5Press Any Key to Pause\xC6");
+    WindowTitle(2, FrameTitle("View Statistics"));
+    WindowTitle(5, FrameTitle("Press Any Key to Pause"));
     DrawTableHeadings();
     TableFigures figures{};
     const int16_t rounds = ListCounterRounds(figures);
@@ -302,7 +302,7 @@ void ShowStatisticsTable() {
     if (rounds > 0) {
         DrawTableSummary(figures, rounds);
     }
-    WindowTitle(5, "\xB5Press Any Key to Continue\xC6");
+    WindowTitle(5, FrameTitle("Press Any Key to Continue"));
     std::string key;
     GetKey(key);
     CloseWindow();
@@ -359,7 +359,7 @@ void BarChart(std::span<const int16_t> values, int16_t bottomRow, int16_t leftCo
 void ZoomStatisticsGraph(int16_t counter) {
     OpenWindow(2, 1, 24, 80, ColourAttribute(13, kBlue), 0, 0, ExplodeWindows);
     OpenWindow(3, 6, 22, 73, ColourAttribute(14, kBlue), 4, 0, ExplodeWindows);
-    WindowTitle(2, "\xB5" + TrimmedNameOf(counter) + "\xC6");
+    WindowTitle(2, FrameTitle(TrimmedNameOf(counter)));
     const int16_t used = RoundCount();
     const int16_t first = used > kZoomSlots - 1 ? static_cast<int16_t>(used - kZoomSlots + 1)
                                                 : int16_t{1};

@@ -13,6 +13,7 @@
 #include "stats/rankings.h"
 #include "ui/errors.h"
 #include "ui/message.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -41,8 +42,8 @@ void Write(int16_t row, int16_t col, const std::string& text) {
 
 void OpenRankingsWindow() {
     OpenWindow(3, 1, 18, 80, ColourAttribute(0, 7), 2, 0, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Displaying Summaries for all Golfers on all Courses" "\xC6");
-    WindowTitle(5, "\xB5" "Press ESC to Exit" "\xC6");
+    WindowTitle(2, FrameTitle("Displaying Summaries for all Golfers on all Courses"));
+    WindowTitle(5, FrameTitle("Press ESC to Exit"));
     const auto& headings = RankingHeadings();
     for (size_t i = 0; i < headings.size(); ++i) {
         Write(static_cast<int16_t>(kHeadingRow + i), kRowCol, headings[i]);
@@ -115,7 +116,7 @@ void PrintRankings(const RankingsScreen& screen) {
 // The sort window's one key.
 char AskSortOrPrint() {
     OpenWindow(7, 10, 15, 40, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
-    WindowTitle(2, "\xB5" "Select Sort Criteria" "\xC6");
+    WindowTitle(2, FrameTitle("Select Sort Criteria"));
     for (int16_t c = 1; c <= kSortCriteria; ++c) {
         Write(static_cast<int16_t>(7 + c), 11,
               std::to_string(c) + ".  " + RankingCriterionName(c));
@@ -132,7 +133,7 @@ char AskSortOrPrint() {
 
 // Answers false when the user leaves the rankings.
 bool HandlePrompt(RankingsScreen& screen) {
-    WindowTitle(5, "\xB5" "Press any key to continue" "\xC6");
+    WindowTitle(5, FrameTitle("Press any key to continue"));
     std::string key;
     GetKey(key);
     if (!key.empty() && key[0] == Ascii::Esc) {
