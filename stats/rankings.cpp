@@ -30,6 +30,7 @@ const std::array<std::string, kUnsorted + 1> kCriterionNames = {
 
 // The heading lines are built from these pieces on screen and on paper alike; the paper has
 // "|" where the screen has "│".
+// clang-format off
 const std::array<std::string, 3> kScreenHeadings = {
     "Golfer Name:       " " \xB3   " "+ - Par  " "\xB3" "    Avgerage   " "\xB3"
     " Avg. Deviation" "\xB3 " " Handicaps",
@@ -38,6 +39,7 @@ const std::array<std::string, 3> kScreenHeadings = {
     "-------------------" "-\xB3---" "---------" "\xB3" "---------------" "\xB3"
     "---------------" "\xB3-" "-----------",
 };
+// clang-format on
 
 // The rows of a page of the report, after its nine header lines: 47, so that the line count
 // (9 after the header) passes 55 with the last of them.
@@ -167,9 +169,9 @@ const std::array<std::string, 3>& RankingHeadings() {
 void PrintRankingsHeader(std::string& report, const std::string& rankedBy,
                          const std::string& printedOn) {
     const std::string rankedLine = "Ranked By: " + rankedBy;
-    for (const std::string& title : {std::string("Tallyholm"), std::string("Golfer Rankings"),
-                                     "Printed On: " + printedOn, rankedLine,
-                                     std::string(rankedLine.size(), '-')}) {
+    for (const std::string& title :
+         {std::string("Tallyholm"), std::string("Golfer Rankings"), "Printed On: " + printedOn,
+          rankedLine, std::string(rankedLine.size(), '-')}) {
         report += Centred(title) + "\n";
     }
     report += "\n";

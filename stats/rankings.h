@@ -23,9 +23,9 @@ inline constexpr int16_t kSortCriteria = 8;
 inline constexpr int16_t kUnsorted = 9;
 
 struct RankingRow {
-    std::string golferName;             // 20 characters, as the golfer list holds it
-    CourseSummaryTableType summary{};   // rows and columns from 1, as the summary fills it
-    float allHandicap = kNoHandicap;    // eighteen holes over all courses
+    std::string golferName;            // 20 characters, as the golfer list holds it
+    CourseSummaryTableType summary{};  // rows and columns from 1, as the summary fills it
+    float allHandicap = kNoHandicap;   // eighteen holes over all courses
     float nineHandicap = kNoHandicap;
     std::string line;  // RankingLine of the values above, kept for showing the row again
 };

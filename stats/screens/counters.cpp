@@ -361,8 +361,8 @@ void ZoomStatisticsGraph(int16_t counter) {
     OpenWindow(3, 6, 22, 73, ColourAttribute(14, kBlue), 4, 0, ExplodeWindows);
     WindowTitle(2, FrameTitle(TrimmedNameOf(counter)));
     const int16_t used = RoundCount();
-    const int16_t first = used > kZoomSlots - 1 ? static_cast<int16_t>(used - kZoomSlots + 1)
-                                                : int16_t{1};
+    const int16_t first =
+        used > kZoomSlots - 1 ? static_cast<int16_t>(used - kZoomSlots + 1) : int16_t{1};
     const std::vector<int16_t> values = CounterValues(counter, first, used);
     const Range range = RangeOf(values);
     const float step = (range.max - range.min) / 21.0F;

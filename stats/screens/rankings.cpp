@@ -105,8 +105,8 @@ bool BuildRows(RankingsScreen& screen) {
 void PrintRankings(const RankingsScreen& screen) {
     const ErrorHandlerKind previous = ErrorHandlerInForce();
     InstallErrorHandler(ErrorHandlerKind::Report);
-    CheckStep(PrintReport(GolferRankingsReport(
-        screen.rows, RankingCriterionName(screen.rankedBy), SystemDate())));
+    CheckStep(PrintReport(
+        GolferRankingsReport(screen.rows, RankingCriterionName(screen.rankedBy), SystemDate())));
     FileErrorFlag = 0;
     InstallErrorHandler(previous);
 }
@@ -118,8 +118,7 @@ char AskSortOrPrint() {
     OpenWindow(7, 10, 15, 40, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Select Sort Criteria"));
     for (int16_t c = 1; c <= kSortCriteria; ++c) {
-        Write(static_cast<int16_t>(7 + c), 11,
-              std::to_string(c) + ".  " + RankingCriterionName(c));
+        Write(static_cast<int16_t>(7 + c), 11, std::to_string(c) + ".  " + RankingCriterionName(c));
     }
     Write(17, 11, " Options:");
     Write(18, 11, "     Enter Your Selection (1-8,P):");

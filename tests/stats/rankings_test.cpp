@@ -35,13 +35,19 @@ TEST(RankingRowTest, ShowsItsLineInSeventySevenColumns) {
         const char* line;
     };
     const Case cases[] = {
-        {{2.5F, -0.5F, 12.4F}, 8.0F, 0.0F,
+        {{2.5F, -0.5F, 12.4F},
+         8.0F,
+         0.0F,
          "ANN                 \xB3   2   0  12\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3"
          "  8.0   0.0"},
-        {{3.5F, -1.5F, -10.6F}, kNoHandicap, kNoHandicap,
+        {{3.5F, -1.5F, -10.6F},
+         kNoHandicap,
+         kNoHandicap,
          "ANN                 \xB3   4  -2 -11\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3"
          "   NA    NA"},
-        {{0.0F, 0.0F, 0.0F}, -4.0F, -12.0F,
+        {{0.0F, 0.0F, 0.0F},
+         -4.0F,
+         -12.0F,
          "ANN                 \xB3   0   0   0\xB3  3.1  4.5  5.0\xB3  1.0  0.5 12.3\xB3"
          " -4.0 -12.0"},
     };
@@ -151,9 +157,9 @@ TEST(GolferRankingsReportTest, APageHoldsFortySevenRows) {
         {48, kHeader + page + "\f\n" + kHeader + row + "\f\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GolferRankingsReport(RankingRows(c.rows, Row("X")), "Eighteen + - Par",
-                                       "12-20-2026"),
-                  c.text)
+        EXPECT_EQ(
+            GolferRankingsReport(RankingRows(c.rows, Row("X")), "Eighteen + - Par", "12-20-2026"),
+            c.text)
             << c.rows;
     }
 }

@@ -90,8 +90,8 @@ protected:
 // Oak Vale's round and a Pine Hill round without counters are not listed.
 TEST_F(CounterScreenTest, TheTableListsEachRoundAndSummarisesTheColumns) {
     ProgramDefaults.newestDate = "24-12-31";
-    ProgramDefaults.statisticNames = {"", "Fairways", "Proximity", "Putts", "Trouble",
-                                      "BadChips", "Penalties"};
+    ProgramDefaults.statisticNames = {"",        "Fairways", "Proximity", "Putts",
+                                      "Trouble", "BadChips", "Penalties"};
     AddCounted("24-01-01", 81, {7, 3, 30, 2, 1, 0});
     AddCounted("24-01-02", 90, {9, 9, 9, 9, 9, 9}, "Oak Vale");
     AddEighteenOfTotal("Pine Hill", "24-01-03", 85);
@@ -122,12 +122,12 @@ TEST_F(CounterScreenTest, TheTableListsEachRoundAndSummarisesTheColumns) {
               " ║   HIGHEST:    10         4        32         6         2         4        81║\n"
               " ║    LOWEST:     7         2        28         1         0         0        40║\n"
               " ╚═════════════════════════╡Press Any Key to Continue╞═════════════════════════╝");
-    EXPECT_EQ(ScreenAttrs(3, 4, 1), "1A");     // headings
-    EXPECT_EQ(ScreenAttrs(4, 3, 1), "1E");     // the rules
+    EXPECT_EQ(ScreenAttrs(3, 4, 1), "1A");                       // headings
+    EXPECT_EQ(ScreenAttrs(4, 3, 1), "1E");                       // the rules
     EXPECT_EQ(ScreenAttrs(5, 3, 2), "1D 1D");                    // the slot
     EXPECT_EQ(ScreenAttrs(5, 7, 8), "1D 1D 1D 1D 1D 1D 1D 1D");  // the date
-    EXPECT_EQ(ScreenAttrs(5, 16, 4), "1B 1B 1B 1B");  // a counter
-    EXPECT_EQ(ScreenAttrs(5, 76, 4), "1D 1D 1D 1D");  // the stroke total
+    EXPECT_EQ(ScreenAttrs(5, 16, 4), "1B 1B 1B 1B");             // a counter
+    EXPECT_EQ(ScreenAttrs(5, 76, 4), "1D 1D 1D 1D");             // the stroke total
     EXPECT_EQ(ScreenAttrs(19, 14, 6), "1A 1A 1A 1A 1A 1A");
     EXPECT_EQ(ScreenAt(25, 22, 2), " 5");
 }
@@ -135,8 +135,8 @@ TEST_F(CounterScreenTest, TheTableListsEachRoundAndSummarisesTheColumns) {
 // The heading of a counter is centred on nine columns, half a blank rounded to even; a name
 // longer than nine from a hand-edited default.dft keeps to its nine.
 TEST_F(CounterScreenTest, TheTableCentresEachNameOverItsColumn) {
-    ProgramDefaults.statisticNames = {"", "Putts", "BadChips", "Trouble", "A", "Sixsix",
-                                      "MuchTooLongName"};
+    ProgramDefaults.statisticNames = {"",  "Putts",  "BadChips",       "Trouble",
+                                      "A", "Sixsix", "MuchTooLongName"};
     AddCounted(DateOf(0), 80, {1, 2, 3, 4, 5, 6});
     RunToTheWait(ShowStatisticsTable);
     EXPECT_EQ(ScreenAt(3, 15, 65),
@@ -151,7 +151,7 @@ TEST_F(CounterScreenTest, TheTableKeepsTheLastThirteenRoundsInView) {
     RunToTheWait(ShowStatisticsTable);
     EXPECT_EQ(ScreenAt(5, 3, 20), " 3  24-01-03    3   ");
     EXPECT_EQ(ScreenAt(17, 3, 20), "15  24-01-15   15   ");
-    EXPECT_EQ(ScreenAt(19, 14, 6), "   8.0");   // 1 to 15
+    EXPECT_EQ(ScreenAt(19, 14, 6), "   8.0");  // 1 to 15
     EXPECT_EQ(ScreenAt(20, 14, 6), " 120.0");
     EXPECT_EQ(ScreenAt(22, 16, 4), "   1");
     EXPECT_EQ(ScreenAt(19, 74, 6), "  87.0");  // 80 to 94
@@ -196,13 +196,19 @@ TEST_F(CounterScreenTest, BothScreensNeedARoundWithCountersBeforeTheNewestDate) 
     };
     const Case cases[] = {
         {"table, all on newestDate", ShowStatisticsTable,
-         [] { AddCounted("29-12-31", 80, {1, 1, 1, 1, 1, 1}); }},
+         [] {
+             AddCounted("29-12-31", 80, {1, 1, 1, 1, 1, 1});
+         }},
         {"graph, all on newestDate", ShowStatisticsGraph,
-         [] { AddCounted("29-12-31", 80, {1, 1, 1, 1, 1, 1}); }},
+         [] {
+             AddCounted("29-12-31", 80, {1, 1, 1, 1, 1, 1});
+         }},
         {"graph, no counters entered", ShowStatisticsGraph,
          [] { AddEighteenOfTotal("Pine Hill", DateOf(0), 80); }},
         {"table, counters on another course", ShowStatisticsTable,
-         [] { AddCounted(DateOf(0), 80, {1, 1, 1, 1, 1, 1}, "Oak Vale"); }},
+         [] {
+             AddCounted(DateOf(0), 80, {1, 1, 1, 1, 1, 1}, "Oak Vale");
+         }},
     };
     for (const Case& c : cases) {
         StartOver();
@@ -222,13 +228,14 @@ TEST_F(CounterScreenTest, BothScreensNeedARoundWithCountersBeforeTheNewestDate) 
 // Counter k of round r is r + k - 1: twenty rounds show rounds 2 to 20 in 19 bars, scaled
 // from their own minimum to their maximum.
 TEST_F(CounterScreenTest, TheChartsShowTheLastNineteenRoundsOfEachCounter) {
-    ProgramDefaults.statisticNames = {"", "Fairways", "Proximity", "Putts", "Trouble",
-                                      "BadChips", "Penalties"};
+    ProgramDefaults.statisticNames = {"",        "Fairways", "Proximity", "Putts",
+                                      "Trouble", "BadChips", "Penalties"};
     for (int r = 1; r <= 20; ++r) {
         const auto v = static_cast<int16_t>(r);
-        AddCounted(DateOf(r), 80, {v, static_cast<int16_t>(v + 1), static_cast<int16_t>(v + 2),
-                                   static_cast<int16_t>(v + 3), static_cast<int16_t>(v + 4),
-                                   static_cast<int16_t>(v + 5)});
+        AddCounted(DateOf(r), 80,
+                   {v, static_cast<int16_t>(v + 1), static_cast<int16_t>(v + 2),
+                    static_cast<int16_t>(v + 3), static_cast<int16_t>(v + 4),
+                    static_cast<int16_t>(v + 5)});
     }
     RunToTheWait(ShowStatisticsGraph);
     EXPECT_EQ(ScreenAt(1, 50, 21), "Keys: Alt 1,2,3,4,5,6");
@@ -290,8 +297,8 @@ TEST_F(CounterScreenTest, TheChartsLeaveOutARoundOnTheNewestDate) {
 // Alt 1 to Alt 6, or a click on the digit of the key hint, zoom a chart and come back to the
 // charts; any other key or click leaves them, F1 and its click at the bar's end included.
 TEST_F(CounterScreenTest, TheKeyHintAndTheAltDigitsZoomAChartAndAnythingElseLeaves) {
-    ProgramDefaults.statisticNames = {"", "Fairways", "Proximity", "Putts", "Trouble",
-                                      "BadChips", "Penalties"};
+    ProgramDefaults.statisticNames = {"",        "Fairways", "Proximity", "Putts",
+                                      "Trouble", "BadChips", "Penalties"};
     AddAlike(2, 3);
     struct Case {
         const char* what;

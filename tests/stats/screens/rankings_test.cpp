@@ -132,9 +132,8 @@ TEST_F(RankingsTest, TheFirstPassListsEveryGolferWithRoundsAndEndsWithTwoTones) 
 // Thirteen rows fill the list; each further golfer scrolls it up a line.
 TEST_F(RankingsTest, RowsScrollOnceTheListIsFull) {
     for (int g = 0; g < 12; ++g) {
-        ListGolfer("Zed" + std::to_string(10 + g), [] {
-            AddEighteenOfTotal("Pine Hill", DateOf(0), 72);
-        });
+        ListGolfer("Zed" + std::to_string(10 + g),
+                   [] { AddEighteenOfTotal("Pine Hill", DateOf(0), 72); });
     }
     RunToTheWait();
     EXPECT_EQ(RowAt(7).substr(0, 5), "EVE  ");  // ANN, BOB and CAL went off the top
@@ -265,8 +264,8 @@ TEST_F(RankingsTest, FiftyGolfersPrintOnTwoPages) {
     for (int g = 10; g < 60; ++g) {
         const std::string name = "G" + std::to_string(g);
         ListGolfer(name, [] { AddEighteenOfTotal("Pine Hill", DateOf(0), 72); });
-        rows += name +
-                "                 |   0   0   0|  3.0  4.0  5.0|  0.0  0.0  0.0|   NA    NA\n";
+        rows +=
+            name + "                 |   0   0   0|  3.0  4.0  5.0|  0.0  0.0  0.0|   NA    NA\n";
     }
     AfterThePass().Type("x").Type("p");
     RunToTheWait();
