@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "graphs/dist.h"
 #include "platform/services.h"
 #include "tests/stats/screens/stats_screens_fixture.h"
 #include "ui/errors.h"
@@ -295,6 +296,22 @@ TEST_F(RankingsTest, AFailingPrinterIsAskedAboutOnceAndTheRankingsComeBack) {
         EXPECT_EQ(RowAt(7), kAnn) << target;
         EXPECT_NE(ScreenText(20, 20).find("Press any key to continue"), std::string::npos);
     }
+}
+
+// Alt G in the score distribution opens the rankings; Esc there gives the distribution back,
+// with the golfer selected before and his rounds.
+TEST_F(RankingsTest, AltGInTheScoreDistributionOpensTheRankings) {
+    std::string seen;
+    HelpTopicsHook = [&] { seen = ScreenText(3, 3); };
+    console.Alt('g');
+    AfterThePass().Extended(59).Esc();
+    AllCoursesTypePercents percents{};
+    EXPECT_THROW(ShowScoreDistribution(0, percents), HeadlessInputExhausted);
+    EXPECT_NE(seen.find("Displaying Summaries for all Golfers on all Courses"), std::string::npos);
+    EXPECT_NE(ScreenText(1, 25).find("Score Distribution Graph"), std::string::npos);
+    EXPECT_EQ(ScreenAt(1, 50, 17), "Keys: Alt A,N,R,G");
+    EXPECT_EQ(CurrentSelection.golferName, Padded("Bob"));
+    EXPECT_EQ(RoundCount(), 2);
 }
 
 }  // namespace
