@@ -12,6 +12,7 @@
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
 #include "stats/roundstats.h"
+#include "stats/screens/rankings.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -171,10 +172,6 @@ void ShowNextCourse(DistributionScreen& screen) {
     OpenMessage(screen, name);
 }
 
-void ShowRankingsNotYet() {
-    ShowNotice("Golfer Rankings: not available in this version yet");
-}
-
 int16_t KeyOfBarClick(int16_t col) {
     switch (col) {
     case 60: return Scan::AltA;
@@ -192,7 +189,7 @@ bool HandleCommand(int16_t scan, DistributionScreen& screen) {
     case Scan::AltA: ShowAllCourses(screen); return true;
     case Scan::AltN: ShowNextCourse(screen); return true;
     case Scan::AltR: ShowRoundsChart(); return true;
-    case Scan::AltG: ShowRankingsNotYet(); return true;
+    case Scan::AltG: ShowGolferRankings(); return true;
     default: return false;
     }
 }

@@ -40,9 +40,10 @@ void Scroll(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t li
     for (int i = 0; i < height; ++i) {
         const int row = up ? r.top + i : r.bottom - i;
         const int from = up ? row + shift : row - shift;
-        for (int col = r.left; col <= r.right; ++col) {
-            const bool inside = from >= r.top && from <= r.bottom;
-            video.Put(row, col, inside ? video.At(from, col) : blank);
+        if (from >= r.top && from <= r.bottom) {
+            video.CopySpan(from, row, r.left, r.right);
+        } else {
+            video.FillSpan(row, r.left, r.right, blank);
         }
     }
 }

@@ -1,6 +1,9 @@
 // Video memory of text page 0 and its readers for tests and tools.
 #include "platform/video.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "platform/cp437.h"
 
 namespace tlh {
@@ -42,6 +45,27 @@ void VideoMemory::Fill(Cell cell) {
     cells.fill(cell);
     ++generation;
     MarkAllDirty();
+}
+
+void VideoMemory::CopySpan(int fromRow, int toRow, int left, int right) {
+    const auto from = cells.begin() + static_cast<std::ptrdiff_t>(Index(fromRow, left));
+    const auto to = cells.begin() + static_cast<std::ptrdiff_t>(Index(toRow, left));
+    const auto count = static_cast<std::ptrdiff_t>(right - left + 1);
+    if (!std::equal(from, from + count, to)) {
+        std::copy(from, from + count, to);
+        ++generation;
+        dirty |= 1u << (toRow - 1);
+    }
+}
+
+void VideoMemory::FillSpan(int row, int left, int right, Cell cell) {
+    const auto first = cells.begin() + static_cast<std::ptrdiff_t>(Index(row, left));
+    const auto last = first + static_cast<std::ptrdiff_t>(right - left + 1);
+    if (std::any_of(first, last, [cell](const Cell& c) { return c != cell; })) {
+        std::fill(first, last, cell);
+        ++generation;
+        dirty |= 1u << (row - 1);
+    }
 }
 
 std::string VideoMemory::Text(int firstRow, int lastRow) const {

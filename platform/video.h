@@ -35,6 +35,10 @@ public:
     const Cell& At(int row, int col) const;
     void Put(int row, int col, Cell cell);
     void Fill(Cell cell);
+    // Columns left..right of a row written over the same columns of another, or filled with
+    // one cell, as the BIOS scroll moves them; the span must lie on the screen.
+    void CopySpan(int fromRow, int toRow, int left, int right);
+    void FillSpan(int row, int left, int right, Cell cell);
 
     // A mark per row changed since the console last presented it.
     uint32_t DirtyRows() const { return dirty; }

@@ -13,6 +13,7 @@
 #include "settings/defaults.h"
 #include "settings/names.h"
 #include "shell/menu_tables.h"
+#include "stats/screens/counters.h"
 #include "stats/screens/listrounds.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -84,7 +85,9 @@ bool RunRoundsCommand(int16_t item) {
         break;
     }
     case 5: ShowHoleByHole(); break;
+    case 6: ShowStatisticsGraph(); break;
     case 7: ListRounds(); break;
+    case 8: ShowStatisticsTable(); break;
     case 9: RunOnPickedRound(ModifyRound); break;
     default: NotYetAvailable(Menu::Rounds, item); break;
     }

@@ -2,7 +2,10 @@
 // figures combined by each course's share of rounds. Owns CourseSummaryTable.
 #include "stats/summary.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/files.h"
 #include "stats/roundstats.h"
@@ -16,6 +19,7 @@ struct CourseFigures {
     std::array<int16_t, 4> played{};    // fronts, backs, eighteens
     std::array<float, 4> plusMinus{};   // average minus the course's par
     std::array<float, 4> parType{};     // par-3, par-4, par-5 averages
+    std::array<int32_t, 4> parHoles{};  // the par-3, par-4, par-5 holes those averages cover
     std::array<float, 4> deviation{};
 };
 
@@ -33,6 +37,14 @@ CourseFigures TakeFigures(const CourseRecord& course, const RoundStatistics& sta
     }
     par[3] = par[1] + par[2];
     CourseFigures f;
+    // Every front played (eighteens among them) covers the par-k holes of 1-9 once, every
+    // back those of 10-18.
+    for (size_t h = 1; h <= 18; ++h) {
+        const int16_t p = course.par[h];
+        if (p >= 3 && p <= 5) {
+            f.parHoles[static_cast<size_t>(p - 2)] += stats.playedCount[h <= 9 ? 1 : 2];
+        }
+    }
     for (size_t k = 1; k <= 3; ++k) {
         f.played[k] = stats.playedCount[k];
         if (stats.playedCount[k] > 0) {
@@ -44,13 +56,30 @@ CourseFigures TakeFigures(const CourseRecord& course, const RoundStatistics& sta
     return f;
 }
 
+// The courses the input's rounds are on, as the engine walks them (up to the first free
+// slot). A golfer plays a few of the courses; the engine would find nothing on the others.
+std::vector<std::string_view> CoursesPlayed(const StatisticsInput& input) {
+    std::vector<std::string_view> played;
+    for (size_t slot = 1; slot <= kMaxRounds && !IsBlankText(input.rounds[slot].golfer); ++slot) {
+        const std::string_view course = input.rounds[slot].course;
+        if (std::find(played.begin(), played.end(), course) == played.end()) {
+            played.push_back(course);
+        }
+    }
+    return played;
+}
+
 // Every course slot up to the first blank name, each computed with its own name and slot.
 void VisitCourses(const StatisticsInput& input, const CourseProgress& progress,
                   FiguresTable& figures) {
+    const std::vector<std::string_view> played = CoursesPlayed(input);
     for (size_t c = 1; c < input.courses.size(); ++c) {
         const std::string& name = input.courses[c].name;
         if (name.empty() || name[0] == ' ') {
             break;
+        }
+        if (std::find(played.begin(), played.end(), name) == played.end()) {
+            continue;
         }
         const RoundStatistics stats =
             ComputeRoundStatistics(ChooseCourse(input, static_cast<int16_t>(c)));
@@ -69,28 +98,24 @@ float Share(int32_t part, int32_t whole) {
 }
 
 // Plus or minus par and the deviations of fronts (backs, eighteens) are weighted by each
-// course's share of all fronts (backs, eighteens). A par-type average covers every hole of
-// every nine played, so it is weighted by the course's share of the nines played on the
-// courses that have holes of that par. Every partial sum is held as a single.
+// course's share of all fronts (backs, eighteens). A par-type average is that of every par-k
+// hole played on any course: each course's average weighted by the par-k holes it covers.
+// Every partial sum is held as a single.
 void Combine(const FiguresTable& figures, CourseSummaryTableType& table) {
     std::array<int32_t, 4> played{};
-    std::array<int32_t, 4> ninesWithPar{};
+    std::array<int32_t, 4> parHoles{};
     for (const CourseFigures& f : figures) {
-        const int32_t nines = f.played[1] + f.played[2];
         for (size_t k = 1; k <= 3; ++k) {
             played[k] += f.played[k];
-            ninesWithPar[k] += f.parType[k] > 0.0F ? nines : 0;
+            parHoles[k] += f.parHoles[k];
         }
     }
     for (const CourseFigures& f : figures) {
-        const int32_t nines = f.played[1] + f.played[2];
         for (size_t k = 1; k <= 3; ++k) {
             const float weight = Share(f.played[k], played[k]);
             table[1][k] += weight * f.plusMinus[k];
             table[3][k] += weight * f.deviation[k];
-            if (f.parType[k] > 0.0F) {
-                table[2][k] += Share(nines, ninesWithPar[k]) * f.parType[k];
-            }
+            table[2][k] += Share(f.parHoles[k], parHoles[k]) * f.parType[k];
         }
     }
 }

@@ -74,6 +74,20 @@ void GetKey(std::string& key) {
     }
 }
 
+bool GoOnAfterAnyPause() {
+    int16_t ascii = 0;
+    int16_t scan = 0;
+    int16_t left = 0;
+    int16_t right = 0;
+    PollKeyOrMouse(0, ascii, scan, left, right);
+    if (ascii == 0 && scan == 0) {
+        return true;
+    }
+    std::string key;
+    GetKey(key);
+    return key.empty() || key[0] != Ascii::Esc;
+}
+
 UserInput AwaitUserInput() {
     UserInput input;
     if (MouseButtons != 0) {

@@ -14,6 +14,10 @@ void MessageBox(std::string& text, std::string& answer, const std::string& accep
 // extended key 0. F1 opens the help topics and the wait goes on.
 void GetKey(std::string& key);
 
+// For a listing that draws line by line: a key pressed meanwhile (buttons do not count) pauses
+// it until the next key. Answers false when that key is Esc, the user's way out of the listing.
+bool GoOnAfterAnyPause();
+
 // One key or button as a screen reads it: the mouse pointer shown while waiting (when there is
 // a mouse), the pointer's cell taken at the wait's end, the pointer hidden again.
 struct UserInput {

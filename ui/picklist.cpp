@@ -170,8 +170,10 @@ void GoHome(PickState& s) {
 
 void Describe(const PickState& s) {
     if (s.menu) {
-        std::string text = TextOf(s.descriptions, s.current);
-        StatusDescription(text, 0, 7);
+        if (StatsGraphOpen == 0) {
+            std::string text = TextOf(s.descriptions, s.current);
+            StatusDescription(text, 0, 7);
+        }
     } else {
         ShowStatusItem(s.current);
     }

@@ -19,6 +19,7 @@ void ResetToolkitState() {
     HotKeys.clear();
     NeighbourRequest = 0;
     BarClickRequest = 0;
+    StatsGraphOpen = 0;
     HelpTopicsHook = nullptr;
     ShowHelpTopicHook = nullptr;
     NextCourseHook = nullptr;

@@ -27,6 +27,8 @@ inline int16_t MenuMode = 0;         // 1: the pick list runs as a pull-down men
 inline std::string HotKeys;          // the hot-key character of each menu item, from 1
 inline int16_t NeighbourRequest = 0; // 1: open the menu to the right; 2: to the left
 inline int16_t BarClickRequest = 0;  // the main-menu item clicked on the bar
+// 1 while the statistics graph is on screen: a pick list then leaves the status line alone.
+inline int16_t StatsGraphOpen = 0;
 
 // F1 in the editor and the key reader opens the help-topic list; the shell installs it.
 inline std::function<void()> HelpTopicsHook;

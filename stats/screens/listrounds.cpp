@@ -152,22 +152,6 @@ void DrawRound(int16_t slot, int16_t row) {
     }
 }
 
-// A key pressed while the rounds are listed pauses the listing until the next key; Esc then
-// leaves the screen. Answers false for Esc.
-bool GoOnAfterAnyPause() {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    PollKeyOrMouse(0, ascii, scan, left, right);
-    if (ascii == 0 && scan == 0) {
-        return true;
-    }
-    std::string key;
-    GetKey(key);
-    return key.empty() || key[0] != Ascii::Esc;
-}
-
 // Lists every included round from slot 1; answers false when the user left during a pause.
 bool ListIncludedRounds() {
     int16_t line = 0;

@@ -75,8 +75,10 @@ wait_long "Press any key to continue"
 keys x
 wait_for "Keys: Alt A,N,R,G"
 keys M-g
-wait_for "Golfer Rankings: not available in this version yet"
-keys x
+wait_for "Displaying Summaries for all Golfers on all Courses"
+wait_for "Press any key to continue"
+esc
+wait_for "Keys: Alt A,N,R,G"
 keys M-a
 wait_for "All Courses Displayed\."
 keys F1

@@ -196,7 +196,7 @@ TEST_F(ScoreDistributionTest, EachAltKeyAndItsClickOpenTheirCommand) {
         {'a', 60, "All Courses Displayed."},
         {'n', 62, "PINE HILL"},
         {'r', 64, "Front, Back, or Eighteen? (f,b,E):"},
-        {'g', 66, "Golfer Rankings: not available in this version yet"},
+        {'g', 66, "Displaying Summaries for all Golfers on all Courses"},
         {0, 75, "About Using TLH        "},  // the help-topic list
     };
     for (const Case& c : cases) {

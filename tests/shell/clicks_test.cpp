@@ -84,7 +84,7 @@ protected:
             {4, 30, "help topics list"}, {4, 24, "golfer list"}, {2, 2, "list rounds"},
             {10, 5, "summary"},          {10, 25, "dates"},      {3, 3, "hole by hole"},
             {6, 3, "score distribution"}, {20, 16, "distribution message"},
-            {20, 8, "rounds chart prompt"}, {20, 15, "notice"},
+            {20, 8, "rounds chart prompt"}, {20, 15, "notice"},   {3, 1, "golfer rankings"},
         };
         for (const Place& place : kPlaces) {
             if (window.top == place.top && window.left == place.left) {
@@ -196,7 +196,7 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
         {scores, 1, 61, "Rounds menu"},
         {scores, 1, 62, "distribution message, PINE NINE"},
         {scores, 1, 64, "rounds chart prompt"},
-        {scores, 1, 66, "notice"},
+        {scores, 1, 66, "golfer rankings, CAL WU"},  // each golfer selected in turn
         {scores, 1, 67, "Rounds menu"},
         {scores, 1, 73, "Rounds menu"},
         {scores, 1, 74, "help topics list, item 1"},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stats/roundstats.h"
+#include "ui/numform.h"
 #include "tests/stats/stats_fixture.h"
 #include "tests/stats/summary_fixture.h"
 
@@ -42,10 +43,12 @@ TEST_F(CourseSummaryTest, TwoCoursesOfThreeAndOneEighteensWeighThreeToOne) {
     EXPECT_EQ(t[1][1], 0.75F * 6.0F + 0.25F * 4.0F);
     EXPECT_EQ(t[1][2], 0.75F * 4.0F + 0.25F * 4.0F);
     EXPECT_EQ(t[1][3], 0.75F * 10.0F + 0.25F * 8.0F);
-    // Beta: par 3s 10 / 3, par 4s 58 / 13, par 5s 11 / 2.
-    EXPECT_FLOAT_EQ(t[2][1], 0.75F * 3.0F + 0.25F * (10.0F / 3.0F));
-    EXPECT_FLOAT_EQ(t[2][2], 0.75F * 5.0F + 0.25F * (58.0F / 13.0F));
-    EXPECT_FLOAT_EQ(t[2][3], 0.75F * 5.0F + 0.25F * 5.5F);
+    // The par-type averages are those of every such hole played: Alpha's 12 par 3s in 36
+    // strokes, 30 par 4s in 150 and 12 par 5s in 60; Beta's 3 par 3s in 10, 13 par 4s in 58
+    // and 2 par 5s in 11.
+    EXPECT_FLOAT_EQ(t[2][1], 46.0F / 15.0F);
+    EXPECT_FLOAT_EQ(t[2][2], 208.0F / 43.0F);
+    EXPECT_FLOAT_EQ(t[2][3], 71.0F / 14.0F);
     // Beta's single eighteen deviates by 0.
     EXPECT_FLOAT_EQ(t[3][1], 1.0F);
     EXPECT_FLOAT_EQ(t[3][2], 1.0F);
@@ -65,8 +68,8 @@ TEST_F(CourseSummaryTest, NoRoundsGiveAllZeros) {
 }
 
 // Back nines only: Alpha 40 and 38 (average 39, 3 over, deviation 1), Beta 40 (4 over). Backs
-// weigh 2/3 and 1/3; fronts and eighteens stay 0. The par-type averages take the same shares:
-// par 3s are 3 on both courses and par 5s 5, so they stay 3 and 5 (not the sums 6 and 10).
+// weigh 2/3 and 1/3; fronts and eighteens stay 0. Par 3s are 3 on both courses and par 5s 5,
+// so their averages stay 3 and 5 (not the sums 6 and 10).
 TEST_F(CourseSummaryTest, BackNinesOnlyAreWeightedByTheBacksOfEachCourse) {
     AddNine("Alpha", DateOf(0), "B", NineOfTotal(40));
     AddNine("Alpha", DateOf(1), "B", NineOfTotal(38));
@@ -82,7 +85,7 @@ TEST_F(CourseSummaryTest, BackNinesOnlyAreWeightedByTheBacksOfEachCourse) {
     EXPECT_EQ(t[3][3], 0.0F);
     EXPECT_FLOAT_EQ(t[2][1], 3.0F);
     // Alpha's back par 4s: 46 strokes over 10; Beta's: 32 over 7.
-    EXPECT_FLOAT_EQ(t[2][2], twoThirds * 4.6F + oneThird * (32.0F / 7.0F));
+    EXPECT_FLOAT_EQ(t[2][2], 78.0F / 17.0F);
     EXPECT_FLOAT_EQ(t[2][3], 5.0F);
 }
 
@@ -123,8 +126,26 @@ TEST_F(CourseSummaryTest, ACourseWithoutAParTypeLeavesThatAverageToTheOthers) {
     const CourseSummaryTableType t = Summary();
     EXPECT_FLOAT_EQ(t[2][3], 5.0F);
     EXPECT_FLOAT_EQ(t[2][2], 5.0F);
-    // Par 3s: Alpha's 3.0 and Gamma's 63 / 18 = 3.5, by nines played, 6 to 2.
-    EXPECT_FLOAT_EQ(t[2][1], 0.75F * 3.0F + 0.25F * 3.5F);
+    // Par 3s: Alpha's 12 in 36 strokes and Gamma's 18 in 63.
+    EXPECT_FLOAT_EQ(t[2][1], 99.0F / 30.0F);
+}
+
+// Ten fronts and one back on Delta, whose par 5s (two) are all on the back nine, and ten
+// eighteens on Alpha. The par 5s played: Delta's back gives 2 of 7 strokes, Alpha's eighteens
+// 40 of 5: 214 strokes over 42 holes, 5.1. Weighting Delta by the eleven nines played there
+// would give it eleven shares of thirty-one, 5.7.
+TEST_F(CourseSummaryTest, TheParTypeAveragesAreThoseOfEveryHoleOfThatParPlayed) {
+    AddCourse("Delta", 0.0F, {4, 3, 4, 4, 4, 3, 4, 4, 4}, kNinePars);
+    for (int k = 0; k < 10; ++k) {
+        AddNine("Delta", DateOf(k), "F", {4, 3, 4, 4, 4, 3, 4, 4, 4});
+        AddEighteen("Alpha", DateOf(k), kNinePars, kNinePars);
+    }
+    AddNine("Delta", DateOf(10), "B", {4, 3, 7, 4, 4, 3, 7, 4, 4});
+    const CourseSummaryTableType t = Summary();
+    EXPECT_FLOAT_EQ(t[2][3], 214.0F / 42.0F);
+    EXPECT_EQ(FormatNumber("###.#", static_cast<double>(t[2][3])), "  5.1");
+    EXPECT_FLOAT_EQ(t[2][1], 3.0F);
+    EXPECT_FLOAT_EQ(t[2][2], 4.0F);
 }
 
 TEST_F(CourseSummaryTest, ResetClearsTheProgramWideTable) {

@@ -177,6 +177,16 @@ TEST_F(MenuTest, MarksTheHotKeyItemAndLeavesTheCurrentOneMarked) {
     CloseWindow();
 }
 
+// The statistics graph keeps row 25 as it drew it while a menu runs over it.
+TEST_F(MenuTest, WritesNoDescriptionWhileTheStatisticsGraphIsOpen) {
+    StatsGraphOpen = 1;
+    ScreenPrint(25, 25, 0, 7, std::string(32, '*'));
+    console.Extended(kDown).Type("q");
+    EXPECT_EQ(Menu(), 3);
+    EXPECT_EQ(ScreenAt(25, 25, 32), std::string(32, '*'));
+    CloseWindow();
+}
+
 TEST_F(MenuTest, LeavesForTheNeighbourMenus) {
     console.Extended(kRight);
     EXPECT_EQ(Menu(), 0);

@@ -35,11 +35,12 @@ TEST_F(CourseSummaryWindowTest, ShowsTheTableUntilAKeyIsPressed) {
     EXPECT_NE(ScreenAt(10, 5, 73).find("╡Summary including all courses for: ANN LEE╞"),
               std::string::npos);
     EXPECT_NE(ScreenAt(16, 5, 73).find("╡Press ESC key to Exit╞"), std::string::npos);
-    // Beta's averages are written over Alpha's as progress, then the table over both.
+    // Beta's averages are written over Alpha's as progress, then the table over both: the par
+    // 4s are the 43 played, 208 strokes.
     EXPECT_EQ(ScreenText(12, 14),
               "    ║AVERAGE DEVIATION: Front Nine:  1.0   Back Nine:  1.0   Eighteen:   2.0║   \n"
               "    ║ AVERAGES + - PAR: Front Nine:  5.5   Back Nine:  4.0   Eighteen:   9.5║   \n"
-              "    ║    HOLES AVERAGE:    Par 3's:  3.1     Par 4's:  4.9    Par 5's:   5.1║   ");
+              "    ║    HOLES AVERAGE:    Par 3's:  3.1     Par 4's:  4.8    Par 5's:   5.1║   ");
     EXPECT_EQ(CurrentSelection.courseSlot, 1);
 }
 
