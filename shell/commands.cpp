@@ -1,8 +1,5 @@
-// Maps each menu item to its command. Commands still being built answer with a message box
-// that says so.
+// Maps each menu item to its command.
 #include "shell/commands.h"
-
-#include <string>
 
 #include "entry/courses.h"
 #include "entry/golfers.h"
@@ -12,30 +9,14 @@
 #include "settings/backup.h"
 #include "settings/defaults.h"
 #include "settings/names.h"
-#include "shell/menu_tables.h"
 #include "stats/screens/counters.h"
 #include "stats/screens/listrounds.h"
-#include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {
 
 namespace {
-
-// Tells the user the item's command is not in this version yet.
-void NotYetAvailable(Menu menu, int16_t item) {
-    std::string name = MenuTableOf(menu).items[static_cast<size_t>(item - 1)];
-    if (name.size() > 3 && name[name.size() - 3] == ' ' && name[name.size() - 2] == '^') {
-        name.resize(name.size() - 3);  // the shown hot key is not part of the name
-    }
-    if (!name.empty() && static_cast<unsigned char>(name.back()) == 0x10) {
-        name.pop_back();  // nor is the sub-menu arrow
-    }
-    StripText(name);
-    ShowNotice(name + ": not available in this version yet");
-}
 
 // A round picked from the list, then the command on its slot, then the list's window closed.
 // The list opens no window when there is no round to show, and then nothing is closed.
@@ -89,7 +70,7 @@ bool RunRoundsCommand(int16_t item) {
     case 7: ListRounds(); break;
     case 8: ShowStatisticsTable(); break;
     case 9: RunOnPickedRound(ModifyRound); break;
-    default: NotYetAvailable(Menu::Rounds, item); break;
+    default: break;
     }
     return true;
 }
