@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "data/records.h"
 
@@ -132,6 +133,10 @@ void SelectNextCourse();
 
 void WriteSelectionFile();
 void WriteDefaultsFile();
+
+// Takes the 15 fields of a default.dft text into the settings, as the start-up load does.
+// False, leaving the settings as they were, when the text does not hold all 15.
+bool TakeDefaultsText(std::string_view text, ProgramSettings& settings);
 
 // ---- Maintenance ------------------------------------------------------------------------------
 

@@ -80,6 +80,15 @@ void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings&
     }
 }
 
+bool TakeDefaultsText(std::string_view text, ProgramSettings& settings) {
+    std::vector<std::string> fields;
+    if (ReadQuotedFields(text, 15, fields) != 0) {
+        return false;
+    }
+    TakeDefaultsFields(fields, settings);
+    return true;
+}
+
 void WriteDefaultsFile() {
     FileHandlerScope handler;
     CheckStep(WriteWholeFile(kDefaultsFile, QuotedLine(DefaultsFields(ProgramDefaults))));

@@ -31,7 +31,8 @@ std::string RunningProgramDirectory() {
 
 PlatformConfig ConfigFromEnvironment() {
     PlatformConfig config;
-    config.dataDirectory = ".";
+    const std::string dataDirectory = Setting("TALLYHOLM_DATA");
+    config.dataDirectory = dataDirectory.empty() ? "." : dataDirectory;
     config.programDirectory = RunningProgramDirectory();
     if (!config.programDirectory.empty()) {
         // Installed, the program is in bin/ and its shared files in share/tallyholm/ beside it;

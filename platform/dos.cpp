@@ -76,26 +76,6 @@ std::string DriveDirectory(char letter) {
     }
 }
 
-// Blanks at either end of the name, and those that fill the base name before its
-// extension, are not part of the name on disk ("SMITH   .GLF" is SMITH.GLF).
-std::string DiskFileName(std::string_view name) {
-    std::string text(name);
-    while (!text.empty() && text.back() == ' ') {
-        text.pop_back();
-    }
-    size_t start = text.find_first_not_of(' ');
-    text = start == std::string::npos ? std::string() : text.substr(start);
-    const size_t dot = text.rfind('.');
-    if (dot != std::string::npos) {
-        size_t baseEnd = dot;
-        while (baseEnd > 0 && text[baseEnd - 1] == ' ') {
-            --baseEnd;
-        }
-        text.erase(baseEnd, dot - baseEnd);
-    }
-    return text;
-}
-
 // Only a plain file name in a drive's directory is reachable: no separators, no parent.
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.size() > 79) {
@@ -439,6 +419,24 @@ int16_t ErrorCodeFromErrno(int error) {
     return ErrorCode::DeviceIoError;
 }
 
+std::string DiskFileName(std::string_view name) {
+    std::string text(name);
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    size_t start = text.find_first_not_of(' ');
+    text = start == std::string::npos ? std::string() : text.substr(start);
+    const size_t dot = text.rfind('.');
+    if (dot != std::string::npos) {
+        size_t baseEnd = dot;
+        while (baseEnd > 0 && text[baseEnd - 1] == ' ') {
+            --baseEnd;
+        }
+        text.erase(baseEnd, dot - baseEnd);
+    }
+    return text;
+}
+
 // ---- Version and drives ------------------------------------------------------------------------
 
 void DosVersion(int16_t& major, int16_t& minor) {
@@ -520,8 +518,21 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes
     if (!where.valid) {
         return LocateError(where);
     }
+    return ReadPathFile(PathOf(where), bytes, maxBytes);
+}
+
+int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
+    const Located where = Locate(name);
+    if (!where.valid) {
+        return LocateError(where);
+    }
+    return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
+}
+
+int16_t ReadPathFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+    bytes.clear();
     int16_t code = 0;
-    const int fd = OpenForReading(PathOf(where), code);
+    const int fd = OpenForReading(path, code);
     if (fd < 0) {
         return code;
     }
@@ -531,12 +542,30 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes
     return error;
 }
 
-int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
-    const Located where = Locate(name);
-    if (!where.valid) {
-        return LocateError(where);
+int16_t WritePathFile(const std::string& path, std::string_view bytes) {
+    const size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return ErrorCode::PathFileAccessError;
     }
-    return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
+    return ReplaceFile(directory, path, bytes, nullptr);
+}
+
+int16_t MakeDirectory(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        return S_ISDIR(info.st_mode) ? int16_t{0} : ErrorCode::PathNotFound;
+    }
+    return ::mkdir(path.c_str(), 0777) == 0 ? int16_t{0} : LastError();
+}
+
+int16_t DirectoryReady(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return LastError();
+    }
+    return S_ISDIR(info.st_mode) ? int16_t{0} : ErrorCode::PathNotFound;
 }
 
 int16_t DeleteFile(std::string_view name) {

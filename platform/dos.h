@@ -63,6 +63,10 @@ int16_t DriveReady(const std::string& drive);
 // the directories configured for them. Blanks that fill a base name before its extension are
 // not part of the name on disk.
 
+// The name on disk of a DOS name: blanks at either end, and those that fill the base name
+// before its extension, are not part of it ("SMITH   .GLF" is SMITH.GLF).
+std::string DiskFileName(std::string_view name);
+
 // The path on disk for a DOS name: an existing file of that name in any letter case, else the
 // name as spelled. Empty when the name cannot be a file (no such drive).
 std::string DiskPath(std::string_view name);
@@ -87,6 +91,17 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes
 int16_t WriteWholeFile(std::string_view name, std::string_view bytes);
 // Deletes a file; 0 or an error code (53 when there was none).
 int16_t DeleteFile(std::string_view name);
+
+// Files the user names by their path on the command line, outside the drives: read as
+// ReadWholeFile reads (at most maxBytes), and replaced whole as WriteWholeFile replaces a data
+// file. 0 or an error code.
+int16_t ReadPathFile(const std::string& path, std::string& bytes, size_t maxBytes);
+int16_t WritePathFile(const std::string& path, std::string_view bytes);
+// Makes the directory unless it is there already; 0 or an error code (76 for a file there).
+int16_t MakeDirectory(const std::string& path);
+
+// Whether a directory (the data directory, say) is there: 0, or an error code.
+int16_t DirectoryReady(const std::string& path);
 
 // Handle-based reads, as the screen library is read.
 void OpenHandle(const std::string& name, int16_t access, int16_t sharing, int16_t& handle,

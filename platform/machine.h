@@ -21,7 +21,7 @@ namespace tlh {
 
 // What the user's environment sets; read once at start (platform/config.cpp) or built by a test.
 struct PlatformConfig {
-    std::string dataDirectory = ".";  // the current directory: where all data files live
+    std::string dataDirectory = ".";  // where all data files live: TALLYHOLM_DATA, --data-dir
     std::string programDirectory;     // where the running program lives
     std::string sharedDirectory;      // its installed share/tallyholm, holding "tlh.hlp"
     std::string printer;              // "" (file in the data directory), a path, or "|command"

@@ -12,12 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -26,6 +24,7 @@
 #define NCURSES_NOMACROS
 #include <ncursesw/curses.h>
 
+#include "platform/clock.h"
 #include "platform/exit.h"
 #include "platform/keys.h"
 #include "platform/terminal_colours.h"
@@ -75,8 +74,7 @@ bool StartsWithAny(std::string_view name, std::initializer_list<std::string_view
 }
 
 int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return SteadyClockMs();
 }
 
 // The console open now, for the exit-time restore; one at a time, as there is one terminal.
@@ -593,14 +591,7 @@ int64_t TerminalConsole::NowMs() {
 }
 
 LocalDateTime TerminalConsole::LocalNow() {
-    using namespace std::chrono;
-    const system_clock::time_point now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-            local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+    return SystemLocalTime();
 }
 
 // A terminal cannot click.

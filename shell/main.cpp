@@ -2,10 +2,10 @@
 // before anything is drawn, settings from the environment, the terminal console, and the way
 // out that gives the terminal back before anything is printed.
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/config.h"
 #include "platform/cp437.h"
@@ -13,12 +13,13 @@
 #include "platform/exit.h"
 #include "platform/machine.h"
 #include "platform/terminal.h"
+#include "shell/cli.h"
 #include "shell/tlhs.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tallyholm [-h | --help | --version]\n"
+    "Usage: tallyholm [--data-dir DIR] [-h | --help | --version | COMMAND ...]\n"
     "\n"
     "Tallyholm keeps golfers, courses and rounds hole by hole, and shows statistics,\n"
     "handicaps, graphs and reports on an 80 x 25 terminal screen.\n"
@@ -28,12 +29,13 @@ constexpr const char* kUsage =
     "While the terminal is too small, Esc, q or Ctrl-C quits at once. Ctrl-Z\n"
     "suspends Tallyholm; fg brings it back.\n"
     "\n"
-    "All data lives in the current directory: Course.lst, Golfer.lst, one .GLF round\n"
-    "file per golfer, default.dft and Select.dft. Start it in the directory that\n"
-    "holds your golf. The help library tlh.hlp is read from there, else from the\n"
-    "installed share/tallyholm, else from beside the program.\n"
+    "All data lives in the data directory, the current one unless --data-dir or\n"
+    "TALLYHOLM_DATA names another: Course.lst, Golfer.lst, one .GLF round file per\n"
+    "golfer, default.dft and Select.dft. The help library tlh.hlp is read from\n"
+    "there, else from the installed share/tallyholm, else from beside the program.\n"
     "\n"
     "Settings:\n"
+    "  TALLYHOLM_DATA      the data directory\n"
     "  TALLYHOLM_PRINTER   where reports go: a file or device each report is appended\n"
     "                      to, or |command to pipe each report to (for example |lp);\n"
     "                      unset: tallyholm.prn in the data directory. A character\n"
@@ -45,22 +47,32 @@ constexpr const char* kUsage =
     "  TALLYHOLM_DRIVE_B   directory standing in for backup drive B\n"
     "  NO_COLOR            draw in monochrome\n";
 
-// Answers the command line; -1 when the program should start.
-int HandleArguments(int argc, char** argv) {
-    if (argc <= 1) {
+// Answers the program's own options; -1 when the program should start.
+int HandleArguments(const std::vector<std::string>& args) {
+    if (args.empty()) {
         return -1;
     }
-    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    if (argc == 2 && help) {
-        std::fputs(kUsage, stdout);
+    const bool help = args[0] == "--help" || args[0] == "-h";
+    if (args.size() == 1 && help) {
+        std::printf("%s\n%s", kUsage, tlh::kCommandsHelp);
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (args.size() == 1 && args[0] == "--version") {
         std::printf("tallyholm %s\n", TLH_VERSION);
         return 0;
     }
-    std::fprintf(stderr, "tallyholm: unknown argument '%s' (try tallyholm --help)\n", argv[1]);
+    std::fprintf(stderr, "tallyholm: unknown argument '%s' (try tallyholm --help)\n",
+                 args[0].c_str());
     return 2;
+}
+
+// The commands answer with whatever they wrote; the screens write nothing before they start.
+int RunCommands(std::vector<std::string>& args, tlh::PlatformConfig& config) {
+    tlh::CommandOutput output;
+    const int status = tlh::RunCommandLine(args, config, output);
+    std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+    std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+    return status;
 }
 
 void PrintForUser(const std::string& cp437) {
@@ -70,7 +82,12 @@ void PrintForUser(const std::string& cp437) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const int answer = HandleArguments(argc, argv); answer >= 0) {
+    tlh::PlatformConfig config = tlh::ConfigFromEnvironment();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (const int status = RunCommands(args, config); status >= 0) {
+        return status;
+    }
+    if (const int answer = HandleArguments(args); answer >= 0) {
         return answer;
     }
     if (const std::string problem = tlh::TerminalProblem(); !problem.empty()) {
@@ -84,7 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallyholm: %s\n", error.what());
         return 1;
     }
-    tlh::Machine machine(*console, tlh::ConfigFromEnvironment());
+    tlh::Machine machine(*console, config);
     tlh::MachineScope scope(machine);
     int exitCode = 0;
     std::string line;

@@ -1,0 +1,167 @@
+// The command line's way in: the data-directory option, a machine without a screen for the
+// commands, the commands' options, and the help text that lists them.
+#include "shell/cli.h"
+
+#include <array>
+
+#include "data/files.h"
+#include "platform/batch.h"
+#include "platform/dos.h"
+#include "shell/cli_commands.h"
+#include "shell/cli_data.h"
+#include "ui/state.h"
+
+namespace tlh {
+
+const char* const kCommandsHelp =
+    "Commands (no terminal needed):\n"
+    "  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]\n"
+    "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into DIR,\n"
+    "      the current directory by default; --only writes one file, to standard output\n"
+    "      unless -o is given\n"
+    "  tallyholm import FILE.csv... [--dry-run]\n"
+    "      adds the courses, golfers and rounds of files in the export's form; every row\n"
+    "      is checked first, and either all of them are stored or none\n"
+    "\n"
+    "  --data-dir DIR   work on the data files in DIR (the screens too); this overrides\n"
+    "                   TALLYHOLM_DATA, and both default to the current directory\n"
+    "\n"
+    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. export reads only\n"
+    "and may run while the screens are open; import refuses to while they run.\n";
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(std::span<const std::string> args, CommandOutput& output);
+};
+
+constexpr std::array kCommands = {
+    Command{"export", ExportCommand},
+    Command{"import", ImportCommand},
+};
+
+const Command* FindCommand(std::string_view word) {
+    for (const Command& command : kCommands) {
+        if (word == command.name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+constexpr std::string_view kDataDirOption = "--data-dir";
+
+// Takes every --data-dir out of the arguments; the last one counts.
+bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
+                       CommandOutput& output) {
+    for (size_t i = 0; i < args.size();) {
+        const std::string& arg = args[i];
+        if (arg == kDataDirOption) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                output.err += "tallyholm: --data-dir needs a directory\n";
+                return false;
+            }
+            config.dataDirectory = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        } else if (arg.starts_with(std::string(kDataDirOption) + "=")) {
+            config.dataDirectory = arg.substr(kDataDirOption.size() + 1);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            if (config.dataDirectory.empty()) {
+                output.err += "tallyholm: --data-dir needs a directory\n";
+                return false;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config,
+                   CommandOutput& output) {
+    if (!TakeDataDirectory(args, config, output)) {
+        return kExitUsageError;
+    }
+    if (!args.empty() && FindCommand(args[0]) == nullptr) {
+        return -1;
+    }
+    if (const int16_t code = DirectoryReady(config.dataDirectory); code != 0) {
+        output.err += "tallyholm: data directory " + config.dataDirectory + ": " +
+                      ErrorText(code) + "\n";
+        return kExitDataError;
+    }
+    if (args.empty()) {
+        return -1;
+    }
+    BatchConsole console;
+    Machine machine(console, config);
+    MachineScope scope(machine);
+    ResetProgramState();
+    ResetDataStore();
+    try {
+        return RunCommand(args, output);
+    } catch (const BatchInputAsked& asked) {
+        return Fail(output, args[0], std::string("stopped: ") + asked.what(), kExitDataError);
+    }
+}
+
+int RunCommand(const std::vector<std::string>& args, CommandOutput& output) {
+    const Command* command = args.empty() ? nullptr : FindCommand(args[0]);
+    if (command == nullptr) {
+        output.err += "tallyholm: unknown command (try tallyholm --help)\n";
+        return kExitUsageError;
+    }
+    return command->run(std::span(args).subspan(1), output);
+}
+
+bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionSpec> specs,
+                      CommandArgs& parsed, std::string& error) {
+    bool optionsEnded = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& candidate : specs) {
+            if (name == candidate.name || (candidate.alias != nullptr && name == candidate.alias)) {
+                spec = &candidate;
+            }
+        }
+        if (spec == nullptr || (!spec->takesValue && equals != std::string::npos)) {
+            error = "unknown option " + arg + " (try tallyholm --help)";
+            return false;
+        }
+        if (spec->takesValue && equals == std::string::npos && i + 1 >= args.size()) {
+            error = std::string(spec->name) + " needs a value";
+            return false;
+        }
+        parsed.options[spec->name] = !spec->takesValue           ? std::string()
+                                     : equals != std::string::npos ? arg.substr(equals + 1)
+                                                                   : args[++i];
+    }
+    return true;
+}
+
+int Fail(CommandOutput& output, const std::string& command, const std::string& what,
+         int status) {
+    output.err += "tallyholm: " + command + ": " + what + "\n";
+    return status;
+}
+
+std::string Counted(int count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+}  // namespace tlh

@@ -1,0 +1,159 @@
+// The export and import commands: what they take from the command line, and what they say.
+#include <array>
+
+#include "platform/dos.h"
+#include "shell/cli_commands.h"
+#include "shell/cli_data.h"
+#include "shell/cli_export.h"
+#include "shell/cli_import.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr std::array kExportOptions = {
+    OptionSpec{"--golfer", nullptr, true},
+    OptionSpec{"--only", nullptr, true},
+    OptionSpec{"--output", "-o", true},
+};
+
+constexpr std::array kImportOptions = {
+    OptionSpec{"--dry-run", nullptr, false},
+};
+
+// A rounds.csv of the largest database is about a megabyte; a file past this is no export.
+constexpr size_t kMostImportBytes = 64 * 1024 * 1024;
+
+constexpr std::array kAllKinds = {CsvKind::Courses, CsvKind::Golfers, CsvKind::Rounds};
+
+bool KindNamed(const std::string& word, CsvKind& kind) {
+    for (CsvKind candidate : kAllKinds) {
+        if (word + ".csv" == CsvFileName(candidate)) {
+            kind = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+int RoundsOf(const GolfData& data, int golfer) {
+    size_t count = 0;
+    for (size_t g = 0; g < data.rounds.size(); ++g) {
+        count += golfer < 0 || static_cast<size_t>(golfer) == g ? data.rounds[g].size() : 0;
+    }
+    return static_cast<int>(count);
+}
+
+// Writes the files into the directory, which is made if it is missing.
+int WriteExport(const GolfData& data, const std::vector<CsvKind>& kinds, int golfer,
+                const std::string& directory, CommandOutput& output) {
+    if (const int16_t code = MakeDirectory(directory); code != 0) {
+        return Fail(output, "export", directory + ": " + ErrorText(code), kExitDataError);
+    }
+    for (CsvKind kind : kinds) {
+        const std::string path = directory + "/" + CsvFileName(kind);
+        if (const int16_t code = WritePathFile(path, ExportCsv(data, kind, golfer)); code != 0) {
+            return Fail(output, "export", path + ": " + ErrorText(code), kExitDataError);
+        }
+    }
+    const int golfers = golfer < 0 ? static_cast<int>(data.golfers.size()) : 1;
+    output.out += "Exported " + Counted(static_cast<int>(data.courses.size()), "course") + ", " +
+                  Counted(golfers, "golfer") + " and " + Counted(RoundsOf(data, golfer), "round") +
+                  " to " + directory + "\n";
+    return kExitSuccess;
+}
+
+std::string ImportSummary(const ImportPlan& plan) {
+    return Counted(plan.courses, "course") + ", " + Counted(plan.golfers, "golfer") + " and " +
+           Counted(plan.rounds, "round");
+}
+
+// A data file of the directory, readable or not.
+bool DataFileThere(const std::string& name) {
+    std::string bytes;
+    return ReadWholeFile(name, bytes, 0) != ErrorCode::FileNotFound;
+}
+
+}  // namespace
+
+int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
+    CommandArgs parsed;
+    std::string error;
+    if (!ParseCommandArgs(args, kExportOptions, parsed, error) || !parsed.operands.empty()) {
+        return Fail(output, "export", error.empty() ? "takes no " + parsed.operands[0] : error,
+                    kExitUsageError);
+    }
+    std::vector<CsvKind> kinds(kAllKinds.begin(), kAllKinds.end());
+    if (parsed.Has("--only") && !KindNamed(parsed.Value("--only"), kinds.emplace_back())) {
+        return Fail(output, "export",
+                    "--only takes courses, golfers or rounds, not " + parsed.Value("--only"),
+                    kExitUsageError);
+    }
+    if (parsed.Has("--only")) {
+        kinds.erase(kinds.begin(), kinds.end() - 1);
+    }
+    GolfData data;
+    if (!ReadGolfData(data, error)) {
+        return Fail(output, "export", error, kExitDataError);
+    }
+    int golfer = -1;
+    if (parsed.Has("--golfer") && (golfer = FindGolfer(data, parsed.Value("--golfer"))) < 0) {
+        return Fail(output, "export",
+                    "no golfer " + parsed.Value("--golfer") + " (golfers: " +
+                        GolferChoices(data) + ")",
+                    kExitUsageError);
+    }
+    if (parsed.Has("--only") && !parsed.Has("--output")) {
+        output.out += ExportCsv(data, kinds.front(), golfer);
+        return kExitSuccess;
+    }
+    const std::string directory = parsed.Has("--output") ? parsed.Value("--output") : ".";
+    return WriteExport(data, kinds, golfer, directory, output);
+}
+
+int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
+    CommandArgs parsed;
+    std::string error;
+    if (!ParseCommandArgs(args, kImportOptions, parsed, error) || parsed.operands.empty()) {
+        return Fail(output, "import", error.empty() ? "needs a FILE.csv" : error,
+                    kExitUsageError);
+    }
+    const bool dryRun = parsed.Has("--dry-run");
+    if (!dryRun && !ClaimDataDirectory()) {
+        return Fail(output, "import",
+                    "Tallyholm is running on this data directory; quit it before importing",
+                    kExitDataError);
+    }
+    GolfData data;
+    if (!ReadGolfData(data, error)) {
+        return Fail(output, "import", error, kExitDataError);
+    }
+    std::vector<ImportFile> files;
+    for (const std::string& name : parsed.operands) {
+        ImportFile& file = files.emplace_back(ImportFile{name, {}});
+        if (const int16_t code = ReadPathFile(name, file.bytes, kMostImportBytes); code != 0) {
+            return Fail(output, "import", name + ": " + ErrorText(code), kExitDataError);
+        }
+    }
+    const ImportPlan plan = PlanImport(data, files, DataFileThere);
+    for (const std::string& refusal : plan.refusals) {
+        Fail(output, "import", refusal, kExitDataError);
+    }
+    if (!plan.refusals.empty()) {
+        return Fail(output, "import",
+                    "nothing was imported: " + Counted(static_cast<int>(plan.refusals.size()),
+                                                       "row") + " refused",
+                    kExitDataError);
+    }
+    if (dryRun) {
+        output.out += "Dry run: " + ImportSummary(plan) + " would be imported; nothing written\n";
+        return kExitSuccess;
+    }
+    if (!ApplyImport(plan.writes, error)) {
+        return Fail(output, "import", "nothing was imported: " + error, kExitDataError);
+    }
+    output.out += "Imported " + ImportSummary(plan) + "\n";
+    return kExitSuccess;
+}
+
+}  // namespace tlh

@@ -1,0 +1,43 @@
+// The commands behind the command line, and the options they take. Private to the command
+// line's files.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/cli.h"
+
+namespace tlh {
+
+struct OptionSpec {
+    const char* name;   // "--golfer"
+    const char* alias;  // "-o", or nullptr
+    bool takesValue;
+};
+
+// A command's arguments: the options by their long name (a flag holds ""), the rest in order.
+struct CommandArgs {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> operands;
+
+    bool Has(const std::string& name) const { return options.contains(name); }
+    const std::string& Value(const std::string& name) const { return options.at(name); }
+};
+
+// False, with `error` for the user, for an option the command does not know or one without
+// its value. "--" ends the options.
+bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionSpec> specs,
+                      CommandArgs& parsed, std::string& error);
+
+// Writes "tallyholm: COMMAND: what" as a line of standard error and gives the status.
+int Fail(CommandOutput& output, const std::string& command, const std::string& what, int status);
+
+// "1 course", "3 courses".
+std::string Counted(int count, const std::string& noun);
+
+int ExportCommand(std::span<const std::string> args, CommandOutput& output);
+int ImportCommand(std::span<const std::string> args, CommandOutput& output);
+
+}  // namespace tlh

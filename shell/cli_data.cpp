@@ -1,0 +1,234 @@
+// Reading the data directory for the command-line commands, and the names they match and show.
+#include "shell/cli_data.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "data/textline.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "ui/strip.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr const char* kDefaultsFileName = "default.dft";
+constexpr const char* kSelectionFileName = "Select.dft";
+// Their one line of quoted fields is a few hundred bytes.
+constexpr size_t kSettingsBytes = 4096;
+
+struct CodeText {
+    int16_t code;
+    const char* text;
+};
+
+constexpr std::array kCodeTexts = {
+    CodeText{ErrorCode::FileNotFound, "no such file"},
+    CodeText{ErrorCode::PathNotFound, "no such directory"},
+    CodeText{ErrorCode::DiskFull, "disk full"},
+    CodeText{ErrorCode::PermissionDenied, "permission denied"},
+    CodeText{ErrorCode::TooManyFiles, "too many open files"},
+    CodeText{ErrorCode::DeviceIoError, "input/output error"},
+    CodeText{ErrorCode::PathFileAccessError, "a directory or a busy file"},
+    CodeText{ErrorCode::BadFileName, "not a usable file name"},
+    CodeText{ErrorCode::DiskNotReady, "not ready"},
+};
+
+// Reads one fixed-record file into `out`, leaving out records of a blank name. A missing file
+// is an empty list.
+template <typename Record, typename Decode, typename IsFree>
+bool ReadRecords(const std::string& file, const std::string& shown, size_t recordSize,
+                 int16_t limit, Decode decode, IsFree isFree, std::vector<Record>& out,
+                 std::string& error) {
+    // One record past the limit is enough to tell that a file is too long.
+    const size_t most = static_cast<size_t>(limit) + 1;
+    std::string bytes;
+    const int16_t code = ReadWholeFile(file, bytes, most * recordSize);
+    if (code == ErrorCode::FileNotFound) {
+        return true;
+    }
+    if (code != 0) {
+        error = shown + ": " + ErrorText(code);
+        return false;
+    }
+    if (bytes.size() % recordSize != 0) {
+        error = shown + ": the file ends in part of a record";
+        return false;
+    }
+    const size_t count = bytes.size() / recordSize;
+    if (count > static_cast<size_t>(limit)) {
+        error = shown + ": " + std::to_string(count) + " records, more than the " +
+                std::to_string(limit) + " the program keeps";
+        return false;
+    }
+    for (size_t record = 0; record < count; ++record) {
+        Record decoded = decode(std::string_view(bytes).substr(record * recordSize));
+        // An empty record in the middle is closed up, as the screens' loaders do.
+        if (isFree(decoded)) {
+            continue;
+        }
+        out.push_back(std::move(decoded));
+    }
+    return true;
+}
+
+bool CourseFreeRecord(CourseRecord& course) {
+    FitText(course.name, kNameWidth);
+    return IsBlankText(course.name);
+}
+
+bool GolferFreeRecord(GolferRecord& golfer) {
+    FitText(golfer.name, kNameWidth);
+    FitText(golfer.fileName, kFileNameWidth);
+    return IsBlankText(golfer.name);
+}
+
+bool RoundFreeRecord(RoundRecord& round) {
+    FitText(round.golfer, kNameWidth);
+    FitText(round.course, kNameWidth);
+    FitText(round.date, kDateWidth);
+    FitText(round.nine, 1);
+    return IsBlankText(round.golfer);
+}
+
+bool ReadRounds(GolfData& data, std::string& error) {
+    std::set<std::string> read;
+    for (const GolferRecord& golfer : data.golfers) {
+        std::vector<RoundRecord>& rounds = data.rounds.emplace_back();
+        const std::string shown = RoundFileText(golfer.fileName);
+        if (!IsRoundFileName(golfer.fileName)) {
+            error = std::string(kGolferListFile) + ": golfer " + NameText(golfer.name) +
+                    " has the round file \"" + shown + "\", which is no round-file name";
+            return false;
+        }
+        if (!read.insert(shown).second) {
+            continue;
+        }
+        if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds,
+                         DecodeRoundRecord, RoundFreeRecord, rounds, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReadDefaults(GolfData& data) {
+    std::string bytes;
+    if (ReadWholeFile(kDefaultsFileName, bytes, kSettingsBytes) == 0) {
+        TakeDefaultsText(bytes, data.defaults);
+    }
+}
+
+void ReadSelection(GolfData& data) {
+    data.selectedGolfer = std::string(kNameWidth, ' ');
+    data.selectedCourse = std::string(kNameWidth, ' ');
+    std::string bytes;
+    std::vector<std::string> fields;
+    if (ReadWholeFile(kSelectionFileName, bytes, kSettingsBytes) != 0) {
+        return;
+    }
+    ReadQuotedFields(bytes, 2, fields);
+    if (fields.size() == 2) {
+        data.selectedGolfer = fields[0];
+        data.selectedCourse = fields[1];
+    }
+}
+
+template <typename Records>
+std::string Choices(const Records& records) {
+    std::string text;
+    for (const auto& record : records) {
+        text += (text.empty() ? "" : ", ") + NameText(record.name);
+    }
+    return text.empty() ? "none" : text;
+}
+
+template <typename Records>
+int Find(const Records& records, std::string_view typed) {
+    std::string name;
+    if (!NormaliseName(typed, name)) {
+        return -1;
+    }
+    const auto it = std::find_if(records.begin(), records.end(),
+                                 [&](const auto& record) { return record.name == name; });
+    return it == records.end() ? -1 : static_cast<int>(it - records.begin());
+}
+
+}  // namespace
+
+bool ReadGolfData(GolfData& data, std::string& error) {
+    data = GolfData{};
+    if (!ReadRecords(kCourseListFile, kCourseListFile, kCourseRecordSize, kMaxCourses,
+                     DecodeCourseRecord, CourseFreeRecord, data.courses, error) ||
+        !ReadRecords(kGolferListFile, kGolferListFile, kGolferRecordSize, kMaxGolfers,
+                     DecodeGolferRecord, GolferFreeRecord, data.golfers, error) ||
+        !ReadRounds(data, error)) {
+        return false;
+    }
+    ReadDefaults(data);
+    ReadSelection(data);
+    return true;
+}
+
+bool NormaliseName(std::string_view utf8, std::string& name) {
+    if (!NameTrouble(utf8).empty()) {
+        return false;
+    }
+    name = Utf8ToCp437(utf8);
+    FitText(name, kNameWidth);
+    return true;
+}
+
+std::string NameTrouble(std::string_view utf8) {
+    std::string text = Utf8ToCp437(utf8, '\0');
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 32 || c == '"';
+        })) {
+        return "a character the program cannot store";
+    }
+    StripText(text);
+    if (IsBlankText(text)) {
+        return "no name";
+    }
+    return text.size() > static_cast<size_t>(kNameWidth) ? "longer than 20 characters" : "";
+}
+
+int FindCourse(const GolfData& data, std::string_view typed) {
+    return Find(data.courses, typed);
+}
+
+int FindGolfer(const GolfData& data, std::string_view typed) {
+    return Find(data.golfers, typed);
+}
+
+std::string CourseChoices(const GolfData& data) {
+    return Choices(data.courses);
+}
+
+std::string GolferChoices(const GolfData& data) {
+    return Choices(data.golfers);
+}
+
+std::string NameText(std::string_view cp437) {
+    while (!cp437.empty() && cp437.back() == ' ') {
+        cp437.remove_suffix(1);
+    }
+    return Cp437ToUtf8(cp437);
+}
+
+std::string RoundFileText(std::string_view field) {
+    return Cp437ToUtf8(DiskFileName(field));
+}
+
+std::string ErrorText(int16_t code) {
+    for (const CodeText& entry : kCodeTexts) {
+        if (entry.code == code) {
+            return entry.text;
+        }
+    }
+    return "error " + std::to_string(code);
+}
+
+}  // namespace tlh

@@ -1,0 +1,65 @@
+// The golf of the data directory as the command-line commands see it: the two lists, each
+// golfer's rounds and the defaults, read whole without creating or changing any file (the
+// screens may be running). Also the names of the commands' text: matching a name typed on the
+// command line, and the text of a file error.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/files.h"
+#include "data/records.h"
+
+namespace tlh {
+
+inline constexpr const char* kCourseListFile = "Course.lst";
+inline constexpr const char* kGolferListFile = "Golfer.lst";
+
+struct GolfData {
+    std::vector<CourseRecord> courses;  // in list order, names normalised as the loaders do
+    std::vector<GolferRecord> golfers;
+    // Each golfer's rounds, by the golfer's place in `golfers`. A round file two golfers share
+    // is given to the first of them only, so no round is counted twice.
+    std::vector<std::vector<RoundRecord>> rounds;
+    ProgramSettings defaults = DefaultProgramSettings();
+    std::string selectedGolfer;  // the names Select.dft holds (20 characters), or blanks
+    std::string selectedCourse;
+};
+
+// Reads the data directory of the active machine. A list or round file that is missing holds
+// nothing. False, with `error` naming the file and what is wrong with it, for a file that
+// cannot be read, ends in part of a record or holds more than its table may, and for a golfer
+// whose round-file name this program may not open. A damaged default.dft gives the defaults,
+// as it does at start-up.
+bool ReadGolfData(GolfData& data, std::string& error);
+
+// A name typed on the command line or read from a file (UTF-8) in the form the tables hold it:
+// code page 437, blanks at either end dropped, a..z capitalised, filled to 20. False when it is
+// blank, longer than 20 characters, or holds a character code page 437 lacks, a control
+// character or a double quote (which the selection file cannot hold).
+bool NormaliseName(std::string_view utf8, std::string& name);
+// Why NormaliseName refuses the text ("" when it does not): "no name", "longer than 20
+// characters", "a character the program cannot store".
+std::string NameTrouble(std::string_view utf8);
+
+// The listed name equal to the typed one, without regard to case and surrounding blanks: its
+// place in the list, or -1.
+int FindCourse(const GolfData& data, std::string_view typed);
+int FindGolfer(const GolfData& data, std::string_view typed);
+
+// The names of a list for a message: trimmed, UTF-8, joined by ", "; "none" for an empty list.
+std::string CourseChoices(const GolfData& data);
+std::string GolferChoices(const GolfData& data);
+
+// A name of the tables as the user reads it: trailing blanks dropped, UTF-8.
+std::string NameText(std::string_view cp437);
+
+// A round-file field as the file is named on disk: "ANN     .GLF" is ANN.GLF. UTF-8.
+std::string RoundFileText(std::string_view field);
+
+// What a file error code means, for a message: "disk full", "permission denied", ...
+std::string ErrorText(int16_t code);
+
+}  // namespace tlh

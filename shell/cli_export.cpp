@@ -1,0 +1,74 @@
+// Building the files of the export.
+#include "shell/cli_export.h"
+
+#include "shell/cli_csv.h"
+
+namespace tlh {
+
+namespace {
+
+std::string CourseLine(const CourseRecord& course) {
+    std::vector<std::string> fields = {NameText(course.name), std::to_string(course.holes)};
+    for (size_t hole = 1; hole <= 18; ++hole) {
+        fields.push_back(std::to_string(course.par[hole]));
+    }
+    fields.push_back(RatingText(course.rating));
+    fields.push_back(std::to_string(course.slope));
+    return CsvLine(fields);
+}
+
+// The golfer column is the golfer whose file holds the round: the import puts a round back
+// into that golfer's file.
+std::string RoundLine(const GolferRecord& golfer, const RoundRecord& round) {
+    std::vector<std::string> fields = {NameText(golfer.name), NameText(round.course),
+                                       NameText(round.date),  IsoDate(round.date),
+                                       std::to_string(round.holes), NameText(round.nine)};
+    for (size_t hole = 1; hole <= 18; ++hole) {
+        fields.push_back(std::to_string(round.scores[hole]));
+    }
+    for (size_t counter = 1; counter <= 6; ++counter) {
+        fields.push_back(std::to_string(round.statistics[counter]));
+    }
+    return CsvLine(fields);
+}
+
+bool Wanted(int golfer, size_t index) {
+    return golfer < 0 || static_cast<size_t>(golfer) == index;
+}
+
+}  // namespace
+
+std::string ExportCsv(const GolfData& data, CsvKind kind, int golfer) {
+    std::string text;
+    switch (kind) {
+    case CsvKind::Courses:
+        text = CsvLine(CourseColumns());
+        for (const CourseRecord& course : data.courses) {
+            text += CourseLine(course);
+        }
+        break;
+    case CsvKind::Golfers:
+        text = CsvLine(GolferColumns());
+        for (size_t g = 0; g < data.golfers.size(); ++g) {
+            if (Wanted(golfer, g)) {
+                text += CsvLine({NameText(data.golfers[g].name),
+                                 RoundFileText(data.golfers[g].fileName)});
+            }
+        }
+        break;
+    case CsvKind::Rounds:
+        text = CsvLine(RoundColumns(data.defaults));
+        for (size_t g = 0; g < data.golfers.size(); ++g) {
+            if (!Wanted(golfer, g)) {
+                continue;
+            }
+            for (const RoundRecord& round : data.rounds[g]) {
+                text += RoundLine(data.golfers[g], round);
+            }
+        }
+        break;
+    }
+    return text;
+}
+
+}  // namespace tlh

@@ -1,0 +1,40 @@
+// The three files the command line exports and imports, courses.csv, golfers.csv and
+// rounds.csv: their header rows, and the text forms of the values that are not plain whole
+// numbers (dates, ratings, round-file names). Pure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/files.h"
+
+namespace tlh {
+
+enum class CsvKind : uint8_t { Courses, Golfers, Rounds };
+
+// The file name of each kind: "courses.csv", "golfers.csv", "rounds.csv".
+const char* CsvFileName(CsvKind kind);
+
+// The header row of each, UTF-8. The rounds file names the six counters as default.dft does.
+std::vector<std::string> CourseColumns();
+std::vector<std::string> GolferColumns();
+std::vector<std::string> RoundColumns(const ProgramSettings& defaults);
+
+// Which file a header row is: the columns before the counters, without regard to case and
+// surrounding blanks (the counters' names may be any). Nothing for a header of no kind.
+std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header);
+
+// A stored "yy-mm-dd" date as "yyyy-mm-dd": years 80 to 99 are 1980 to 1999, 00 to 79 are
+// 2000 to 2079. Empty for a text that is no date of the calendar (the round screen stores any
+// eight digits and hyphens).
+std::string IsoDate(std::string_view stored);
+// The stored form of an ISO date of 1980 to 2079; empty for anything else.
+std::string StoredDate(std::string_view iso);
+
+// The course rating in the shortest text that reads back as the same single-precision number.
+std::string RatingText(float rating);
+bool ParseRating(std::string_view text, float& rating);
+
+}  // namespace tlh
