@@ -563,7 +563,7 @@ int16_t MakeDirectory(const std::string& path) {
 int16_t DirectoryReady(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        return LastError();
+        return errno == ENOENT ? ErrorCode::PathNotFound : LastError();
     }
     return S_ISDIR(info.st_mode) ? int16_t{0} : ErrorCode::PathNotFound;
 }

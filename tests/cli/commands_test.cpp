@@ -1,0 +1,107 @@
+// Command lines with what they write to standard output and standard error and their exit
+// status, on a small database; the data directory option; export's files on disk.
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_fixture.h"
+
+namespace tlh {
+namespace {
+
+using namespace tlh::testing;
+
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;  // "{data}" stands for the data directory
+};
+
+class CommandLineTest : public HeadlessTest {
+protected:
+    CommandLineTest() { WriteSmallGolf(data); }
+};
+
+TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
+    const CommandCase cases[] = {
+        {"one file to standard output", {"export", "--only", "courses"}, 0, kCoursesCsv, ""},
+        {"golfers", {"export", "--only=golfers"}, 0, kGolfersCsv, ""},
+        {"rounds", {"export", "--only", "rounds"}, 0, kRoundsCsv, ""},
+        {"one golfer, named in any case with blanks",
+         {"export", "--golfer", "  bob ", "--only", "rounds"}, 0, kRoundsHeader, ""},
+        {"an unknown golfer", {"export", "--golfer", "Carl"}, 2, "",
+         "tallyholm: export: no golfer Carl (golfers: ANN, BOB)\n"},
+        {"an unknown file kind", {"export", "--only", "holes"}, 2, "",
+         "tallyholm: export: --only takes courses, golfers or rounds, not holes\n"},
+        {"an unknown option", {"export", "--all"}, 2, "",
+         "tallyholm: export: unknown option --all (try tallyholm --help)\n"},
+        {"an option without its value", {"export", "--golfer"}, 2, "",
+         "tallyholm: export: --golfer needs a value\n"},
+        {"export takes no file", {"export", "x.csv"}, 2, "",
+         "tallyholm: export: takes no x.csv\n"},
+        {"an unwritable directory", {"export", "-o", "{data}/Course.lst/out"}, 1, "",
+         "tallyholm: export: {data}/Course.lst/out: no such directory\n"},
+        {"import without a file", {"import", "--dry-run"}, 2, "",
+         "tallyholm: import: needs a FILE.csv\n"},
+        {"import of a missing file", {"import", "{data}/none.csv"}, 1, "",
+         "tallyholm: import: {data}/none.csv: no such file\n"},
+        {"--data-dir without its directory", {"export", "--data-dir"}, 2, "",
+         "tallyholm: --data-dir needs a directory\n"},
+        {"a missing data directory", {"--data-dir", "{data}/none", "export"}, 1, "",
+         "tallyholm: data directory {data}/none: no such directory\n"},
+        {"not a command: left for the program's own options", {"--help"}, -1, "", ""},
+    };
+    const std::string dir = data.Path().string();
+    const auto fill = [&](std::string text) {
+        for (size_t at; (at = text.find("{data}")) != std::string::npos;) {
+            text.replace(at, 6, dir);
+        }
+        return text;
+    };
+    for (const CommandCase& c : cases) {
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args) {
+            args.push_back(fill(arg));
+        }
+        const CommandRun run = RunLine(args, data);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.err, fill(c.err)) << c.name;
+    }
+}
+
+TEST_F(CommandLineTest, ShouldWriteTheThreeFilesIntoTheOutputDirectoryAndChangeNoDataFile) {
+    const std::string before = data.Read("Course.lst") + data.Read("ANN.GLF");
+    const std::string out = data.File("export");
+    const CommandRun run = RunLine({"export", "-o", out}, data);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Exported 2 courses, 2 golfers and 1 round to " + out + "\n");
+    // --only with -o replaces that one file there.
+    EXPECT_EQ(RunLine({"export", "--golfer", "bob", "--only", "rounds", "-o", out}, data).status,
+              0);
+    EXPECT_EQ(data.Read("export/courses.csv"), kCoursesCsv);
+    EXPECT_EQ(data.Read("export/golfers.csv"), kGolfersCsv);
+    EXPECT_EQ(data.Read("export/rounds.csv"), kRoundsHeader);
+    EXPECT_EQ(data.Read("Course.lst") + data.Read("ANN.GLF"), before);
+    EXPECT_FALSE(data.Has("Select.dft"));
+}
+
+TEST_F(CommandLineTest, ShouldTakeTheDataDirectoryFromTheOptionBeforeTheSetting) {
+    TempDir other;
+    PlatformConfig config;
+    config.dataDirectory = other.Path().string();  // as TALLYHOLM_DATA would set it
+    CommandOutput output;
+    std::vector<std::string> args = {"--data-dir", data.Path().string(), "export", "--only",
+                                     "golfers"};
+    EXPECT_EQ(RunCommandLine(args, config, output), 0);
+    EXPECT_EQ(output.out, kGolfersCsv);
+    EXPECT_EQ(config.dataDirectory, data.Path().string());
+
+    std::vector<std::string> screens = {"--data-dir=" + other.Path().string()};
+    EXPECT_EQ(RunCommandLine(screens, config, output), -1);
+    EXPECT_TRUE(screens.empty());
+    EXPECT_EQ(config.dataDirectory, other.Path().string());
+}
+
+}  // namespace
+}  // namespace tlh

@@ -1,0 +1,280 @@
+// The import: rows refused one by one with their line, a dry run, rounds put in date order,
+// the claim on the data directory, failed writes that leave the old files, and an export
+// imported into an empty directory giving the same bytes back.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "platform/dos.h"
+#include "shell/cli_import.h"
+#include "tests/cli/cli_fixture.h"
+#include "tools/sample.h"
+
+namespace tlh {
+namespace {
+
+using namespace tlh::testing;
+namespace fs = std::filesystem;
+
+const std::string k18Scores = "5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5";
+const std::string kNoCounters = "0,0,0,0,0,0";
+const std::string kCoursesHeader =
+    "course,holes,par1,par2,par3,par4,par5,par6,par7,par8,par9,par10,par11,par12,par13,par14,"
+    "par15,par16,par17,par18,rating,slope\n";
+const std::string kPars = "4,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5";
+
+std::string Round(const std::string& start, const std::string& scores = k18Scores,
+                  const std::string& counters = kNoCounters) {
+    return start + "," + scores + "," + counters + "\n";
+}
+
+// Every file of a directory with its bytes.
+std::map<std::string, std::string> Files(const TempDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        files[entry.path().filename().string()] = dir.Read(entry.path().filename().string());
+    }
+    return files;
+}
+
+class ImportTest : public HeadlessTest {
+protected:
+    ImportTest() { WriteSmallGolf(data); }
+
+    ImportPlan Plan(const std::string& name, const std::string& text) {
+        GolfData golf;
+        std::string error;
+        EXPECT_TRUE(ReadGolfData(golf, error)) << error;
+        return PlanImport(golf, {{name, text}}, [](const std::string& file) {
+            std::string bytes;
+            return ReadWholeFile(file, bytes) != ErrorCode::FileNotFound;
+        });
+    }
+
+    // Runs the command on this test's machine, whose failures the test may inject.
+    CommandRun Run(std::vector<std::string> args) {
+        CommandOutput output;
+        const int status = RunCommand(args, output);
+        return {status, output.out, output.err};
+    }
+
+    std::string Csv(const std::string& name, const std::string& text) {
+        data.Write(name, text);
+        return data.File(name);
+    }
+};
+
+struct RefusalCase {
+    const char* name;
+    std::string file;  // its text; the header row says which of the three it is
+    std::string refusal;
+};
+
+TEST_F(ImportTest, ShouldRefuseEachBadRowWithItsLineAndWhy) {
+    data.Write("CARL.GLF", "");
+    const std::string r = kRoundsHeader;
+    const RefusalCase cases[] = {
+        {"unknown course", r + Round("ANN,OAKS,26-05-02,,18,N"), "no course \"OAKS\" is listed"},
+        {"unknown golfer", r + Round("carl,RIVER,26-05-02,,18,N"), "no golfer \"carl\" is listed"},
+        {"no such day", r + Round("ANN,RIVER,26-02-30,,18,N"),
+         "date \"26-02-30\": a date yy-mm-dd is needed"},
+        {"dates that differ", r + Round("ANN,RIVER,26-05-02,2026-05-03,18,N"),
+         "date \"26-05-02\" and iso_date \"2026-05-03\" differ"},
+        {"an ISO date out of the two-digit years", r + Round("ANN,RIVER,,2080-01-01,18,N"),
+         "iso_date \"2080-01-01\": a date yyyy-mm-dd from 1980 to 2079 is needed"},
+        {"no date", r + Round("ANN,RIVER,,,18,N"), "the round has no date"},
+        {"a played hole without strokes",
+         r + Round("ANN,RIVER,26-05-02,,18,N", "5,5,0,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"),
+         "hole 3 \"0\": a score from 1 to 99 is needed"},
+        {"a score past the field",
+         r + Round("ANN,RIVER,26-05-02,,18,N", "100,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"),
+         "hole 1 \"100\": a score from 1 to 99 is needed"},
+        {"strokes on a hole a front nine does not play",
+         r + Round("ANN,RIVER,26-05-02,,9,F", "5,5,5,5,5,5,5,5,5,5,,,,,,,,"),
+         "hole 10 \"5\": the hole is not played"},
+        {"a hole count of neither 9 nor 18", r + Round("ANN,RIVER,26-05-02,,12,N"),
+         "holes \"12\": a round has 9 or 18 holes"},
+        {"a nine that is neither front nor back", r + Round("ANN,RIVER,26-05-02,,9,N"),
+         "nine \"N\": N for eighteen holes, F or B for a front or back nine"},
+        {"a counter past its field",
+         r + Round("ANN,RIVER,26-05-02,,18,N", k18Scores, "1000,0,0,0,0,0"),
+         "counter 1 \"1000\": a whole number from 0 to 999 is needed"},
+        {"the round stored already", kRoundsCsv, "the same round is stored already"},
+        {"a row short of fields", r + "ANN,RIVER\n", "2 fields where the header has 30"},
+        {"a course of ten holes", kCoursesHeader + "OAKS,10," + kPars + ",70,120\n",
+         "holes \"10\": a course has 9 or 18 holes"},
+        {"a par of 6",
+         kCoursesHeader + "OAKS,18,6,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,70,120\n",
+         "par of hole 1 \"6\": a par is 3, 4 or 5"},
+        {"a rating past 99.9", kCoursesHeader + "OAKS,18," + kPars + ",100,120\n",
+         "rating \"100\": a number from 0 to 99.9 is needed"},
+        {"a name past 20 characters",
+         kCoursesHeader + "TWENTY ONE CHARACTERS,18," + kPars + ",70,120\n",
+         "course name \"TWENTY ONE CHARACTERS\": longer than 20 characters"},
+        {"a course listed already", kCoursesHeader + " river ,18," + kPars + ",70,120\n",
+         "course RIVER is listed already"},
+        {"a round-file name the program may not open", "golfer,round_file\nCARL,../X\n",
+         "round file \"../X\": 1 to 8 letters, digits or blanks are needed, and .GLF"},
+        {"another golfer's round file", "golfer,round_file\nCARL,ann.glf\n",
+         "round file ANN.GLF is listed already"},
+        {"a round file nobody lists", "golfer,round_file\nCARL,CARL\n",
+         "round file CARL.GLF is in the data directory already, though no golfer has it"},
+        {"a double quote in a name", "golfer,round_file\n\"A\"\"B\",AB\n",
+         "golfer name \"A\"B\": a character the program cannot store"},
+    };
+    for (const RefusalCase& c : cases) {
+        const ImportPlan plan = Plan("in.csv", c.file);
+        EXPECT_EQ(plan.refusals, std::vector<std::string>{"in.csv line 2: " + c.refusal})
+            << c.name;
+    }
+}
+
+TEST_F(ImportTest, ShouldRefuseTheSecondOfTwoEqualRowsAndRowsPastAListsLimit) {
+    const ImportPlan twice = Plan("c.csv", kCoursesHeader + "OAKS,18," + kPars + ",70,120\n" +
+                                               "Oaks,18," + kPars + ",70,120\n");
+    EXPECT_EQ(twice.refusals, std::vector<std::string>{"c.csv line 3: course OAKS is on line 2 "
+                                                       "already"});
+    std::string courses = kCoursesHeader;
+    for (int i = 0; i < 63; ++i) {
+        courses += "C" + std::to_string(100 + i) + ",18," + kPars + ",70,120\n";
+    }
+    const ImportPlan full = Plan("c.csv", courses);
+    EXPECT_EQ(full.refusals, std::vector<std::string>{"c.csv line 64: the course list would pass "
+                                                      "its limit of 64 courses"});
+    std::string rounds = kRoundsHeader;
+    for (int day = 0; day < 100; ++day) {
+        rounds += Round("BOB,RIVER,26-06-01,,18,N", k18Scores,
+                        std::to_string(day) + ",0,0,0,0,0");
+    }
+    EXPECT_EQ(Plan("r.csv", rounds).refusals,
+              std::vector<std::string>{"r.csv line 101: golfer BOB would pass the limit of 99 "
+                                       "rounds"});
+}
+
+TEST_F(ImportTest, ShouldRefuseEveryRowOfAFileAndWriteNothing) {
+    const std::string file = Csv("in.csv", kRoundsHeader + Round("ANN,OAKS,26-05-02,,18,N") +
+                                               Round("ANN,RIVER,26-05-02,,18,N") +
+                                               Round("ANN,RIVER,26-13-02,,18,N"));
+    const auto before = Files(data);
+    const CommandRun run = Run({"import", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tallyholm: import: " + file + " line 2: no course \"OAKS\" is listed\n" +
+                           "tallyholm: import: " + file +
+                           " line 4: date \"26-13-02\": a date yy-mm-dd is needed\n" +
+                           "tallyholm: import: nothing was imported: 2 rows refused\n");
+    EXPECT_EQ(Files(data), before);
+}
+
+TEST_F(ImportTest, ShouldWriteNothingOnADryRun) {
+    const std::string file = Csv("in.csv", kRoundsHeader + Round("BOB,RIVER,26-05-02,,18,N"));
+    const auto before = Files(data);
+    const CommandRun run = Run({"import", "--dry-run", file});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Dry run: 0 courses, 0 golfers and 1 round would be imported; nothing "
+                       "written\n");
+    EXPECT_EQ(Files(data), before);
+}
+
+TEST_F(ImportTest, ShouldAddRoundsInDateOrderAfterRoundsOfTheSameDate) {
+    const std::string rounds = Csv(
+        "r.csv", kRoundsHeader + Round("ann,river,26-05-01,,18,N") +
+                     Round("ANN,\"PINE, ÖSTRA\",,2026-04-01,9,b",
+                           "0,0,0,0,0,0,0,0,0,4,4,4,4,4,4,4,4,4", "7,0,0,0,0,0"));
+    const std::string golfers = Csv("g.csv", "golfer,round_file\nAL,al\n");
+    const CommandRun run = Run({"import", rounds, golfers});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Imported 0 courses, 1 golfer and 2 rounds\n");
+    const std::string ann = data.Read("ANN.GLF");
+    ASSERT_EQ(ann.size(), 3 * kRoundRecordSize);
+    const RoundRecord april = DecodeRoundRecord(ann);
+    EXPECT_EQ(april.course, Field(kPineName, 20));
+    EXPECT_EQ(april.date, "26-04-01");
+    EXPECT_EQ(april.nine, "B");
+    EXPECT_EQ(april.scores[10], 4);
+    EXPECT_EQ(april.statisticsPresent, 1);
+    EXPECT_EQ(ann.substr(kRoundRecordSize, kRoundRecordSize), RoundBytes("RIVER", "26-05-01", "ANN"));
+    EXPECT_EQ(DecodeRoundRecord(ann.substr(2 * kRoundRecordSize)).scores[1], 5);
+    EXPECT_EQ(data.Read("Golfer.lst"), GolferBytes("AL", "AL      .GLF") +
+                                           GolferBytes("ANN", "ANN     .GLF") +
+                                           GolferBytes("BOB", "BOB     .GLF"));
+    EXPECT_EQ(data.Read("AL.GLF"), "");
+}
+
+TEST_F(ImportTest, ShouldLeaveEveryOldFileWholeWhicheverWriteFails) {
+    const std::string file =
+        Csv("all.csv", kCoursesHeader + "OAKS,18," + kPars + ",70,120\n");
+    const std::string golfers = Csv("g.csv", "golfer,round_file\nAL,AL\n");
+    const std::string rounds = Csv("r.csv", kRoundsHeader + Round("AL,OAKS,26-05-02,,18,N") +
+                                                Round("ANN,OAKS,26-05-02,,18,N"));
+    const auto before = Files(data);
+    // Course.lst, AL.GLF, ANN.GLF and Golfer.lst are written in turn.
+    for (int failing = 0; failing < 4; ++failing) {
+        int renames = 0;
+        machine.dos.failStep = [&](std::string_view step) {
+            return step == "rename" && renames++ == failing ? ENOSPC : 0;
+        };
+        const CommandRun run = Run({"import", file, golfers, rounds});
+        EXPECT_EQ(run.status, 1) << failing;
+        EXPECT_EQ(Files(data), before) << failing << ": " << run.err;
+    }
+    machine.dos.failStep = nullptr;
+    int renames = 0;
+    machine.dos.failStep = [&](std::string_view step) {
+        return step == "rename" && renames++ == 2 ? ENOSPC : 0;
+    };
+    EXPECT_EQ(Run({"import", file, golfers, rounds}).err,
+              "tallyholm: import: nothing was imported: ANN.GLF: disk full\n");
+    machine.dos.failStep = nullptr;
+    EXPECT_EQ(Run({"import", file, golfers, rounds}).status, 0);
+}
+
+TEST_F(ImportTest, ShouldRefuseWhileTheScreensRunOnTheDirectory) {
+    HeadlessConsole screensConsole;
+    PlatformConfig config;
+    config.dataDirectory = data.Path().string();
+    Machine screens(screensConsole, config);
+    {
+        MachineScope screensScope(screens);
+        ASSERT_TRUE(ClaimDataDirectory());
+    }
+    const std::string file = Csv("in.csv", kRoundsHeader + Round("BOB,RIVER,26-05-02,,18,N"));
+    const auto before = Files(data);
+    const CommandRun run = Run({"import", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tallyholm: import: Tallyholm is running on this data directory; quit it "
+                       "before importing\n");
+    EXPECT_EQ(Files(data), before);
+    EXPECT_EQ(Run({"import", "--dry-run", file}).status, 0);
+}
+
+TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
+    TempDir original;
+    TempDir exported;
+    TempDir empty;
+    {
+        HeadlessConsole console;
+        PlatformConfig config;
+        config.dataDirectory = original.Path().string();
+        Machine machine(console, config);
+        MachineScope scope(machine);
+        ResetProgramState();
+        // Golfers and courses at their limits; the limit of rounds is the refusals' test's.
+        ASSERT_TRUE(WriteSampleDatabase({kMaxGolfers, kMaxCourses, 20}));
+    }
+    ASSERT_EQ(RunLine({"export", "-o", exported.Path().string()}, original).status, 0);
+    const CommandRun run = RunLine({"import", exported.File("rounds.csv"), exported.File("golfers.csv"),
+                                    exported.File("courses.csv")},
+                                   empty);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Imported 64 courses, 96 golfers and 1920 rounds\n");
+    auto files = Files(original);
+    files.erase("Select.dft");
+    files.erase(".tallyholm-sample");
+    EXPECT_EQ(Files(empty), files);
+}
+
+}  // namespace
+}  // namespace tlh
