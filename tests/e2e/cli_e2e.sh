@@ -1,0 +1,48 @@
+#!/bin/sh
+# The command line of the real program: the sample database exported and imported into an
+# empty directory gives the same data files; a usage error; and, with the screens running on
+# the directory in an 80 x 25 tmux session (started from elsewhere with --data-dir), export
+# still reads while import is refused. Usage: cli_e2e.sh TALLYHOLM TALLYHOLM_MKSAMPLE
+set -u
+
+program=$1
+mksample=$2
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+
+dir=$(mktemp -d)
+. "$(dirname "$0")/lib.sh"
+
+"$mksample" "$dir/golf" >/dev/null || fail "no sample"
+"$program" --data-dir "$dir/golf" export -o "$dir/csv" >/dev/null || fail "export"
+mkdir "$dir/empty"
+TALLYHOLM_DATA="$dir/empty" "$program" import "$dir/csv/rounds.csv" "$dir/csv/golfers.csv" \
+    "$dir/csv/courses.csv" >"$dir/import.out" || fail "import: $(cat "$dir/import.out")"
+for file in "$dir"/golf/*.lst "$dir"/golf/*.GLF; do
+    cmp "$file" "$dir/empty/$(basename "$file")" || fail "$(basename "$file") differs"
+done
+
+"$program" export --only holes 2>"$dir/usage.err"
+[ $? -eq 2 ] || fail "a usage error did not end with status 2"
+grep -q "^tallyholm: export: --only takes courses, golfers or rounds, not holes$" \
+    "$dir/usage.err" || fail "usage error line: $(cat "$dir/usage.err")"
+
+printf '%s\n' "cd '$dir' && env LANG=C.UTF-8 '$program' --data-dir golf" \
+    'echo "tallyholm exit $?"' 'sleep 600' >"$dir/run.sh"
+tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh" || fail "tmux would not start"
+wait_for "Press any key"
+keys Enter
+wait_for "^ANN LEE"
+
+"$program" --data-dir "$dir/golf" export --only golfers >"$dir/golfers.csv" ||
+    fail "export while the screens run"
+cmp "$dir/golfers.csv" "$dir/csv/golfers.csv" || fail "golfers.csv differs"
+"$program" --data-dir "$dir/golf" import "$dir/csv/courses.csv" 2>"$dir/claim.err"
+[ $? -eq 1 ] || fail "import ran beside the screens"
+grep -q "Tallyholm is running on this data directory" "$dir/claim.err" ||
+    fail "claim refusal: $(cat "$dir/claim.err")"
+
+esc
+wait_for "Exit Program and Return to DOS|No  "
+keys y
+wait_for "^tallyholm exit 0$"
+echo "command line end to end: passed"
