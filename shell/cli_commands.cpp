@@ -68,12 +68,6 @@ std::string ImportSummary(const ImportPlan& plan) {
            Counted(plan.rounds, "round");
 }
 
-// A data file of the directory, readable or not.
-bool DataFileThere(const std::string& name) {
-    std::string bytes;
-    return ReadWholeFile(name, bytes, 0) != ErrorCode::FileNotFound;
-}
-
 }  // namespace
 
 int ExportCommand(std::span<const std::string> args, CommandOutput& output) {

@@ -222,6 +222,11 @@ std::string RoundFileText(std::string_view field) {
     return Cp437ToUtf8(DiskFileName(field));
 }
 
+bool DataFileThere(const std::string& name) {
+    std::string bytes;
+    return ReadWholeFile(name, bytes, 0) != ErrorCode::FileNotFound;
+}
+
 std::string ErrorText(int16_t code) {
     for (const CodeText& entry : kCodeTexts) {
         if (entry.code == code) {

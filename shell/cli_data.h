@@ -59,6 +59,9 @@ std::string NameText(std::string_view cp437);
 // A round-file field as the file is named on disk: "ANN     .GLF" is ANN.GLF. UTF-8.
 std::string RoundFileText(std::string_view field);
 
+// Whether a file of the data directory is there, readable or not.
+bool DataFileThere(const std::string& name);
+
 // What a file error code means, for a message: "disk full", "permission denied", ...
 std::string ErrorText(int16_t code);
 

@@ -86,6 +86,19 @@ TEST_F(CommandLineTest, ShouldWriteTheThreeFilesIntoTheOutputDirectoryAndChangeN
     EXPECT_FALSE(data.Has("Select.dft"));
 }
 
+TEST_F(CommandLineTest, ShouldEndWithADataErrorOnADamagedFileAndWriteNothing) {
+    data.Write("Course.lst", data.Read("Course.lst") + "x");
+    const CommandRun run = RunLine({"export", "-o", data.File("out")}, data);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tallyholm: export: Course.lst: the file ends in part of a record\n");
+    EXPECT_FALSE(data.Has("out"));
+    data.Write("Golfer.lst", GolferBytes("ANN", "../X.GLF"));
+    data.Write("Course.lst", "");
+    EXPECT_EQ(RunLine({"export"}, data).err,
+              "tallyholm: export: Golfer.lst: golfer ANN has the round file \"../X.GLF\", which "
+              "is no round-file name\n");
+}
+
 TEST_F(CommandLineTest, ShouldTakeTheDataDirectoryFromTheOptionBeforeTheSetting) {
     TempDir other;
     PlatformConfig config;

@@ -47,10 +47,7 @@ protected:
         GolfData golf;
         std::string error;
         EXPECT_TRUE(ReadGolfData(golf, error)) << error;
-        return PlanImport(golf, {{name, text}}, [](const std::string& file) {
-            std::string bytes;
-            return ReadWholeFile(file, bytes) != ErrorCode::FileNotFound;
-        });
+        return PlanImport(golf, {{name, text}}, DataFileThere);
     }
 
     // Runs the command on this test's machine, whose failures the test may inject.
