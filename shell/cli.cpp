@@ -15,6 +15,12 @@ namespace tlh {
 
 const char* const kCommandsHelp =
     "Commands (no terminal needed):\n"
+    "  tallyholm report NAME [--golfer NAME] [--course NAME] [--ranked-by N] [-o FILE]\n"
+    "      prints a report of the Print menu, or the golfer rankings (sorted by\n"
+    "      criterion N, 1 to 8), as the printer receives it, to standard output or FILE;\n"
+    "      without --golfer and --course the selection the screens left is used\n"
+    "  tallyholm report --list\n"
+    "      lists the reports\n"
     "  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]\n"
     "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into DIR,\n"
     "      the current directory by default; --only writes one file, to standard output\n"
@@ -26,8 +32,8 @@ const char* const kCommandsHelp =
     "  --data-dir DIR   work on the data files in DIR (the screens too); this overrides\n"
     "                   TALLYHOLM_DATA, and both default to the current directory\n"
     "\n"
-    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. export reads only\n"
-    "and may run while the screens are open; import refuses to while they run.\n";
+    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report and export\n"
+    "only read and may run while the screens are open; import refuses to while they run.\n";
 
 namespace {
 
@@ -39,6 +45,7 @@ struct Command {
 constexpr std::array kCommands = {
     Command{"export", ExportCommand},
     Command{"import", ImportCommand},
+    Command{"report", ReportCommand},
 };
 
 const Command* FindCommand(std::string_view word) {

@@ -39,5 +39,6 @@ std::string Counted(int count, const std::string& noun);
 
 int ExportCommand(std::span<const std::string> args, CommandOutput& output);
 int ImportCommand(std::span<const std::string> args, CommandOutput& output);
+int ReportCommand(std::span<const std::string> args, CommandOutput& output);
 
 }  // namespace tlh

@@ -49,6 +49,38 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          "tallyholm: --data-dir needs a directory\n"},
         {"a missing data directory", {"--data-dir", "{data}/none", "export"}, 1, "",
          "tallyholm: data directory {data}/none: no such directory\n"},
+        {"the list of reports", {"report", "--list"}, 0,
+         "Course Listing      Print All Courses\n"
+         "Course Summaries    Print all Courses for Golfer (a golfer)\n"
+         "Golfer Listing      Print All Golfers\n"
+         "Golfer Summaries    Print all Golfers for Course (a course)\n"
+         "All Rounds          Print All Rounds (a golfer and a course)\n"
+         "Rounds Summary      Selected Course/Golfer Only (a golfer and a course)\n"
+         "All Stats           Print Statistics for Rounds (a golfer and a course)\n"
+         "Name Form           Print Page of Name Titles\n"
+         "Database Summaries  Print Summaries-All Golfers (a course)\n"
+         "Golfer Rankings     All golfers on all courses, ranked (a course)\n",
+         ""},
+        {"an unknown report", {"report", "Scores"}, 2, "",
+         "tallyholm: report: no report Scores (reports: Course Listing, Course Summaries, "
+         "Golfer Listing, Golfer Summaries, All Rounds, Rounds Summary, All Stats, Name Form, "
+         "Database Summaries, Golfer Rankings)\n"},
+        {"an unknown golfer for a report", {"report", "course-summaries", "--golfer", "Carl"}, 2,
+         "", "tallyholm: report: no golfer Carl (golfers: ANN, BOB)\n"},
+        {"an unknown course for a report", {"report", "Print All Rounds", "--course", "Oaks"}, 2,
+         "", "tallyholm: report: no course Oaks (courses: PINE, ÖSTRA, RIVER)\n"},
+        {"no golfer selected", {"report", "print all rounds", "--course", "river"}, 2, "",
+         "tallyholm: report: All Rounds needs a golfer and none is selected: give --golfer NAME "
+         "(golfers: ANN, BOB)\n"},
+        {"no course selected", {"report", "Database Summaries"}, 2, "",
+         "tallyholm: report: Database Summaries needs a course and none is selected: give "
+         "--course NAME (courses: PINE, ÖSTRA, RIVER)\n"},
+        {"a sort criterion out of range", {"report", "golfer rankings", "--ranked-by", "9"}, 2,
+         "", "tallyholm: report: --ranked-by takes a criterion from 1 to 8, not 9\n"},
+        {"a sort criterion for another report", {"report", "Golfer Listing", "--ranked-by", "1"},
+         2, "", "tallyholm: report: --ranked-by goes with Golfer Rankings only\n"},
+        {"a report without its name", {"report"}, 2, "",
+         "tallyholm: report: needs one report NAME (tallyholm report --list)\n"},
         {"not a command: left for the program's own options", {"--help"}, -1, "", ""},
     };
     const std::string dir = data.Path().string();

@@ -1,0 +1,255 @@
+// The reports the command line prints: their table, the names it takes, the tables it fills.
+#include "shell/cli_report.h"
+
+#include <array>
+
+#include "data/files.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/services.h"
+#include "shell/cli_commands.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr std::array kReportOptions = {
+    OptionSpec{"--golfer", nullptr, true},    OptionSpec{"--course", nullptr, true},
+    OptionSpec{"--ranked-by", nullptr, true}, OptionSpec{"--output", "-o", true},
+    OptionSpec{"--list", nullptr, false},
+};
+
+constexpr const char* kRankings = "Golfer Rankings";
+
+constexpr std::array kReports = {
+    ReportEntry{"Course Listing", "Course Listing", "Print All Courses", ReportNeeds::Nothing,
+                nullptr},
+    ReportEntry{"Course Summaries", "Course Summaries", "Print all Courses for Golfer",
+                ReportNeeds::Golfer, nullptr},
+    ReportEntry{"Golfer Listing", "Golfer Listing", "Print All Golfers", ReportNeeds::Nothing,
+                nullptr},
+    ReportEntry{"Golfer Summaries", "Golfer Summaries", "Print all Golfers for Course",
+                ReportNeeds::Course, nullptr},
+    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds",
+                ReportNeeds::GolferAndCourse, nullptr},
+    ReportEntry{"Rounds Summary", "Print Rounds Summary", "Selected Course/Golfer Only",
+                ReportNeeds::GolferAndCourse, nullptr},
+    ReportEntry{"All Stats", "Print All Stats", "Print Statistics for Rounds",
+                ReportNeeds::GolferAndCourse, nullptr},
+    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles",
+                ReportNeeds::Nothing, nullptr},
+    ReportEntry{"Database Summaries", "Database Summaries", "Print Summaries-All Golfers",
+                ReportNeeds::Course, nullptr},
+    ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
+                ReportNeeds::Course, nullptr},
+};
+
+// A name in the form names are compared in: lower case, one blank between words.
+std::string Folded(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool gap = c == ' ' || c == '-' || c == '_' || c == '\t';
+        if (gap) {
+            if (!out.empty() && out.back() != ' ') {
+                out.push_back(' ');
+            }
+            continue;
+        }
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+    }
+    if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+const char* NeedsText(ReportNeeds needs) {
+    switch (needs) {
+    case ReportNeeds::Nothing: return "";
+    case ReportNeeds::Golfer: return " (a golfer)";
+    case ReportNeeds::Course: return " (a course)";
+    case ReportNeeds::GolferAndCourse: return " (a golfer and a course)";
+    }
+    return "";
+}
+
+template <typename Table, typename Records>
+void FillTable(Table& table, const Records& records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        table[i + 1] = records[i];
+    }
+}
+
+}  // namespace
+
+const ReportEntry* FindReport(std::string_view typed) {
+    const std::string wanted = Folded(typed);
+    for (const ReportEntry& entry : kReports) {
+        if (wanted == Folded(entry.name) || wanted == Folded(entry.menuText)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string ReportList() {
+    std::string text;
+    for (const ReportEntry& entry : kReports) {
+        std::string name = entry.name;
+        name.resize(20, ' ');
+        text += name + entry.description + NeedsText(entry.needs) + "\n";
+    }
+    return text;
+}
+
+std::string ReportNames() {
+    std::string text;
+    for (const ReportEntry& entry : kReports) {
+        text += (text.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    return text;
+}
+
+void LoadReportTables(const GolfData& data, int golfer, int course) {
+    ResetDataStore();
+    FillTable(CourseTable, data.courses);
+    FillTable(GolferTable, data.golfers);
+    ProgramDefaults = data.defaults;
+    DeriveWindowSettings();
+    CurrentSelection.golferName =
+        golfer >= 0 ? data.golfers[static_cast<size_t>(golfer)].name : data.selectedGolfer;
+    CurrentSelection.courseName =
+        course >= 0 ? data.courses[static_cast<size_t>(course)].name : data.selectedCourse;
+    CurrentSelection.selectionFlag = "Y";
+    ResolveSelection();
+    // The golfer's rounds are those of the first golfer listed with the same round file, who
+    // was given them when the golf was read.
+    for (size_t g = 0; g < data.golfers.size(); ++g) {
+        if (data.golfers[g].fileName == CurrentSelection.golferFile &&
+            !IsBlankText(CurrentSelection.golferName)) {
+            FillTable(RoundTable, data.rounds[g]);
+            break;
+        }
+    }
+}
+
+namespace {
+
+int Usage(CommandOutput& output, const std::string& what) {
+    return Fail(output, "report", what, kExitUsageError);
+}
+
+// The golfer or course the option names, or -1 when the option is not given. False, with the
+// error line written, for a name not listed.
+bool TakeChoice(const CommandArgs& parsed, const GolfData& data, bool golfer, int& place,
+                CommandOutput& output) {
+    const std::string option = golfer ? "--golfer" : "--course";
+    place = -1;
+    if (!parsed.Has(option)) {
+        return true;
+    }
+    const std::string& typed = parsed.Value(option);
+    place = golfer ? FindGolfer(data, typed) : FindCourse(data, typed);
+    if (place < 0) {
+        Usage(output, std::string(golfer ? "no golfer " : "no course ") + typed + " (" +
+                          (golfer ? "golfers: " + GolferChoices(data)
+                                  : "courses: " + CourseChoices(data)) +
+                          ")");
+    }
+    return place >= 0;
+}
+
+// Whether the selection holds what the report needs; if not, says so.
+bool SelectionServes(const ReportEntry& entry, const GolfData& data, CommandOutput& output) {
+    const bool needsGolfer =
+        entry.needs == ReportNeeds::Golfer || entry.needs == ReportNeeds::GolferAndCourse;
+    const bool needsCourse =
+        entry.needs == ReportNeeds::Course || entry.needs == ReportNeeds::GolferAndCourse;
+    if (needsGolfer && IsBlankText(CurrentSelection.golferName)) {
+        Usage(output, std::string(entry.name) + " needs a golfer and none is selected: give " +
+                          "--golfer NAME (golfers: " + GolferChoices(data) + ")");
+        return false;
+    }
+    if (needsCourse && IsBlankText(CurrentSelection.courseName)) {
+        Usage(output, std::string(entry.name) + " needs a course and none is selected: give " +
+                          "--course NAME (courses: " + CourseChoices(data) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool TakeRankedBy(const CommandArgs& parsed, const ReportEntry& entry, ReportRequest& request,
+                  CommandOutput& output) {
+    if (!parsed.Has("--ranked-by")) {
+        return true;
+    }
+    const std::string& text = parsed.Value("--ranked-by");
+    if (std::string_view(entry.name) != kRankings) {
+        Usage(output, "--ranked-by goes with Golfer Rankings only");
+        return false;
+    }
+    if (text.size() != 1 || text[0] < '1' || text[0] > '8') {
+        Usage(output, "--ranked-by takes a criterion from 1 to 8, not " + text);
+        return false;
+    }
+    request.rankedBy = static_cast<int16_t>(text[0] - '0');
+    return true;
+}
+
+}  // namespace
+
+int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
+    CommandArgs parsed;
+    std::string error;
+    if (!ParseCommandArgs(args, kReportOptions, parsed, error)) {
+        return Usage(output, error);
+    }
+    if (parsed.Has("--list") && parsed.operands.empty()) {
+        output.out += ReportList();
+        return kExitSuccess;
+    }
+    if (parsed.operands.size() != 1 || parsed.Has("--list")) {
+        return Usage(output, "needs one report NAME (tallyholm report --list)");
+    }
+    const ReportEntry* entry = FindReport(parsed.operands[0]);
+    if (entry == nullptr) {
+        return Usage(output, "no report " + parsed.operands[0] + " (reports: " + ReportNames() +
+                                 ")");
+    }
+    ReportRequest request;
+    if (!TakeRankedBy(parsed, *entry, request, output)) {
+        return kExitUsageError;
+    }
+    GolfData data;
+    if (!ReadGolfData(data, error)) {
+        return Fail(output, "report", error, kExitDataError);
+    }
+    int golfer = -1;
+    int course = -1;
+    if (!TakeChoice(parsed, data, true, golfer, output) ||
+        !TakeChoice(parsed, data, false, course, output)) {
+        return kExitUsageError;
+    }
+    LoadReportTables(data, golfer, course);
+    if (!SelectionServes(*entry, data, output)) {
+        return kExitUsageError;
+    }
+    if (entry->build == nullptr) {
+        return Fail(output, "report",
+                    std::string(entry->name) + " cannot be printed from the command line yet",
+                    kExitDataError);
+    }
+    request.date = SystemDate();
+    const std::string text = Cp437ToUtf8(entry->build(request));
+    if (!parsed.Has("--output")) {
+        output.out += text;
+        return kExitSuccess;
+    }
+    const std::string& path = parsed.Value("--output");
+    if (const int16_t code = WritePathFile(path, text); code != 0) {
+        return Fail(output, "report", path + ": " + ErrorText(code), kExitDataError);
+    }
+    return kExitSuccess;
+}
+
+}  // namespace tlh
