@@ -68,6 +68,22 @@ std::string ImportSummary(const ImportPlan& plan) {
            Counted(plan.rounds, "round");
 }
 
+bool ReadImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
+                     std::string& error) {
+    for (const std::string& name : names) {
+        ImportFile& file = files.emplace_back(ImportFile{name, {}});
+        if (const int16_t code = ReadPathFile(name, file.bytes, kMostImportBytes); code != 0) {
+            error = name + ": " + ErrorText(code);
+            return false;
+        }
+        if (file.bytes.size() == kMostImportBytes) {
+            error = name + ": larger than any export";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
@@ -123,11 +139,8 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
         return Fail(output, "import", error, kExitDataError);
     }
     std::vector<ImportFile> files;
-    for (const std::string& name : parsed.operands) {
-        ImportFile& file = files.emplace_back(ImportFile{name, {}});
-        if (const int16_t code = ReadPathFile(name, file.bytes, kMostImportBytes); code != 0) {
-            return Fail(output, "import", name + ": " + ErrorText(code), kExitDataError);
-        }
+    if (!ReadImportFiles(parsed.operands, files, error)) {
+        return Fail(output, "import", error, kExitDataError);
     }
     const ImportPlan plan = PlanImport(data, files, DataFileThere);
     for (const std::string& refusal : plan.refusals) {

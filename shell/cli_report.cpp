@@ -196,6 +196,19 @@ bool TakeRankedBy(const CommandArgs& parsed, const ReportEntry& entry, ReportReq
     return true;
 }
 
+// The report's text to standard output, or replacing the file -o names.
+int WriteReport(const std::string& text, const CommandArgs& parsed, CommandOutput& output) {
+    if (!parsed.Has("--output")) {
+        output.out += text;
+        return kExitSuccess;
+    }
+    const std::string& path = parsed.Value("--output");
+    if (const int16_t code = WritePathFile(path, text); code != 0) {
+        return Fail(output, "report", path + ": " + ErrorText(code), kExitDataError);
+    }
+    return kExitSuccess;
+}
+
 }  // namespace
 
 int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
@@ -240,16 +253,7 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
                     kExitDataError);
     }
     request.date = SystemDate();
-    const std::string text = Cp437ToUtf8(entry->build(request));
-    if (!parsed.Has("--output")) {
-        output.out += text;
-        return kExitSuccess;
-    }
-    const std::string& path = parsed.Value("--output");
-    if (const int16_t code = WritePathFile(path, text); code != 0) {
-        return Fail(output, "report", path + ": " + ErrorText(code), kExitDataError);
-    }
-    return kExitSuccess;
+    return WriteReport(Cp437ToUtf8(entry->build(request)), parsed, output);
 }
 
 }  // namespace tlh
