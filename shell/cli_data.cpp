@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <map>
 
 #include "data/textline.h"
 #include "platform/cp437.h"
@@ -94,8 +94,9 @@ bool RoundFreeRecord(RoundRecord& round) {
 }
 
 bool ReadRounds(GolfData& data, std::string& error) {
-    std::set<std::string> read;
-    for (const GolferRecord& golfer : data.golfers) {
+    std::map<std::string, size_t> reader;  // a file on disk -> the golfer who read it first
+    for (size_t g = 0; g < data.golfers.size(); ++g) {
+        const GolferRecord& golfer = data.golfers[g];
         std::vector<RoundRecord>& rounds = data.rounds.emplace_back();
         const std::string shown = RoundFileText(golfer.fileName);
         if (!IsRoundFileName(golfer.fileName)) {
@@ -103,7 +104,8 @@ bool ReadRounds(GolfData& data, std::string& error) {
                     " has the round file \"" + shown + "\", which is no round-file name";
             return false;
         }
-        if (!read.insert(shown).second) {
+        if (const auto [it, first] = reader.emplace(shown, g); !first) {
+            rounds = data.rounds[it->second];
             continue;
         }
         if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds,
@@ -220,6 +222,16 @@ std::string NameText(std::string_view cp437) {
 
 std::string RoundFileText(std::string_view field) {
     return Cp437ToUtf8(DiskFileName(field));
+}
+
+bool SharesRoundFile(const GolfData& data, size_t golfer) {
+    const std::string file = RoundFileText(data.golfers[golfer].fileName);
+    for (size_t g = 0; g < golfer; ++g) {
+        if (RoundFileText(data.golfers[g].fileName) == file) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DataFileThere(const std::string& name) {

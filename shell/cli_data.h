@@ -20,8 +20,8 @@ inline constexpr const char* kGolferListFile = "Golfer.lst";
 struct GolfData {
     std::vector<CourseRecord> courses;  // in list order, names normalised as the loaders do
     std::vector<GolferRecord> golfers;
-    // Each golfer's rounds, by the golfer's place in `golfers`. A round file two golfers share
-    // is given to the first of them only, so no round is counted twice.
+    // Each golfer's rounds, by the golfer's place in `golfers`: all of the golfer's round
+    // file, as the screens load it. Two golfers may share one file (by a hand edit only).
     std::vector<std::vector<RoundRecord>> rounds;
     ProgramSettings defaults = DefaultProgramSettings();
     std::string selectedGolfer;  // the names Select.dft holds (20 characters), or blanks
@@ -34,6 +34,10 @@ struct GolfData {
 // whose round-file name this program may not open. A damaged default.dft gives the defaults,
 // as it does at start-up.
 bool ReadGolfData(GolfData& data, std::string& error);
+
+// Whether an earlier golfer of the list has the golfer's round file: the rounds then belong
+// to that golfer for export and import.
+bool SharesRoundFile(const GolfData& data, size_t golfer);
 
 // A name typed on the command line or read from a file (UTF-8) in the form the tables hold it:
 // code page 437, blanks at either end dropped, a..z capitalised, filled to 20. False when it is

@@ -59,7 +59,7 @@ std::string ExportCsv(const GolfData& data, CsvKind kind, int golfer) {
     case CsvKind::Rounds:
         text = CsvLine(RoundColumns(data.defaults));
         for (size_t g = 0; g < data.golfers.size(); ++g) {
-            if (!Wanted(golfer, g)) {
+            if (!Wanted(golfer, g) || SharesRoundFile(data, g)) {
                 continue;
             }
             for (const RoundRecord& round : data.rounds[g]) {

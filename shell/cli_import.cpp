@@ -104,7 +104,6 @@ private:
     void Take(CsvKind kind, const std::vector<std::string>& fields, int line,
               const std::string& where);
     int FindListed(const std::string& name, bool course) const;
-    bool SharesEarlierFile(size_t golfer) const;
 
     GolfData golf;
     const std::function<bool(const std::string&)>& fileThere;
@@ -298,7 +297,7 @@ std::string Planner::CheckRound(const std::vector<std::string>& f, RoundRecord& 
         round.statisticsPresent = value != 0 ? int16_t{1} : round.statisticsPresent;
     }
     const std::vector<RoundRecord>& rounds = golf.rounds[golfer];
-    if (SharesEarlierFile(golfer)) {
+    if (SharesRoundFile(golf, golfer)) {
         return "golfer " + NameText(round.golfer) + " shares a round file with another golfer";
     }
     if (std::any_of(rounds.begin(), rounds.end(),
@@ -308,14 +307,6 @@ std::string Planner::CheckRound(const std::vector<std::string>& f, RoundRecord& 
     return rounds.size() >= static_cast<size_t>(kMaxRounds)
                ? "golfer " + NameText(round.golfer) + " would pass the limit of 99 rounds"
                : "";
-}
-
-bool Planner::SharesEarlierFile(size_t golfer) const {
-    return std::any_of(golf.golfers.begin(),
-                       golf.golfers.begin() + static_cast<std::ptrdiff_t>(golfer),
-                       [&](const GolferRecord& g) {
-                           return g.fileName == golf.golfers[golfer].fileName;
-                       });
 }
 
 void Planner::Take(CsvKind kind, const std::vector<std::string>& fields, int line,
@@ -384,7 +375,8 @@ void Planner::PlanWrites() {
     for (bool wantNew : {true, false}) {
         for (size_t g = 0; g < golf.golfers.size(); ++g) {
             const std::string& file = golf.golfers[g].fileName;
-            if (newFiles.contains(file) == wantNew && (wantNew || grownFiles.contains(file))) {
+            if (newFiles.contains(file) == wantNew && (wantNew || grownFiles.contains(file)) &&
+                !SharesRoundFile(golf, g)) {
                 plan.writes.push_back({file, Encoded(golf.rounds[g], EncodeRoundRecord)});
             }
         }

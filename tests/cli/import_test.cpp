@@ -150,6 +150,16 @@ TEST_F(ImportTest, ShouldRefuseTheSecondOfTwoEqualRowsAndRowsPastAListsLimit) {
                                        "rounds"});
 }
 
+// Golfer.lst edited by hand so that two golfers name one round file: its rounds are exported
+// once, under the first golfer, and only that golfer takes rounds.
+TEST_F(ImportTest, ShouldTreatARoundFileTwoGolfersShareAsTheFirstGolfers) {
+    data.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") + GolferBytes("BOB", "ann.glf"));
+    EXPECT_EQ(RunLine({"export", "--only", "rounds"}, data).out, kRoundsCsv);
+    EXPECT_EQ(Plan("r.csv", kRoundsHeader + Round("BOB,RIVER,26-05-02,,18,N")).refusals,
+              std::vector<std::string>{"r.csv line 2: golfer BOB shares a round file with "
+                                       "another golfer"});
+}
+
 TEST_F(ImportTest, ShouldRefuseEveryRowOfAFileAndWriteNothing) {
     const std::string file = Csv("in.csv", kRoundsHeader + Round("ANN,OAKS,26-05-02,,18,N") +
                                                Round("ANN,RIVER,26-05-02,,18,N") +
