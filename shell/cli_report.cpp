@@ -122,8 +122,7 @@ void LoadReportTables(const GolfData& data, int golfer, int course) {
         course >= 0 ? data.courses[static_cast<size_t>(course)].name : data.selectedCourse;
     CurrentSelection.selectionFlag = "Y";
     ResolveSelection();
-    // The golfer's rounds are those of the first golfer listed with the same round file, who
-    // was given them when the golf was read.
+    // The round table holds the selected golfer's round file, whatever course is selected.
     for (size_t g = 0; g < data.golfers.size(); ++g) {
         if (data.golfers[g].fileName == CurrentSelection.golferFile &&
             !IsBlankText(CurrentSelection.golferName)) {
