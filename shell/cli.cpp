@@ -15,25 +15,28 @@ namespace tlh {
 
 const char* const kCommandsHelp =
     "Commands (no terminal needed):\n"
-    "  tallyholm report NAME [--golfer NAME] [--course NAME] [--ranked-by N] [-o FILE]\n"
-    "      prints a report of the Print menu, or the golfer rankings (sorted by\n"
-    "      criterion N, 1 to 8), as the printer receives it, to standard output or FILE;\n"
-    "      without --golfer and --course the selection the screens left is used\n"
+    "  tallyholm report NAME [--golfer NAME] [--course NAME] [--ranked-by N]\n"
+    "                        [-o FILE]\n"
+    "      prints a report of the Print menu, or the golfer rankings sorted by\n"
+    "      criterion N (1 to 8), as the printer receives it, to standard output or\n"
+    "      FILE; without --golfer and --course, for the selection the screens left\n"
     "  tallyholm report --list\n"
     "      lists the reports\n"
     "  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]\n"
-    "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into DIR,\n"
-    "      the current directory by default; --only writes one file, to standard output\n"
-    "      unless -o is given\n"
+    "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into\n"
+    "      DIR, the current directory by default; --only writes one of them, to\n"
+    "      standard output unless -o is given\n"
     "  tallyholm import FILE.csv... [--dry-run]\n"
-    "      adds the courses, golfers and rounds of files in the export's form; every row\n"
-    "      is checked first, and either all of them are stored or none\n"
+    "      adds the courses, golfers and rounds of files in the export's form;\n"
+    "      every row is checked first, and either all of them are stored or none\n"
     "\n"
-    "  --data-dir DIR   work on the data files in DIR (the screens too); this overrides\n"
-    "                   TALLYHOLM_DATA, and both default to the current directory\n"
+    "  --data-dir DIR   work on the data files in DIR, the screens too; it\n"
+    "                   overrides TALLYHOLM_DATA; both default to the current\n"
+    "                   directory\n"
     "\n"
-    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report and export\n"
-    "only read and may run while the screens are open; import refuses to while they run.\n";
+    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report\n"
+    "and export only read and may run while the screens are open; import refuses\n"
+    "to while they run.\n";
 
 namespace {
 
