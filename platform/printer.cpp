@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/cp437.h"
@@ -287,6 +288,9 @@ int16_t PrinterReady(int16_t port) {
     if (port != 1) {
         return 0;
     }
+    if (ActiveMachine().dos.printerCapture) {
+        return -1;
+    }
     if (IsCommand(Target())) {
         return CanStart(std::string_view(Target()).substr(1)) ? int16_t{-1} : int16_t{0};
     }
@@ -302,6 +306,10 @@ int16_t PrinterReady(int16_t port) {
 }
 
 int16_t PrintReport(std::string_view report) {
+    if (std::optional<std::string>& capture = ActiveMachine().dos.printerCapture) {
+        capture->append(report);
+        return 0;
+    }
     if (IsCommand(Target())) {
         return PrintToCommand(Target().substr(1), PrinterBytes(report, false));
     }

@@ -17,11 +17,13 @@
 namespace tlh {
 
 // -1 when the printer on the port is ready to print (port 1 only), else 0: the device or the
-// file's directory can be written, or the command's program can be found.
+// file's directory can be written, or the command's program can be found. A printer whose
+// reports are captured (DosState::printerCapture) is always ready.
 int16_t PrinterReady(int16_t port);
 
 // Prints one report. 0, DeviceUnavailable when the printer could not be opened or the command
 // not started, or DeviceIoError when the job failed; the reason is noted for the exit line.
+// A captured report is only kept.
 int16_t PrintReport(std::string_view report);
 
 // The bytes a report becomes: for a device code page 437 with CR LF, else UTF-8 with LF.

@@ -6,10 +6,12 @@
 
 #include "data/files.h"
 #include "platform/batch.h"
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "shell/cli_commands.h"
 #include "shell/cli_data.h"
 #include "ui/state.h"
+#include "ui/strip.h"
 
 namespace tlh {
 
@@ -61,6 +63,9 @@ const Command* FindCommand(std::string_view word) {
 }
 
 constexpr std::string_view kDataDirOption = "--data-dir";
+
+// The screen row that holds the text of a message box.
+constexpr int kMessageRow = 21;
 
 // Takes every --data-dir out of the arguments; the last one counts.
 bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
@@ -115,7 +120,13 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config,
     try {
         return RunCommand(args, output);
     } catch (const BatchInputAsked& asked) {
-        return Fail(output, args[0], std::string("stopped: ") + asked.what(), kExitDataError);
+        // What waits for the key is a message box, whose text says why.
+        std::string notice = machine.video.Bytes(kMessageRow, 1, 80);
+        StripText(notice);
+        return Fail(output, args[0],
+                    notice.empty() ? std::string("stopped: ") + asked.what()
+                                   : Cp437ToUtf8(notice),
+                    kExitDataError);
     }
 }
 

@@ -4,8 +4,9 @@
 #include <array>
 
 #include "data/files.h"
-#include "platform/cp437.h"
 #include "platform/dos.h"
+#include "platform/machine.h"
+#include "platform/printer.h"
 #include "platform/services.h"
 #include "shell/cli_commands.h"
 
@@ -43,6 +44,18 @@ constexpr std::array kReports = {
     ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
                 ReportNeeds::Course, nullptr},
 };
+
+// The report a command of the Print menu prints, taken from the printer: byte for byte what
+// the Print menu sends. A notice the command shows instead waits for a key, which ends the
+// report command with the notice's text.
+[[maybe_unused]] std::string Printed(void (*print)()) {
+    std::optional<std::string>& capture = ActiveMachine().dos.printerCapture;
+    capture = std::string();
+    print();
+    std::string text = std::move(*capture);
+    capture.reset();
+    return text;
+}
 
 // A name in the form names are compared in: lower case, one blank between words.
 std::string Folded(std::string_view text) {
@@ -252,7 +265,8 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
                     kExitDataError);
     }
     request.date = SystemDate();
-    return WriteReport(Cp437ToUtf8(entry->build(request)), parsed, output);
+    // The bytes a printer file gets: UTF-8, LF line ends, the form feeds as they are.
+    return WriteReport(PrinterBytes(entry->build(request), false), parsed, output);
 }
 
 }  // namespace tlh
