@@ -1,7 +1,11 @@
-// The command line on the sample database at its largest (96 golfers, 64 courses, 99 rounds
-// each): export of the three files, as the program runs it after its start. The goal is well
-// under 100 ms. Run by hand: build/bench/bench/cli_bench
+// The command line of the real program on the sample database at its largest (96 golfers,
+// 64 courses, 99 rounds each), timed from the program's start to its exit. The goal for
+// export is well under 100 ms. Run by hand: build/bench/bench/cli_bench
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,24 +15,25 @@
 
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "shell/cli.h"
 #include "tools/sample.h"
 #include "ui/state.h"
+
+extern char** environ;
 
 namespace tlh {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The largest sample, written once into a scratch directory removed at exit.
-const std::string& FullSample() {
-    static const fs::path directory = [] {
-        const fs::path dir = fs::temp_directory_path() / "tallyholm-cli-bench";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
+// A scratch directory with the largest sample in data/, written once and removed at exit.
+const fs::path& Scratch() {
+    static const fs::path dir = [] {
+        const fs::path path = fs::temp_directory_path() / "tallyholm-cli-bench";
+        fs::remove_all(path);
+        fs::create_directories(path / "data");
         HeadlessConsole console;
         PlatformConfig config;
-        config.dataDirectory = (dir / "data").string();
+        config.dataDirectory = (path / "data").string();
         Machine machine(console, config);
         MachineScope scope(machine);
         ResetProgramState();
@@ -37,39 +42,46 @@ const std::string& FullSample() {
             std::exit(1);
         }
         std::atexit([] { fs::remove_all(fs::temp_directory_path() / "tallyholm-cli-bench"); });
-        return dir;
+        return path;
     }();
-    static const std::string data = (directory / "data").string();
-    return data;
+    return dir;
 }
 
-int Run(std::vector<std::string> args, CommandOutput& output) {
-    PlatformConfig config;
-    config.dataDirectory = FullSample();
-    return RunCommandLine(args, config, output);
+// Runs the program with the arguments after --data-dir, its output thrown away; its status.
+int RunProgram(const std::vector<std::string>& args) {
+    std::vector<std::string> words = {TLH_PROGRAM, "--data-dir", (Scratch() / "data").string()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// courses.csv, golfers.csv and rounds.csv written into a directory, each flushed to the disk.
-void BM_ExportFullSample(benchmark::State& state) {
-    const std::string out = FullSample() + "/../export";
+void BM_Program(benchmark::State& state, std::vector<std::string> args) {
     for (auto _ : state) {
-        CommandOutput output;
-        if (Run({"export", "-o", out}, output) != 0) {
-            state.SkipWithError(output.err.c_str());
+        if (RunProgram(args) != 0) {
+            state.SkipWithError("the program failed");
         }
     }
 }
-BENCHMARK(BM_ExportFullSample)->Unit(benchmark::kMillisecond);
 
-// The rounds alone, to standard output: reading and formatting without the disk's flushes.
-void BM_ExportRoundsToOutput(benchmark::State& state) {
-    for (auto _ : state) {
-        CommandOutput output;
-        Run({"export", "--only", "rounds"}, output);
-        benchmark::DoNotOptimize(output.out);
-    }
-}
-BENCHMARK(BM_ExportRoundsToOutput)->Unit(benchmark::kMillisecond);
+// courses.csv, golfers.csv and rounds.csv written into a directory, each flushed to the disk.
+BENCHMARK_CAPTURE(BM_Program, Export, {"export", "-o", (Scratch() / "export").string()})
+    ->Unit(benchmark::kMillisecond);
+// The rounds alone to standard output: reading and formatting without the disk's flushes.
+BENCHMARK_CAPTURE(BM_Program, ExportRoundsToOutput, {"export", "--only", "rounds"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tlh
