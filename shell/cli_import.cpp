@@ -78,41 +78,21 @@ bool SameRound(const RoundRecord& a, const RoundRecord& b) {
            a.scores == b.scores && a.statistics == b.statistics;
 }
 
-// The checks of one import, with the golf as it will be once every accepted row is in.
-class Planner {
-public:
-    Planner(const GolfData& data, const std::function<bool(const std::string&)>& there)
-        : golf(data), fileThere(there) {}
-
-    void CheckFile(const ImportFile& file, CsvKind kind, const std::vector<CsvRow>& rows);
-    void Refuse(const std::string& where, const std::string& why) {
-        plan.refusals.push_back(where + ": " + why);
-    }
-    void PlanWrites();
-
-    ImportPlan plan;
-
-private:
-    std::string CheckNewName(const std::string& field, bool course, std::string& name) const;
-    std::string CheckCourse(const std::vector<std::string>& f, CourseRecord& course) const;
-    std::string CheckPars(const std::vector<std::string>& f, CourseRecord& course) const;
-    std::string CheckGolfer(const std::vector<std::string>& f, GolferRecord& golfer) const;
-    std::string CheckRound(const std::vector<std::string>& f, RoundRecord& round,
-                           size_t& golfer) const;
-    std::string CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round) const;
-    std::string CheckScores(const std::vector<std::string>& f, RoundRecord& round) const;
-    void Take(CsvKind kind, const std::vector<std::string>& fields, int line,
-              const std::string& where);
-    int FindListed(const std::string& name, bool course) const;
-
+// The golf of one import as it will be once every accepted row is in, and what was taken.
+struct ImportState {
     GolfData golf;
     const std::function<bool(const std::string&)>& fileThere;
+    ImportPlan plan;
     std::map<std::string, int> addedAt;  // "course NAME", "golfer NAME", "file F" -> line
     std::set<std::string> newFiles;      // round-file fields of the golfers the import adds
     std::set<std::string> grownFiles;    // round-file fields that get rounds
 };
 
-int Planner::FindListed(const std::string& name, bool course) const {
+void Refuse(ImportState& state, const std::string& where, const std::string& why) {
+    state.plan.refusals.push_back(where + ": " + why);
+}
+
+int FindListed(const GolfData& golf, const std::string& name, bool course) {
     if (course) {
         const auto it = std::find_if(golf.courses.begin(), golf.courses.end(),
                                      [&](const CourseRecord& c) { return c.name == name; });
@@ -132,20 +112,42 @@ std::string AlreadyThere(const std::map<std::string, int>& addedAt, const std::s
 }
 
 // The name of a new course or golfer: one the list can hold and does not hold yet.
-std::string Planner::CheckNewName(const std::string& field, bool course, std::string& name) const {
+std::string CheckNewName(const ImportState& state, const std::string& field, bool course,
+                         std::string& name) {
     const std::string what = course ? "course" : "golfer";
     if (const std::string trouble = NameTrouble(field); !trouble.empty()) {
         return what + " name " + Quoted(field) + ": " + trouble;
     }
     NormaliseName(field, name);
-    if (FindListed(name, course) >= 0) {
-        return AlreadyThere(addedAt, what + " " + name, what + " " + NameText(name));
+    if (FindListed(state.golf, name, course) >= 0) {
+        return AlreadyThere(state.addedAt, what + " " + name, what + " " + NameText(name));
     }
     return "";
 }
 
-std::string Planner::CheckCourse(const std::vector<std::string>& f, CourseRecord& course) const {
-    if (std::string trouble = CheckNewName(f[0], true, course.name); !trouble.empty()) {
+// Pars 3 to 5. A nine-hole course may leave holes 10 to 18 empty: they repeat holes 1 to 9,
+// as the course screen stores them.
+std::string CheckPars(const std::vector<std::string>& f, CourseRecord& course) {
+    const bool backEmpty =
+        std::all_of(f.begin() + 11, f.begin() + 20, [](const auto& p) { return Trimmed(p).empty(); });
+    for (size_t hole = 1; hole <= kHoles; ++hole) {
+        if (course.holes == 9 && hole > 9 && backEmpty) {
+            course.par[hole] = course.par[hole - 9];
+            continue;
+        }
+        int par = 0;
+        if (!Whole(f[hole + 1], 3, 5, par)) {
+            return "par of hole " + std::to_string(hole) + " " + Quoted(f[hole + 1]) +
+                   ": a par is 3, 4 or 5";
+        }
+        course.par[hole] = static_cast<int16_t>(par);
+    }
+    return "";
+}
+
+std::string CheckCourse(const ImportState& state, const std::vector<std::string>& f,
+                        CourseRecord& course) {
+    if (std::string trouble = CheckNewName(state, f[0], true, course.name); !trouble.empty()) {
         return trouble;
     }
     int holes = 0;
@@ -165,34 +167,15 @@ std::string Planner::CheckCourse(const std::vector<std::string>& f, CourseRecord
         return "slope " + Quoted(f[21]) + ": a whole number from 0 to 999 is needed";
     }
     course.slope = static_cast<int16_t>(slope);
-    return golf.courses.size() >= static_cast<size_t>(kMaxCourses)
+    return state.golf.courses.size() >= static_cast<size_t>(kMaxCourses)
                ? "the course list would pass its limit of 64 courses"
                : "";
 }
 
-// Pars 3 to 5. A nine-hole course may leave holes 10 to 18 empty: they repeat holes 1 to 9,
-// as the course screen stores them.
-std::string Planner::CheckPars(const std::vector<std::string>& f, CourseRecord& course) const {
-    const bool backEmpty =
-        std::all_of(f.begin() + 11, f.begin() + 20, [](const auto& p) { return Trimmed(p).empty(); });
-    for (size_t hole = 1; hole <= kHoles; ++hole) {
-        if (course.holes == 9 && hole > 9 && backEmpty) {
-            course.par[hole] = course.par[hole - 9];
-            continue;
-        }
-        int par = 0;
-        if (!Whole(f[hole + 1], 3, 5, par)) {
-            return "par of hole " + std::to_string(hole) + " " + Quoted(f[hole + 1]) +
-                   ": a par is 3, 4 or 5";
-        }
-        course.par[hole] = static_cast<int16_t>(par);
-    }
-    return "";
-}
-
 // The round-file name: a base name of 1 to 8 letters, digits or blanks, ".GLF" optional.
-std::string Planner::CheckGolfer(const std::vector<std::string>& f, GolferRecord& golfer) const {
-    if (std::string trouble = CheckNewName(f[0], false, golfer.name); !trouble.empty()) {
+std::string CheckGolfer(const ImportState& state, const std::vector<std::string>& f,
+                        GolferRecord& golfer) {
+    if (std::string trouble = CheckNewName(state, f[0], false, golfer.name); !trouble.empty()) {
         return trouble;
     }
     std::string base = Capitalised(Trimmed(f[1]));
@@ -207,20 +190,20 @@ std::string Planner::CheckGolfer(const std::vector<std::string>& f, GolferRecord
                ": 1 to 8 letters, digits or blanks are needed, and .GLF";
     }
     const std::string shown = RoundFileText(golfer.fileName);
-    for (const GolferRecord& listed : golf.golfers) {
-        if (listed.fileName == golfer.fileName) {
-            return AlreadyThere(addedAt, "file " + golfer.fileName, "round file " + shown);
+    for (const GolferRecord& listed : state.golf.golfers) {
+        if (RoundFileText(listed.fileName) == shown) {
+            return AlreadyThere(state.addedAt, "file " + golfer.fileName, "round file " + shown);
         }
     }
-    if (fileThere(golfer.fileName)) {
+    if (state.fileThere(golfer.fileName)) {
         return "round file " + shown + " is in the data directory already, though no golfer has it";
     }
-    return golf.golfers.size() >= static_cast<size_t>(kMaxGolfers)
+    return state.golf.golfers.size() >= static_cast<size_t>(kMaxGolfers)
                ? "the golfer list would pass its limit of 96 golfers"
                : "";
 }
 
-std::string Planner::CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round) const {
+std::string CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round) {
     const std::string stored = Trimmed(f[2]);
     const std::string iso = Trimmed(f[3]);
     if (stored.empty() && iso.empty()) {
@@ -241,7 +224,7 @@ std::string Planner::CheckRoundDate(const std::vector<std::string>& f, RoundReco
 
 // Eighteen holes are "N"; nine are "F" (holes 1 to 9) or "B" (10 to 18). A played hole holds
 // 1 to 99 strokes, one not played 0 (or nothing).
-std::string Planner::CheckScores(const std::vector<std::string>& f, RoundRecord& round) const {
+std::string CheckScores(const std::vector<std::string>& f, RoundRecord& round) {
     int holes = 0;
     if (!Whole(f[4], 9, 18, holes) || (holes != 9 && holes != 18)) {
         return "holes " + Quoted(f[4]) + ": a round has 9 or 18 holes";
@@ -267,15 +250,15 @@ std::string Planner::CheckScores(const std::vector<std::string>& f, RoundRecord&
     return "";
 }
 
-std::string Planner::CheckRound(const std::vector<std::string>& f, RoundRecord& round,
-                                size_t& golfer) const {
+std::string CheckRound(const ImportState& state, const std::vector<std::string>& f,
+                       RoundRecord& round, size_t& golfer) {
     std::string name;
-    if (!NormaliseName(f[0], name) || FindListed(name, false) < 0) {
+    if (!NormaliseName(f[0], name) || FindListed(state.golf, name, false) < 0) {
         return "no golfer " + Quoted(Trimmed(f[0])) + " is listed";
     }
-    golfer = static_cast<size_t>(FindListed(name, false));
+    golfer = static_cast<size_t>(FindListed(state.golf, name, false));
     round.golfer = name;
-    if (!NormaliseName(f[1], name) || FindListed(name, true) < 0) {
+    if (!NormaliseName(f[1], name) || FindListed(state.golf, name, true) < 0) {
         return "no course " + Quoted(Trimmed(f[1])) + " is listed";
     }
     round.course = name;
@@ -296,8 +279,8 @@ std::string Planner::CheckRound(const std::vector<std::string>& f, RoundRecord& 
         round.statistics[counter] = static_cast<int16_t>(value);
         round.statisticsPresent = value != 0 ? int16_t{1} : round.statisticsPresent;
     }
-    const std::vector<RoundRecord>& rounds = golf.rounds[golfer];
-    if (SharesRoundFile(golf, golfer)) {
+    const std::vector<RoundRecord>& rounds = state.golf.rounds[golfer];
+    if (SharesRoundFile(state.golf, golfer)) {
         return "golfer " + NameText(round.golfer) + " shares a round file with another golfer";
     }
     if (std::any_of(rounds.begin(), rounds.end(),
@@ -309,53 +292,54 @@ std::string Planner::CheckRound(const std::vector<std::string>& f, RoundRecord& 
                : "";
 }
 
-void Planner::Take(CsvKind kind, const std::vector<std::string>& fields, int line,
-                   const std::string& where) {
+void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fields, int line,
+          const std::string& where) {
     std::string trouble;
     if (kind == CsvKind::Courses) {
         CourseRecord course;
-        if (trouble = CheckCourse(fields, course); trouble.empty()) {
-            addedAt["course " + course.name] = line;
-            InsertSorted(golf.courses, course, [](const CourseRecord& c) { return c.name; });
-            ++plan.courses;
+        if (trouble = CheckCourse(state, fields, course); trouble.empty()) {
+            state.addedAt["course " + course.name] = line;
+            InsertSorted(state.golf.courses, course, [](const CourseRecord& c) { return c.name; });
+            ++state.plan.courses;
         }
     } else if (kind == CsvKind::Golfers) {
         GolferRecord golfer;
-        if (trouble = CheckGolfer(fields, golfer); trouble.empty()) {
-            addedAt["golfer " + golfer.name] = line;
-            addedAt["file " + golfer.fileName] = line;
-            newFiles.insert(golfer.fileName);
+        if (trouble = CheckGolfer(state, fields, golfer); trouble.empty()) {
+            state.addedAt["golfer " + golfer.name] = line;
+            state.addedAt["file " + golfer.fileName] = line;
+            state.newFiles.insert(golfer.fileName);
             const size_t at =
-                InsertSorted(golf.golfers, golfer, [](const GolferRecord& g) { return g.name; });
-            golf.rounds.insert(golf.rounds.begin() + static_cast<std::ptrdiff_t>(at),
+                InsertSorted(state.golf.golfers, golfer, [](const GolferRecord& g) { return g.name; });
+            state.golf.rounds.insert(state.golf.rounds.begin() + static_cast<std::ptrdiff_t>(at),
                                std::vector<RoundRecord>{});
-            ++plan.golfers;
+            ++state.plan.golfers;
         }
     } else {
         RoundRecord round;
         size_t golfer = 0;
-        if (trouble = CheckRound(fields, round, golfer); trouble.empty()) {
-            grownFiles.insert(golf.golfers[golfer].fileName);
-            InsertSorted(golf.rounds[golfer], round, [](const RoundRecord& r) { return r.date; });
-            ++plan.rounds;
+        if (trouble = CheckRound(state, fields, round, golfer); trouble.empty()) {
+            state.grownFiles.insert(state.golf.golfers[golfer].fileName);
+            InsertSorted(state.golf.rounds[golfer], round, [](const RoundRecord& r) { return r.date; });
+            ++state.plan.rounds;
         }
     }
     if (!trouble.empty()) {
-        Refuse(where, trouble);
+        Refuse(state, where, trouble);
     }
 }
 
-void Planner::CheckFile(const ImportFile& file, CsvKind kind, const std::vector<CsvRow>& rows) {
+void CheckFile(ImportState& state, const ImportFile& file, CsvKind kind,
+               const std::vector<CsvRow>& rows) {
     const size_t columns = rows.front().fields.size();
     for (size_t r = 1; r < rows.size(); ++r) {
         const CsvRow& row = rows[r];
         const std::string where = file.name + " line " + std::to_string(row.line);
         if (row.fields.size() != columns) {
-            Refuse(where, std::to_string(row.fields.size()) + " fields where the header has " +
+            Refuse(state, where, std::to_string(row.fields.size()) + " fields where the header has " +
                               std::to_string(columns));
             continue;
         }
-        Take(kind, row.fields, row.line, where);
+        Take(state, kind, row.fields, row.line, where);
     }
 }
 
@@ -368,21 +352,21 @@ std::string Encoded(const std::vector<Record>& records, Encode encode) {
     return bytes;
 }
 
-void Planner::PlanWrites() {
-    if (plan.courses > 0) {
-        plan.writes.push_back({kCourseListFile, Encoded(golf.courses, EncodeCourseRecord)});
+void PlanWrites(ImportState& state) {
+    if (state.plan.courses > 0) {
+        state.plan.writes.push_back({kCourseListFile, Encoded(state.golf.courses, EncodeCourseRecord)});
     }
     for (bool wantNew : {true, false}) {
-        for (size_t g = 0; g < golf.golfers.size(); ++g) {
-            const std::string& file = golf.golfers[g].fileName;
-            if (newFiles.contains(file) == wantNew && (wantNew || grownFiles.contains(file)) &&
-                !SharesRoundFile(golf, g)) {
-                plan.writes.push_back({file, Encoded(golf.rounds[g], EncodeRoundRecord)});
+        for (size_t g = 0; g < state.golf.golfers.size(); ++g) {
+            const std::string& file = state.golf.golfers[g].fileName;
+            if (state.newFiles.contains(file) == wantNew && (wantNew || state.grownFiles.contains(file)) &&
+                !SharesRoundFile(state.golf, g)) {
+                state.plan.writes.push_back({file, Encoded(state.golf.rounds[g], EncodeRoundRecord)});
             }
         }
     }
-    if (plan.golfers > 0) {
-        plan.writes.push_back({kGolferListFile, Encoded(golf.golfers, EncodeGolferRecord)});
+    if (state.plan.golfers > 0) {
+        state.plan.writes.push_back({kGolferListFile, Encoded(state.golf.golfers, EncodeGolferRecord)});
     }
 }
 
@@ -409,17 +393,17 @@ void PutBack(const std::vector<Written>& written, std::string& error) {
 
 ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
                       const std::function<bool(const std::string&)>& fileThere) {
-    Planner planner(data, fileThere);
+    ImportState state{data, fileThere, {}, {}, {}, {}};
     std::vector<std::pair<CsvKind, size_t>> order;
     std::vector<std::vector<CsvRow>> parsed(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         std::string error;
         std::optional<CsvKind> kind;
         if (!ParseCsv(files[i].bytes, parsed[i], error)) {
-            planner.Refuse(files[i].name, error);
+            Refuse(state, files[i].name, error);
         } else if (parsed[i].empty() || !(kind = KindOfHeader(parsed[i].front().fields))) {
-            planner.Refuse(files[i].name,
-                           "the first line is no header of courses.csv, golfers.csv or rounds.csv");
+            Refuse(state, files[i].name,
+                   "the first line is no header of courses.csv, golfers.csv or rounds.csv");
         } else {
             order.emplace_back(*kind, i);
         }
@@ -427,10 +411,10 @@ ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [kind, i] : order) {
-        planner.CheckFile(files[i], kind, parsed[i]);
+        CheckFile(state, files[i], kind, parsed[i]);
     }
-    planner.PlanWrites();
-    return planner.plan;
+    PlanWrites(state);
+    return state.plan;
 }
 
 bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error) {
