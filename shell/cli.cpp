@@ -96,8 +96,7 @@ bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
 
 }  // namespace
 
-int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config,
-                   CommandOutput& output) {
+int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, CommandOutput& output) {
     if (!TakeDataDirectory(args, config, output)) {
         return kExitUsageError;
     }
@@ -105,8 +104,8 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config,
         return -1;
     }
     if (const int16_t code = DirectoryReady(config.dataDirectory); code != 0) {
-        output.err += "tallyholm: data directory " + config.dataDirectory + ": " +
-                      ErrorText(code) + "\n";
+        output.err +=
+            "tallyholm: data directory " + config.dataDirectory + ": " + ErrorText(code) + "\n";
         return kExitDataError;
     }
     if (args.empty()) {
@@ -124,8 +123,7 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config,
         std::string notice = machine.video.Bytes(kMessageRow, 1, 80);
         StripText(notice);
         return Fail(output, args[0],
-                    notice.empty() ? std::string("stopped: ") + asked.what()
-                                   : Cp437ToUtf8(notice),
+                    notice.empty() ? std::string("stopped: ") + asked.what() : Cp437ToUtf8(notice),
                     kExitDataError);
     }
 }
@@ -168,15 +166,14 @@ bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionS
             error = std::string(spec->name) + " needs a value";
             return false;
         }
-        parsed.options[spec->name] = !spec->takesValue           ? std::string()
+        parsed.options[spec->name] = !spec->takesValue             ? std::string()
                                      : equals != std::string::npos ? arg.substr(equals + 1)
                                                                    : args[++i];
     }
     return true;
 }
 
-int Fail(CommandOutput& output, const std::string& command, const std::string& what,
-         int status) {
+int Fail(CommandOutput& output, const std::string& command, const std::string& what, int status) {
     output.err += "tallyholm: " + command + ": " + what + "\n";
     return status;
 }

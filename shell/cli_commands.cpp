@@ -108,10 +108,10 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     int golfer = -1;
     if (parsed.Has("--golfer") && (golfer = FindGolfer(data, parsed.Value("--golfer"))) < 0) {
-        return Fail(output, "export",
-                    "no golfer " + parsed.Value("--golfer") + " (golfers: " +
-                        GolferChoices(data) + ")",
-                    kExitUsageError);
+        return Fail(
+            output, "export",
+            "no golfer " + parsed.Value("--golfer") + " (golfers: " + GolferChoices(data) + ")",
+            kExitUsageError);
     }
     if (parsed.Has("--only") && !parsed.Has("--output")) {
         output.out += ExportCsv(data, kinds.front(), golfer);
@@ -125,8 +125,7 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
     CommandArgs parsed;
     std::string error;
     if (!ParseCommandArgs(args, kImportOptions, parsed, error) || parsed.operands.empty()) {
-        return Fail(output, "import", error.empty() ? "needs a FILE.csv" : error,
-                    kExitUsageError);
+        return Fail(output, "import", error.empty() ? "needs a FILE.csv" : error, kExitUsageError);
     }
     const bool dryRun = parsed.Has("--dry-run");
     if (!dryRun && !ClaimDataDirectory()) {
@@ -148,8 +147,8 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     if (!plan.refusals.empty()) {
         return Fail(output, "import",
-                    "nothing was imported: " + Counted(static_cast<int>(plan.refusals.size()),
-                                                       "row") + " refused",
+                    "nothing was imported: " +
+                        Counted(static_cast<int>(plan.refusals.size()), "row") + " refused",
                     kExitDataError);
     }
     if (dryRun) {

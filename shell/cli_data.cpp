@@ -108,8 +108,8 @@ bool ReadRounds(GolfData& data, std::string& error) {
             rounds = data.rounds[it->second];
             continue;
         }
-        if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds,
-                         DecodeRoundRecord, RoundFreeRecord, rounds, error)) {
+        if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
+                         RoundFreeRecord, rounds, error)) {
             return false;
         }
     }
@@ -185,9 +185,8 @@ bool NormaliseName(std::string_view utf8, std::string& name) {
 
 std::string NameTrouble(std::string_view utf8) {
     std::string text = Utf8ToCp437(utf8, '\0');
-    if (std::any_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 32 || c == '"';
-        })) {
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 32 || c == '"'; })) {
         return "a character the program cannot store";
     }
     StripText(text);

@@ -20,8 +20,8 @@ std::string CourseLine(const CourseRecord& course) {
 // The golfer column is the golfer whose file holds the round: the import puts a round back
 // into that golfer's file.
 std::string RoundLine(const GolferRecord& golfer, const RoundRecord& round) {
-    std::vector<std::string> fields = {NameText(golfer.name), NameText(round.course),
-                                       NameText(round.date),  IsoDate(round.date),
+    std::vector<std::string> fields = {NameText(golfer.name),       NameText(round.course),
+                                       NameText(round.date),        IsoDate(round.date),
                                        std::to_string(round.holes), NameText(round.nine)};
     for (size_t hole = 1; hole <= 18; ++hole) {
         fields.push_back(std::to_string(round.scores[hole]));
@@ -51,8 +51,8 @@ std::string ExportCsv(const GolfData& data, CsvKind kind, int golfer) {
         text = CsvLine(GolferColumns());
         for (size_t g = 0; g < data.golfers.size(); ++g) {
             if (Wanted(golfer, g)) {
-                text += CsvLine({NameText(data.golfers[g].name),
-                                 RoundFileText(data.golfers[g].fileName)});
+                text += CsvLine(
+                    {NameText(data.golfers[g].name), RoundFileText(data.golfers[g].fileName)});
             }
         }
         break;

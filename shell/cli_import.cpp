@@ -128,8 +128,8 @@ std::string CheckNewName(const ImportState& state, const std::string& field, boo
 // Pars 3 to 5. A nine-hole course may leave holes 10 to 18 empty: they repeat holes 1 to 9,
 // as the course screen stores them.
 std::string CheckPars(const std::vector<std::string>& f, CourseRecord& course) {
-    const bool backEmpty =
-        std::all_of(f.begin() + 11, f.begin() + 20, [](const auto& p) { return Trimmed(p).empty(); });
+    const bool backEmpty = std::all_of(f.begin() + 11, f.begin() + 20,
+                                       [](const auto& p) { return Trimmed(p).empty(); });
     for (size_t hole = 1; hole <= kHoles; ++hole) {
         if (course.holes == 9 && hole > 9 && backEmpty) {
             course.par[hole] = course.par[hole - 9];
@@ -308,10 +308,10 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
             state.addedAt["golfer " + golfer.name] = line;
             state.addedAt["file " + golfer.fileName] = line;
             state.newFiles.insert(golfer.fileName);
-            const size_t at =
-                InsertSorted(state.golf.golfers, golfer, [](const GolferRecord& g) { return g.name; });
+            const size_t at = InsertSorted(state.golf.golfers, golfer,
+                                           [](const GolferRecord& g) { return g.name; });
             state.golf.rounds.insert(state.golf.rounds.begin() + static_cast<std::ptrdiff_t>(at),
-                               std::vector<RoundRecord>{});
+                                     std::vector<RoundRecord>{});
             ++state.plan.golfers;
         }
     } else {
@@ -319,7 +319,8 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
         size_t golfer = 0;
         if (trouble = CheckRound(state, fields, round, golfer); trouble.empty()) {
             state.grownFiles.insert(state.golf.golfers[golfer].fileName);
-            InsertSorted(state.golf.rounds[golfer], round, [](const RoundRecord& r) { return r.date; });
+            InsertSorted(state.golf.rounds[golfer], round,
+                         [](const RoundRecord& r) { return r.date; });
             ++state.plan.rounds;
         }
     }
@@ -335,8 +336,9 @@ void CheckFile(ImportState& state, const ImportFile& file, CsvKind kind,
         const CsvRow& row = rows[r];
         const std::string where = file.name + " line " + std::to_string(row.line);
         if (row.fields.size() != columns) {
-            Refuse(state, where, std::to_string(row.fields.size()) + " fields where the header has " +
-                              std::to_string(columns));
+            Refuse(state, where,
+                   std::to_string(row.fields.size()) + " fields where the header has " +
+                       std::to_string(columns));
             continue;
         }
         Take(state, kind, row.fields, row.line, where);
@@ -354,19 +356,22 @@ std::string Encoded(const std::vector<Record>& records, Encode encode) {
 
 void PlanWrites(ImportState& state) {
     if (state.plan.courses > 0) {
-        state.plan.writes.push_back({kCourseListFile, Encoded(state.golf.courses, EncodeCourseRecord)});
+        state.plan.writes.push_back(
+            {kCourseListFile, Encoded(state.golf.courses, EncodeCourseRecord)});
     }
     for (bool wantNew : {true, false}) {
         for (size_t g = 0; g < state.golf.golfers.size(); ++g) {
             const std::string& file = state.golf.golfers[g].fileName;
-            if (state.newFiles.contains(file) == wantNew && (wantNew || state.grownFiles.contains(file)) &&
-                !SharesRoundFile(state.golf, g)) {
-                state.plan.writes.push_back({file, Encoded(state.golf.rounds[g], EncodeRoundRecord)});
+            if (state.newFiles.contains(file) == wantNew &&
+                (wantNew || state.grownFiles.contains(file)) && !SharesRoundFile(state.golf, g)) {
+                state.plan.writes.push_back(
+                    {file, Encoded(state.golf.rounds[g], EncodeRoundRecord)});
             }
         }
     }
     if (state.plan.golfers > 0) {
-        state.plan.writes.push_back({kGolferListFile, Encoded(state.golf.golfers, EncodeGolferRecord)});
+        state.plan.writes.push_back(
+            {kGolferListFile, Encoded(state.golf.golfers, EncodeGolferRecord)});
     }
 }
 

@@ -17,7 +17,7 @@ struct ImportFile {
 
 // One data file to replace, in the order the import writes them.
 struct PlannedWrite {
-    std::string file;   // the DOS name: "Course.lst", "Golfer.lst", "ANN     .GLF"
+    std::string file;  // the DOS name: "Course.lst", "Golfer.lst", "ANN     .GLF"
     std::string bytes;
 };
 

@@ -31,14 +31,14 @@ constexpr std::array kReports = {
                 nullptr},
     ReportEntry{"Golfer Summaries", "Golfer Summaries", "Print all Golfers for Course",
                 ReportNeeds::Course, nullptr},
-    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds",
-                ReportNeeds::GolferAndCourse, nullptr},
+    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds", ReportNeeds::GolferAndCourse,
+                nullptr},
     ReportEntry{"Rounds Summary", "Print Rounds Summary", "Selected Course/Golfer Only",
                 ReportNeeds::GolferAndCourse, nullptr},
     ReportEntry{"All Stats", "Print All Stats", "Print Statistics for Rounds",
                 ReportNeeds::GolferAndCourse, nullptr},
-    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles",
-                ReportNeeds::Nothing, nullptr},
+    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles", ReportNeeds::Nothing,
+                nullptr},
     ReportEntry{"Database Summaries", "Database Summaries", "Print Summaries-All Golfers",
                 ReportNeeds::Course, nullptr},
     ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
@@ -163,10 +163,10 @@ bool TakeChoice(const CommandArgs& parsed, const GolfData& data, bool golfer, in
     const std::string& typed = parsed.Value(option);
     place = golfer ? FindGolfer(data, typed) : FindCourse(data, typed);
     if (place < 0) {
-        Usage(output, std::string(golfer ? "no golfer " : "no course ") + typed + " (" +
-                          (golfer ? "golfers: " + GolferChoices(data)
-                                  : "courses: " + CourseChoices(data)) +
-                          ")");
+        Usage(output,
+              std::string(golfer ? "no golfer " : "no course ") + typed + " (" +
+                  (golfer ? "golfers: " + GolferChoices(data) : "courses: " + CourseChoices(data)) +
+                  ")");
     }
     return place >= 0;
 }
@@ -238,8 +238,8 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     const ReportEntry* entry = FindReport(parsed.operands[0]);
     if (entry == nullptr) {
-        return Usage(output, "no report " + parsed.operands[0] + " (reports: " + ReportNames() +
-                                 ")");
+        return Usage(output,
+                     "no report " + parsed.operands[0] + " (reports: " + ReportNames() + ")");
     }
     ReportRequest request;
     if (!TakeRankedBy(parsed, *entry, request, output)) {

@@ -16,8 +16,8 @@ enum class ReportNeeds : uint8_t { Nothing, Golfer, Course, GolferAndCourse };
 // What a report is built from besides the tables, which hold the golf and the selection as
 // the start-up load leaves them.
 struct ReportRequest {
-    std::string date;         // "mm-dd-yyyy", for the header's "Printed On:"
-    int16_t rankedBy = 9;     // the rankings' sort criterion, 1 to 8; 9 unsorted
+    std::string date;      // "mm-dd-yyyy", for the header's "Printed On:"
+    int16_t rankedBy = 9;  // the rankings' sort criterion, 1 to 8; 9 unsorted
 };
 
 // The report's text in code page 437, lines ended by "\n", as the printer's paper shows it.
@@ -28,7 +28,7 @@ struct ReportEntry {
     const char* menuText;     // the Print menu item, which the command takes too
     const char* description;  // the menu's description of the item
     ReportNeeds needs;
-    ReportBuilder build;      // nullptr: not yet printable from the command line
+    ReportBuilder build;  // nullptr: not yet printable from the command line
 };
 
 // The report the typed name stands for: its name or its Print menu item, without regard to

@@ -18,7 +18,8 @@ inline const std::string kPineName = "PINE, \x99STRA";
 inline void WriteSmallGolf(const TempDir& dir) {
     dir.Write("Course.lst", CourseBytes(kPineName, kNinePars, kRating725, 131, 9) +
                                 CourseBytes("RIVER", kEighteenPars, kRating680, 120, 18));
-    dir.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") + GolferBytes("BOB", "BOB     .GLF"));
+    dir.Write("Golfer.lst",
+              GolferBytes("ANN", "ANN     .GLF") + GolferBytes("BOB", "BOB     .GLF"));
     dir.Write("ANN.GLF", RoundBytes("RIVER", "26-05-01", "ANN"));
     dir.Write("BOB.GLF", "");
 }
@@ -35,8 +36,9 @@ inline const std::string kRoundsHeader =
     "hole9,hole10,hole11,hole12,hole13,hole14,hole15,hole16,hole17,hole18,Fairways,Proximity,"
     "Putts,Trouble,BadChips,Penalties\n";
 inline const std::string kRoundsCsv =
-    kRoundsHeader + "ANN,RIVER,26-05-01,2026-05-01,18,N,6,7,5,6,7,5,6,7,5,6,7,5,6,7,5,6,7,5,"
-                    "2,1,30,0,1,0\n";
+    kRoundsHeader +
+    "ANN,RIVER,26-05-01,2026-05-01,18,N,6,7,5,6,7,5,6,7,5,6,7,5,6,7,5,6,7,5,"
+    "2,1,30,0,1,0\n";
 
 struct CommandRun {
     int status = 0;

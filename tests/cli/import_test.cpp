@@ -102,8 +102,7 @@ TEST_F(ImportTest, ShouldRefuseEachBadRowWithItsLineAndWhy) {
         {"a row short of fields", r + "ANN,RIVER\n", "2 fields where the header has 30"},
         {"a course of ten holes", kCoursesHeader + "OAKS,10," + kPars + ",70,120\n",
          "holes \"10\": a course has 9 or 18 holes"},
-        {"a par of 6",
-         kCoursesHeader + "OAKS,18,6,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,70,120\n",
+        {"a par of 6", kCoursesHeader + "OAKS,18,6,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,70,120\n",
          "par of hole 1 \"6\": a par is 3, 4 or 5"},
         {"a rating past 99.9", kCoursesHeader + "OAKS,18," + kPars + ",100,120\n",
          "rating \"100\": a number from 0 to 99.9 is needed"},
@@ -123,8 +122,7 @@ TEST_F(ImportTest, ShouldRefuseEachBadRowWithItsLineAndWhy) {
     };
     for (const RefusalCase& c : cases) {
         const ImportPlan plan = Plan("in.csv", c.file);
-        EXPECT_EQ(plan.refusals, std::vector<std::string>{"in.csv line 2: " + c.refusal})
-            << c.name;
+        EXPECT_EQ(plan.refusals, std::vector<std::string>{"in.csv line 2: " + c.refusal}) << c.name;
     }
 }
 
@@ -142,8 +140,7 @@ TEST_F(ImportTest, ShouldRefuseTheSecondOfTwoEqualRowsAndRowsPastAListsLimit) {
                                                       "its limit of 64 courses"});
     std::string rounds = kRoundsHeader;
     for (int day = 0; day < 100; ++day) {
-        rounds += Round("BOB,RIVER,26-06-01,,18,N", k18Scores,
-                        std::to_string(day) + ",0,0,0,0,0");
+        rounds += Round("BOB,RIVER,26-06-01,,18,N", k18Scores, std::to_string(day) + ",0,0,0,0,0");
     }
     EXPECT_EQ(Plan("r.csv", rounds).refusals,
               std::vector<std::string>{"r.csv line 101: golfer BOB would pass the limit of 99 "
@@ -161,9 +158,9 @@ TEST_F(ImportTest, ShouldTreatARoundFileTwoGolfersShareAsTheFirstGolfers) {
 }
 
 TEST_F(ImportTest, ShouldRefuseEveryRowOfAFileAndWriteNothing) {
-    const std::string file = Csv("in.csv", kRoundsHeader + Round("ANN,OAKS,26-05-02,,18,N") +
-                                               Round("ANN,RIVER,26-05-02,,18,N") +
-                                               Round("ANN,RIVER,26-13-02,,18,N"));
+    const std::string file =
+        Csv("in.csv", kRoundsHeader + Round("ANN,OAKS,26-05-02,,18,N") +
+                          Round("ANN,RIVER,26-05-02,,18,N") + Round("ANN,RIVER,26-13-02,,18,N"));
     const auto before = Files(data);
     const CommandRun run = Run({"import", file});
     EXPECT_EQ(run.status, 1);
@@ -180,16 +177,17 @@ TEST_F(ImportTest, ShouldWriteNothingOnADryRun) {
     const auto before = Files(data);
     const CommandRun run = Run({"import", "--dry-run", file});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "Dry run: 0 courses, 0 golfers and 1 round would be imported; nothing "
-                       "written\n");
+    EXPECT_EQ(run.out,
+              "Dry run: 0 courses, 0 golfers and 1 round would be imported; nothing "
+              "written\n");
     EXPECT_EQ(Files(data), before);
 }
 
 TEST_F(ImportTest, ShouldAddRoundsInDateOrderAfterRoundsOfTheSameDate) {
-    const std::string rounds = Csv(
-        "r.csv", kRoundsHeader + Round("ann,river,26-05-01,,18,N") +
-                     Round("ANN,\"PINE, ÖSTRA\",,2026-04-01,9,b",
-                           "0,0,0,0,0,0,0,0,0,4,4,4,4,4,4,4,4,4", "7,0,0,0,0,0"));
+    const std::string rounds =
+        Csv("r.csv", kRoundsHeader + Round("ann,river,26-05-01,,18,N") +
+                         Round("ANN,\"PINE, ÖSTRA\",,2026-04-01,9,b",
+                               "0,0,0,0,0,0,0,0,0,4,4,4,4,4,4,4,4,4", "7,0,0,0,0,0"));
     const std::string golfers = Csv("g.csv", "golfer,round_file\nAL,al\n");
     const CommandRun run = Run({"import", rounds, golfers});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -202,7 +200,8 @@ TEST_F(ImportTest, ShouldAddRoundsInDateOrderAfterRoundsOfTheSameDate) {
     EXPECT_EQ(april.nine, "B");
     EXPECT_EQ(april.scores[10], 4);
     EXPECT_EQ(april.statisticsPresent, 1);
-    EXPECT_EQ(ann.substr(kRoundRecordSize, kRoundRecordSize), RoundBytes("RIVER", "26-05-01", "ANN"));
+    EXPECT_EQ(ann.substr(kRoundRecordSize, kRoundRecordSize),
+              RoundBytes("RIVER", "26-05-01", "ANN"));
     EXPECT_EQ(DecodeRoundRecord(ann.substr(2 * kRoundRecordSize)).scores[1], 5);
     EXPECT_EQ(data.Read("Golfer.lst"), GolferBytes("AL", "AL      .GLF") +
                                            GolferBytes("ANN", "ANN     .GLF") +
@@ -211,8 +210,7 @@ TEST_F(ImportTest, ShouldAddRoundsInDateOrderAfterRoundsOfTheSameDate) {
 }
 
 TEST_F(ImportTest, ShouldLeaveEveryOldFileWholeWhicheverWriteFails) {
-    const std::string file =
-        Csv("all.csv", kCoursesHeader + "OAKS,18," + kPars + ",70,120\n");
+    const std::string file = Csv("all.csv", kCoursesHeader + "OAKS,18," + kPars + ",70,120\n");
     const std::string golfers = Csv("g.csv", "golfer,round_file\nAL,AL\n");
     const std::string rounds = Csv("r.csv", kRoundsHeader + Round("AL,OAKS,26-05-02,,18,N") +
                                                 Round("ANN,OAKS,26-05-02,,18,N"));
@@ -251,8 +249,9 @@ TEST_F(ImportTest, ShouldRefuseWhileTheScreensRunOnTheDirectory) {
     const auto before = Files(data);
     const CommandRun run = Run({"import", file});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "tallyholm: import: Tallyholm is running on this data directory; quit it "
-                       "before importing\n");
+    EXPECT_EQ(run.err,
+              "tallyholm: import: Tallyholm is running on this data directory; quit it "
+              "before importing\n");
     EXPECT_EQ(Files(data), before);
     EXPECT_EQ(Run({"import", "--dry-run", file}).status, 0);
 }
@@ -272,8 +271,8 @@ TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
         ASSERT_TRUE(WriteSampleDatabase({kMaxGolfers, kMaxCourses, 20}));
     }
     ASSERT_EQ(RunLine({"export", "-o", exported.Path().string()}, original).status, 0);
-    const CommandRun run = RunLine({"import", exported.File("rounds.csv"), exported.File("golfers.csv"),
-                                    exported.File("courses.csv")},
+    const CommandRun run = RunLine({"import", exported.File("rounds.csv"),
+                                    exported.File("golfers.csv"), exported.File("courses.csv")},
                                    empty);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "Imported 64 courses, 96 golfers and 1920 rounds\n");
