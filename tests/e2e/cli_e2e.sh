@@ -41,8 +41,5 @@ cmp "$dir/golfers.csv" "$dir/csv/golfers.csv" || fail "golfers.csv differs"
 grep -q "Tallyholm is running on this data directory" "$dir/claim.err" ||
     fail "claim refusal: $(cat "$dir/claim.err")"
 
-esc
-wait_for "Exit Program and Return to DOS|No  "
-keys y
-wait_for "^tallyholm exit 0$"
+quit_tallyholm
 echo "command line end to end: passed"
