@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/files.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
 #include "tools/sample.h"
@@ -36,7 +37,8 @@ const fs::path& Scratch() {
         config.dataDirectory = (path / "data").string();
         Machine machine(console, config);
         MachineScope scope(machine);
-        ResetProgramState();
+        ResetToolkitState();
+        ResetDataStore();
         if (!WriteSampleDatabase(kFullSample)) {
             std::fprintf(stderr, "the sample database could not be written\n");
             std::exit(1);

@@ -4,13 +4,12 @@
 
 #include <array>
 
-#include "data/files.h"
 #include "platform/batch.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "shell/cli_commands.h"
 #include "shell/cli_data.h"
-#include "ui/state.h"
+#include "shell/state.h"
 #include "ui/strip.h"
 
 namespace tlh {
@@ -115,7 +114,6 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
     Machine machine(console, config);
     MachineScope scope(machine);
     ResetProgramState();
-    ResetDataStore();
     try {
         return RunCommand(args, output);
     } catch (const BatchInputAsked& asked) {

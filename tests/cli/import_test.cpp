@@ -9,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "shell/cli_import.h"
+#include "shell/state.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"
 
