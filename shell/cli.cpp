@@ -104,7 +104,7 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
     }
     if (const int16_t code = DirectoryReady(config.dataDirectory); code != 0) {
         output.err +=
-            "tallyholm: data directory " + config.dataDirectory + ": " + ErrorText(code) + "\n";
+            "tallyholm: data directory " + config.dataDirectory + ": " + ErrorCodeText(code) + "\n";
         return kExitDataError;
     }
     if (args.empty()) {

@@ -48,12 +48,12 @@ int RoundsOf(const GolfData& data, int golfer) {
 int WriteExport(const GolfData& data, const std::vector<CsvKind>& kinds, int golfer,
                 const std::string& directory, CommandOutput& output) {
     if (const int16_t code = MakeDirectory(directory); code != 0) {
-        return Fail(output, "export", directory + ": " + ErrorText(code), kExitDataError);
+        return Fail(output, "export", directory + ": " + ErrorCodeText(code), kExitDataError);
     }
     for (CsvKind kind : kinds) {
         const std::string path = directory + "/" + CsvFileName(kind);
         if (const int16_t code = WritePathFile(path, ExportCsv(data, kind, golfer)); code != 0) {
-            return Fail(output, "export", path + ": " + ErrorText(code), kExitDataError);
+            return Fail(output, "export", path + ": " + ErrorCodeText(code), kExitDataError);
         }
     }
     const int golfers = golfer < 0 ? static_cast<int>(data.golfers.size()) : 1;
@@ -73,7 +73,7 @@ bool ReadImportFiles(const std::vector<std::string>& names, std::vector<ImportFi
     for (const std::string& name : names) {
         ImportFile& file = files.emplace_back(ImportFile{name, {}});
         if (const int16_t code = ReadPathFile(name, file.bytes, kMostImportBytes); code != 0) {
-            error = name + ": " + ErrorText(code);
+            error = name + ": " + ErrorCodeText(code);
             return false;
         }
         if (file.bytes.size() == kMostImportBytes) {

@@ -2,7 +2,6 @@
 #include "shell/cli_data.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 #include "data/textline.h"
@@ -19,23 +18,6 @@ constexpr const char* kSelectionFileName = "Select.dft";
 // Their one line of quoted fields is a few hundred bytes.
 constexpr size_t kSettingsBytes = 4096;
 
-struct CodeText {
-    int16_t code;
-    const char* text;
-};
-
-constexpr std::array kCodeTexts = {
-    CodeText{ErrorCode::FileNotFound, "no such file"},
-    CodeText{ErrorCode::PathNotFound, "no such directory"},
-    CodeText{ErrorCode::DiskFull, "disk full"},
-    CodeText{ErrorCode::PermissionDenied, "permission denied"},
-    CodeText{ErrorCode::TooManyFiles, "too many open files"},
-    CodeText{ErrorCode::DeviceIoError, "input/output error"},
-    CodeText{ErrorCode::PathFileAccessError, "a directory or a busy file"},
-    CodeText{ErrorCode::BadFileName, "not a usable file name"},
-    CodeText{ErrorCode::DiskNotReady, "not ready"},
-};
-
 // Reads one fixed-record file into `out`, leaving out records of a blank name. A missing file
 // is an empty list.
 template <typename Record, typename Decode, typename IsFree>
@@ -50,7 +32,7 @@ bool ReadRecords(const std::string& file, const std::string& shown, size_t recor
         return true;
     }
     if (code != 0) {
-        error = shown + ": " + ErrorText(code);
+        error = shown + ": " + ErrorCodeText(code);
         return false;
     }
     if (bytes.size() % recordSize != 0) {
@@ -236,15 +218,6 @@ bool SharesRoundFile(const GolfData& data, size_t golfer) {
 bool DataFileThere(const std::string& name) {
     std::string bytes;
     return ReadWholeFile(name, bytes, 0) != ErrorCode::FileNotFound;
-}
-
-std::string ErrorText(int16_t code) {
-    for (const CodeText& entry : kCodeTexts) {
-        if (entry.code == code) {
-            return entry.text;
-        }
-    }
-    return "error " + std::to_string(code);
 }
 
 }  // namespace tlh

@@ -1,7 +1,7 @@
 // The golf of the data directory as the command-line commands see it: the two lists, each
 // golfer's rounds and the defaults, read whole without creating or changing any file (the
 // screens may be running). Also the names of the commands' text: matching a name typed on the
-// command line, and the text of a file error.
+// command line, and listing the choices.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +65,5 @@ std::string RoundFileText(std::string_view field);
 
 // Whether a file of the data directory is there, readable or not.
 bool DataFileThere(const std::string& name);
-
-// What a file error code means, for a message: "disk full", "permission denied", ...
-std::string ErrorText(int16_t code);
 
 }  // namespace tlh

@@ -389,7 +389,7 @@ void PutBack(const std::vector<Written>& written, std::string& error) {
     for (auto it = written.rbegin(); it != written.rend(); ++it) {
         const int16_t code = it->old ? WriteWholeFile(it->file, *it->old) : DeleteFile(it->file);
         if (code != 0) {
-            error += "; " + Shown(it->file) + " keeps the imported data (" + ErrorText(code) + ")";
+            error += "; " + Shown(it->file) + " keeps the imported data (" + ErrorCodeText(code) + ")";
         }
     }
 }
@@ -432,7 +432,7 @@ bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error) {
             code = WriteWholeFile(write.file, write.bytes);
         }
         if (code != 0) {
-            error = Shown(write.file) + ": " + ErrorText(code);
+            error = Shown(write.file) + ": " + ErrorCodeText(code);
             PutBack(written, error);
             return false;
         }

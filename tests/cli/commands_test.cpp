@@ -40,15 +40,15 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
         {"export takes no file", {"export", "x.csv"}, 2, "",
          "tallyholm: export: takes no x.csv\n"},
         {"an unwritable directory", {"export", "-o", "{data}/Course.lst/out"}, 1, "",
-         "tallyholm: export: {data}/Course.lst/out: no such directory\n"},
+         "tallyholm: export: {data}/Course.lst/out: Path not found\n"},
         {"import without a file", {"import", "--dry-run"}, 2, "",
          "tallyholm: import: needs a FILE.csv\n"},
         {"import of a missing file", {"import", "{data}/none.csv"}, 1, "",
-         "tallyholm: import: {data}/none.csv: no such file\n"},
+         "tallyholm: import: {data}/none.csv: File not found\n"},
         {"--data-dir without its directory", {"export", "--data-dir"}, 2, "",
          "tallyholm: --data-dir needs a directory\n"},
         {"a missing data directory", {"--data-dir", "{data}/none", "export"}, 1, "",
-         "tallyholm: data directory {data}/none: no such directory\n"},
+         "tallyholm: data directory {data}/none: Path not found\n"},
         {"the list of reports", {"report", "--list"}, 0,
          "Course Listing      Print All Courses\n"
          "Course Summaries    Print all Courses for Golfer (a golfer)\n"

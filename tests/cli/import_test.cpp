@@ -232,7 +232,7 @@ TEST_F(ImportTest, ShouldLeaveEveryOldFileWholeWhicheverWriteFails) {
         return step == "rename" && renames++ == 2 ? ENOSPC : 0;
     };
     EXPECT_EQ(Run({"import", file, golfers, rounds}).err,
-              "tallyholm: import: nothing was imported: ANN.GLF: disk full\n");
+              "tallyholm: import: nothing was imported: ANN.GLF: Disk full\n");
     machine.dos.failStep = nullptr;
     EXPECT_EQ(Run({"import", file, golfers, rounds}).status, 0);
 }
