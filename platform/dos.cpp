@@ -154,6 +154,16 @@ std::string FindEntry(const std::string& directory, const std::string& name) {
     return found;
 }
 
+// While the files are only read (DosState::readOnly), a step that would change one is refused
+// and noted for the failure line.
+bool ReadOnlyRefuses() {
+    DosState& dos = ActiveMachine().dos;
+    if (dos.readOnly) {
+        dos.stepCause = "not changed: this command only reads";
+    }
+    return dos.readOnly;
+}
+
 // Why a name could not be located: its drive stands for no directory, or it is no plain name.
 int16_t LocateError(const Located& where) {
     return where.directory.empty() ? ErrorCode::PathNotFound : ErrorCode::BadFileName;
@@ -493,7 +503,7 @@ int16_t FileExists(const std::string& name) {
 int16_t CopyFile(const std::string& source, const std::string& destination) {
     const std::string from = DiskPath(source);
     const Located to = Locate(destination);
-    if (from.empty() || !to.valid) {
+    if (from.empty() || !to.valid || ReadOnlyRefuses()) {
         return -1;
     }
     int16_t code = 0;
@@ -525,6 +535,9 @@ int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
     const Located where = Locate(name);
     if (!where.valid) {
         return LocateError(where);
+    }
+    if (ReadOnlyRefuses()) {
+        return ErrorCode::PermissionDenied;
     }
     return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
 }
@@ -572,6 +585,9 @@ int16_t DeleteFile(std::string_view name) {
     const Located where = Locate(name);
     if (!where.valid) {
         return LocateError(where);
+    }
+    if (ReadOnlyRefuses()) {
+        return ErrorCode::PermissionDenied;
     }
     if (::unlink(PathOf(where).c_str()) != 0) {
         return LastError();

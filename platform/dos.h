@@ -87,7 +87,8 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes
 // 0 or an error code. A file the user has made read-only is refused (70, permission denied)
 // and left as it is. The new file has the old one's permissions when the old one is a regular
 // file (a link is not followed), never more than the umask lets a new file have; else those
-// of a new file.
+// of a new file. While the machine only reads (DosState::readOnly) it is refused (70), as are
+// DeleteFile and CopyFile.
 int16_t WriteWholeFile(std::string_view name, std::string_view bytes);
 // Deletes a file; 0 or an error code (53 when there was none).
 int16_t DeleteFile(std::string_view name);

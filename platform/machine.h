@@ -55,6 +55,9 @@ struct DosState {
     // For tests: fails a step of a file rewrite ("create", "write", "sync", "close",
     // "rename") with the errno it returns, when it returns one that is not 0.
     std::function<int(std::string_view step)> failStep;
+    // Set by the commands that only read (report, export): every step that would write,
+    // replace or delete a file of a drive fails as permission denied, so no data file changes.
+    bool readOnly = false;
     // Set by the command line's report command: the printer is ready, and every report
     // printed is kept here as the program built it (code page 437, "\n" line ends) instead
     // of going to the printer setting's target.

@@ -44,12 +44,13 @@ namespace {
 struct Command {
     const char* name;
     int (*run)(std::span<const std::string> args, CommandOutput& output);
+    bool onlyReads;  // no data file changes, whatever the steps it runs try
 };
 
 constexpr std::array kCommands = {
-    Command{"export", ExportCommand},
-    Command{"import", ImportCommand},
-    Command{"report", ReportCommand},
+    Command{"export", ExportCommand, true},
+    Command{"import", ImportCommand, false},
+    Command{"report", ReportCommand, true},
 };
 
 const Command* FindCommand(std::string_view word) {
@@ -65,6 +66,7 @@ constexpr std::string_view kDataDirOption = "--data-dir";
 
 // The screen row that holds the text of a message box.
 constexpr int kMessageRow = 21;
+constexpr std::string_view kReturnToDos = "Return to DOS? (Yes/no)";
 
 // Takes every --data-dir out of the arguments; the last one counts.
 bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
@@ -93,6 +95,17 @@ bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
     return true;
 }
 
+// What waits for a key is a message box, whose text says why: a notice, or the question of
+// the error handlers, for which the failed step's file and reason say more.
+std::string WhyItWaited(const Machine& machine, const BatchInputAsked& asked) {
+    std::string notice = machine.video.Bytes(kMessageRow, 1, 80);
+    StripText(notice);
+    if (notice.ends_with(kReturnToDos)) {
+        return FailureLine(ErrorCode::DeviceIoError);
+    }
+    return notice.empty() ? std::string("stopped: ") + asked.what() : Cp437ToUtf8(notice);
+}
+
 }  // namespace
 
 int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, CommandOutput& output) {
@@ -114,15 +127,11 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
     Machine machine(console, config);
     MachineScope scope(machine);
     ResetProgramState();
+    machine.dos.readOnly = FindCommand(args[0])->onlyReads;
     try {
         return RunCommand(args, output);
     } catch (const BatchInputAsked& asked) {
-        // What waits for the key is a message box, whose text says why.
-        std::string notice = machine.video.Bytes(kMessageRow, 1, 80);
-        StripText(notice);
-        return Fail(output, args[0],
-                    notice.empty() ? std::string("stopped: ") + asked.what() : Cp437ToUtf8(notice),
-                    kExitDataError);
+        return Fail(output, args[0], WhyItWaited(machine, asked), kExitDataError);
     }
 }
 

@@ -90,6 +90,23 @@ TEST_F(DosTest, ShouldReportMissingFilesAndDirectories) {
     EXPECT_EQ(FileExists("dir.lst"), 0);
 }
 
+// The commands that only read run on a machine whose drives cannot change, whatever the steps
+// they run try; the files the user names on the command line stay writable.
+TEST_F(DosTest, ShouldChangeNoFileOfADriveWhileOnlyReading) {
+    data.Write("Golfer.lst", "old");
+    machine.dos.readOnly = true;
+    EXPECT_EQ(WriteWholeFile("ANN.GLF", ""), ErrorCode::PermissionDenied);
+    EXPECT_EQ(FailureLine(ErrorCode::PermissionDenied),
+              "ANN.GLF: not changed: this command only reads");
+    EXPECT_EQ(WriteWholeFile("Golfer.lst", "new"), ErrorCode::PermissionDenied);
+    EXPECT_EQ(DeleteFile("Golfer.lst"), ErrorCode::PermissionDenied);
+    EXPECT_EQ(CopyFile("Golfer.lst", "Course.lst"), -1);
+    EXPECT_EQ(Entries(data.Path()), std::vector<std::string>{"Golfer.lst"});
+    EXPECT_EQ(data.Read("Golfer.lst"), "old");
+    EXPECT_EQ(WritePathFile(data.File("out.csv"), "x"), 0);
+    EXPECT_EQ(data.Read("out.csv"), "x");
+}
+
 TEST_F(DosTest, ShouldLeaveTheOldFileWholeWhenAnyStepOfARewriteFails) {
     for (const char* failing : {"create", "write", "sync", "close", "rename"}) {
         data.Write("Golfer.lst", "old contents");
