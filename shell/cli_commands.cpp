@@ -156,7 +156,7 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
         return kExitSuccess;
     }
     if (!ApplyImport(plan.writes, error)) {
-        return Fail(output, "import", "nothing was imported: " + error, kExitDataError);
+        return Fail(output, "import", error, kExitDataError);
     }
     output.out += "Imported " + ImportSummary(plan) + "\n";
     return kExitSuccess;

@@ -385,14 +385,18 @@ std::string Shown(const std::string& file) {
     return file.ends_with(".GLF") ? RoundFileText(file) : file;
 }
 
-void PutBack(const std::vector<Written>& written, std::string& error) {
+// Gives each written file its old bytes back, newest first; false when one could not be.
+bool PutBack(const std::vector<Written>& written, std::string& error) {
+    bool whole = true;
     for (auto it = written.rbegin(); it != written.rend(); ++it) {
         const int16_t code = it->old ? WriteWholeFile(it->file, *it->old) : DeleteFile(it->file);
         if (code != 0) {
-            error +=
-                "; " + Shown(it->file) + " keeps the imported data (" + ErrorCodeText(code) + ")";
+            error += "; " + Shown(it->file) + " keeps the imported data (" + ErrorCodeText(code) +
+                     ")";
+            whole = false;
         }
     }
+    return whole;
 }
 
 }  // namespace
@@ -424,6 +428,7 @@ ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files
 }
 
 bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error) {
+    error.clear();
     std::vector<Written> written;
     for (const PlannedWrite& write : writes) {
         std::string old;
@@ -433,8 +438,9 @@ bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error) {
             code = WriteWholeFile(write.file, write.bytes);
         }
         if (code != 0) {
-            error = Shown(write.file) + ": " + ErrorCodeText(code);
-            PutBack(written, error);
+            std::string failed = Shown(write.file) + ": " + ErrorCodeText(code);
+            error = PutBack(written, failed) ? "nothing was imported: " + failed
+                                             : "the import stopped part way: " + failed;
             return false;
         }
         written.push_back({write.file, readCode == 0 ? std::optional(old) : std::nullopt});

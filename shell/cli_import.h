@@ -43,8 +43,8 @@ ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files
 
 // Makes the planned writes on the active machine, each file replaced whole. When one fails,
 // the files written before it get their old bytes back (a new file is deleted), so the data
-// directory holds what it held. False, with `error` saying what failed and what could not be
-// put back, if anything.
+// directory holds what it held. False, with `error` saying what failed ("nothing was
+// imported: ...") and which files could not be put back ("the import stopped part way: ...").
 bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error);
 
 }  // namespace tlh

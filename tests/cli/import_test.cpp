@@ -233,7 +233,16 @@ TEST_F(ImportTest, ShouldLeaveEveryOldFileWholeWhicheverWriteFails) {
     };
     EXPECT_EQ(Run({"import", file, golfers, rounds}).err,
               "tallyholm: import: nothing was imported: ANN.GLF: Disk full\n");
+    // A disk that fills for good: Course.lst cannot get its old bytes back either, and says so.
+    renames = 0;
+    machine.dos.failStep = [&](std::string_view step) {
+        return step == "rename" && renames++ >= 1 ? ENOSPC : 0;
+    };
+    EXPECT_EQ(Run({"import", file, golfers, rounds}).err,
+              "tallyholm: import: the import stopped part way: AL.GLF: Disk full; Course.lst keeps "
+              "the imported data (Disk full)\n");
     machine.dos.failStep = nullptr;
+    data.Write("Course.lst", before.at("Course.lst"));
     EXPECT_EQ(Run({"import", file, golfers, rounds}).status, 0);
 }
 
