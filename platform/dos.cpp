@@ -159,7 +159,7 @@ std::string FindEntry(const std::string& directory, const std::string& name) {
 bool ReadOnlyRefuses() {
     DosState& dos = ActiveMachine().dos;
     if (dos.readOnly) {
-        dos.stepCause = "not changed: this command only reads";
+        dos.stepCause = "left as it is: this command only reads the data files";
     }
     return dos.readOnly;
 }

@@ -67,6 +67,7 @@ constexpr std::string_view kDataDirOption = "--data-dir";
 // The screen row that holds the text of a message box.
 constexpr int kMessageRow = 21;
 constexpr std::string_view kReturnToDos = "Return to DOS? (Yes/no)";
+constexpr char kFrameSide = '\xB3';  // the "│" of the message box's frame
 
 // Takes every --data-dir out of the arguments; the last one counts.
 bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
@@ -100,6 +101,10 @@ bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
 std::string WhyItWaited(const Machine& machine, const BatchInputAsked& asked) {
     std::string notice = machine.video.Bytes(kMessageRow, 1, 80);
     StripText(notice);
+    if (notice.size() >= 2 && notice.front() == kFrameSide && notice.back() == kFrameSide) {
+        notice = notice.substr(1, notice.size() - 2);
+        StripText(notice);
+    }
     if (notice.ends_with(kReturnToDos)) {
         return FailureLine(ErrorCode::DeviceIoError);
     }

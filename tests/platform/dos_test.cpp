@@ -97,7 +97,7 @@ TEST_F(DosTest, ShouldChangeNoFileOfADriveWhileOnlyReading) {
     machine.dos.readOnly = true;
     EXPECT_EQ(WriteWholeFile("ANN.GLF", ""), ErrorCode::PermissionDenied);
     EXPECT_EQ(FailureLine(ErrorCode::PermissionDenied),
-              "ANN.GLF: not changed: this command only reads");
+              "ANN.GLF: left as it is: this command only reads the data files");
     EXPECT_EQ(WriteWholeFile("Golfer.lst", "new"), ErrorCode::PermissionDenied);
     EXPECT_EQ(DeleteFile("Golfer.lst"), ErrorCode::PermissionDenied);
     EXPECT_EQ(CopyFile("Golfer.lst", "Course.lst"), -1);
