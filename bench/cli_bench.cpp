@@ -1,6 +1,6 @@
 // The command line of the real program on the sample database at its largest (96 golfers,
-// 64 courses, 99 rounds each), timed from the program's start to its exit. The goal for
-// export is well under 100 ms. Run by hand: build/bench/bench/cli_bench
+// 64 courses, 99 rounds each), timed from the program's start to its exit. The goals: export
+// under 100 ms, a report well under a second. Run by hand: build/bench/bench/cli_bench
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -83,6 +83,10 @@ BENCHMARK_CAPTURE(BM_Program, Export, {"export", "-o", (Scratch() / "export").st
     ->Unit(benchmark::kMillisecond);
 // The rounds alone to standard output: reading and formatting without the disk's flushes.
 BENCHMARK_CAPTURE(BM_Program, ExportRoundsToOutput, {"export", "--only", "rounds"})
+    ->Unit(benchmark::kMillisecond);
+// The summary of all 96 golfers over the 64 courses, on the course the sample selects; the
+// goal is well under a second.
+BENCHMARK_CAPTURE(BM_Program, DatabaseSummaries, {"report", "Database Summaries"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

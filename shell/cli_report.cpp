@@ -8,7 +8,9 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "reports/print.h"
 #include "shell/cli_commands.h"
+#include "stats/rankings.h"
 
 namespace tlh {
 
@@ -22,33 +24,10 @@ constexpr std::array kReportOptions = {
 
 constexpr const char* kRankings = "Golfer Rankings";
 
-constexpr std::array kReports = {
-    ReportEntry{"Course Listing", "Course Listing", "Print All Courses", ReportNeeds::Nothing,
-                nullptr},
-    ReportEntry{"Course Summaries", "Course Summaries", "Print all Courses for Golfer",
-                ReportNeeds::Golfer, nullptr},
-    ReportEntry{"Golfer Listing", "Golfer Listing", "Print All Golfers", ReportNeeds::Nothing,
-                nullptr},
-    ReportEntry{"Golfer Summaries", "Golfer Summaries", "Print all Golfers for Course",
-                ReportNeeds::Course, nullptr},
-    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds", ReportNeeds::GolferAndCourse,
-                nullptr},
-    ReportEntry{"Rounds Summary", "Print Rounds Summary", "Selected Course/Golfer Only",
-                ReportNeeds::GolferAndCourse, nullptr},
-    ReportEntry{"All Stats", "Print All Stats", "Print Statistics for Rounds",
-                ReportNeeds::GolferAndCourse, nullptr},
-    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles", ReportNeeds::Nothing,
-                nullptr},
-    ReportEntry{"Database Summaries", "Database Summaries", "Print Summaries-All Golfers",
-                ReportNeeds::Course, nullptr},
-    ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
-                ReportNeeds::Course, nullptr},
-};
-
 // The report a command of the Print menu prints, taken from the printer: byte for byte what
 // the Print menu sends. A notice the command shows instead waits for a key, which ends the
 // report command with the notice's text.
-[[maybe_unused]] std::string Printed(void (*print)()) {
+std::string Printed(void (*print)()) {
     std::optional<std::string>& capture = ActiveMachine().dos.printerCapture;
     capture = std::string();
     print();
@@ -56,6 +35,49 @@ constexpr std::array kReports = {
     capture.reset();
     return text;
 }
+
+// The golfer rankings as the rankings screen prints them after sorting once by the criterion:
+// every listed golfer with rounds, each row from the golfer's round file.
+std::string RankingsText(const ReportRequest& request) {
+    RankingRows rows;
+    RankListedGolfers([&rows](const RankingRow& row) {
+        rows.push_back(row);
+        return true;
+    });
+    if (request.rankedBy != kUnsorted) {
+        SortRankings(rows, request.rankedBy);
+    }
+    return GolferRankingsReport(rows, RankingCriterionName(request.rankedBy), request.date);
+}
+
+// A Print menu command as a report of the table.
+template <void (*Print)()>
+std::string PrintedBy(const ReportRequest&) {
+    return Printed(Print);
+}
+
+constexpr std::array kReports = {
+    ReportEntry{"Course Listing", "Course Listing", "Print All Courses", ReportNeeds::Nothing,
+                PrintedBy<PrintCourseListing>},
+    ReportEntry{"Course Summaries", "Course Summaries", "Print all Courses for Golfer",
+                ReportNeeds::Golfer, PrintedBy<PrintAllCoursesForGolfer>},
+    ReportEntry{"Golfer Listing", "Golfer Listing", "Print All Golfers", ReportNeeds::Nothing,
+                PrintedBy<PrintGolferListing>},
+    ReportEntry{"Golfer Summaries", "Golfer Summaries", "Print all Golfers for Course",
+                ReportNeeds::Course, PrintedBy<PrintAllGolfersForCourse>},
+    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds", ReportNeeds::GolferAndCourse,
+                PrintedBy<PrintRoundsListing>},
+    ReportEntry{"Rounds Summary", "Print Rounds Summary", "Selected Course/Golfer Only",
+                ReportNeeds::GolferAndCourse, PrintedBy<PrintRoundsSummary>},
+    ReportEntry{"All Stats", "Print All Stats", "Print Statistics for Rounds",
+                ReportNeeds::GolferAndCourse, PrintedBy<PrintStatisticsListing>},
+    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles", ReportNeeds::Nothing,
+                PrintedBy<PrintNameTitlesForm>},
+    ReportEntry{"Database Summaries", "Database Summaries", "Print Summaries-All Golfers",
+                ReportNeeds::Course, PrintedBy<PrintAllGolfersSummary>},
+    ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
+                ReportNeeds::Course, RankingsText},
+};
 
 // A name in the form names are compared in: lower case, one blank between words.
 std::string Folded(std::string_view text) {
@@ -258,11 +280,6 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
     LoadReportTables(data, golfer, course);
     if (!SelectionServes(*entry, data, output)) {
         return kExitUsageError;
-    }
-    if (entry->build == nullptr) {
-        return Fail(output, "report",
-                    std::string(entry->name) + " cannot be printed from the command line yet",
-                    kExitDataError);
     }
     request.date = SystemDate();
     // The bytes a printer file gets: UTF-8, LF line ends, the form feeds as they are.

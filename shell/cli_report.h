@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/cli_data.h"
+#include "stats/rankings.h"
 
 namespace tlh {
 
@@ -17,7 +18,7 @@ enum class ReportNeeds : uint8_t { Nothing, Golfer, Course, GolferAndCourse };
 // the start-up load leaves them.
 struct ReportRequest {
     std::string date;      // "mm-dd-yyyy", for the header's "Printed On:"
-    int16_t rankedBy = 9;  // the rankings' sort criterion, 1 to 8; 9 unsorted
+    int16_t rankedBy = kUnsorted;  // the rankings' sort criterion, 1 to 8
 };
 
 // The report's text in code page 437, lines ended by "\n", as the printer's paper shows it.
@@ -28,7 +29,7 @@ struct ReportEntry {
     const char* menuText;     // the Print menu item, which the command takes too
     const char* description;  // the menu's description of the item
     ReportNeeds needs;
-    ReportBuilder build;  // nullptr: not yet printable from the command line
+    ReportBuilder build;
 };
 
 // The report the typed name stands for: its name or its Print menu item, without regard to

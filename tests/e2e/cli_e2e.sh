@@ -1,6 +1,6 @@
 #!/bin/sh
 # The command line of the real program: the sample database exported and imported into an
-# empty directory gives the same data files; a usage error; and, with the screens running on
+# empty directory gives the same data files; a report; a usage error; and, with the screens running on
 # the directory in an 80 x 25 tmux session (started from elsewhere with --data-dir), export
 # still reads while import is refused. Usage: cli_e2e.sh TALLYHOLM TALLYHOLM_MKSAMPLE
 set -u
@@ -21,6 +21,14 @@ for file in "$dir"/golf/*.lst "$dir"/golf/*.GLF; do
     cmp "$file" "$dir/empty/$(basename "$file")" || fail "$(basename "$file") differs"
 done
 
+# A report of every golfer on the selected course, as the Print menu sends it to a file.
+"$program" --data-dir "$dir/golf" report "database summaries" >"$dir/summaries.txt" ||
+    fail "report"
+[ "$(grep -c 'Summary including all courses for: ' "$dir/summaries.txt")" -eq 6 ] ||
+    fail "not six golfers' summaries"
+[ "$(tail -c 2 "$dir/summaries.txt" | od -An -c | tr -d ' ')" = '\f\n' ] ||
+    fail "the report does not end its page"
+
 "$program" export --only holes 2>"$dir/usage.err"
 [ $? -eq 2 ] || fail "a usage error did not end with status 2"
 grep -q "^tallyholm: export: --only takes courses, golfers or rounds, not holes$" \
@@ -35,6 +43,8 @@ wait_for "^ANN LEE"
 
 "$program" --data-dir "$dir/golf" export --only golfers >"$dir/golfers.csv" ||
     fail "export while the screens run"
+"$program" --data-dir "$dir/golf" report "Golfer Listing" >/dev/null ||
+    fail "report while the screens run"
 cmp "$dir/golfers.csv" "$dir/csv/golfers.csv" || fail "golfers.csv differs"
 "$program" --data-dir "$dir/golf" import "$dir/csv/courses.csv" 2>"$dir/claim.err"
 [ $? -eq 1 ] || fail "import ran beside the screens"
