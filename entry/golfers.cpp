@@ -95,22 +95,12 @@ Answer HandleAddGolfer(GolferEntry& entry) {
     return answer == "Y" ? Answer::Confirmed : Answer::Abandon;
 }
 
-// The file a round-file field names on disk, as a key: capitals, without the blanks that
-// fill the base name ("ann     .glf" and "ANN.GLF" are one file).
-std::string RoundFileKey(std::string field) {
-    FitText(field, static_cast<int16_t>(field.size()));
-    while (!field.empty() && field.back() == ' ') {
-        field.pop_back();
-    }
-    const size_t dot = field.rfind('.');
-    if (dot != std::string::npos) {
-        size_t baseEnd = dot;
-        while (baseEnd > 0 && field[baseEnd - 1] == ' ') {
-            --baseEnd;
-        }
-        field.erase(baseEnd, dot - baseEnd);
-    }
-    return field;
+// The file a round-file field names on disk, as a key: the name on disk in capitals, since
+// names are matched without regard to case ("ann     .glf" and "ANN.GLF" are one file).
+std::string RoundFileKey(const std::string& field) {
+    std::string key = DiskFileName(field);
+    FitText(key, static_cast<int16_t>(key.size()));
+    return key;
 }
 
 // How many listed golfers keep their rounds in that file.
