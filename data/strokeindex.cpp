@@ -1,0 +1,224 @@
+// Reading and rewriting Course.hcp, a line per course. The file is always written whole, and
+// a line this program cannot read is carried over unchanged rather than lost.
+#include "data/strokeindex.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "data/list_io.h"
+#include "data/records.h"
+#include "data/textline.h"
+#include "platform/dos.h"
+#include "ui/errors.h"
+#include "ui/strip.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr size_t kLineFields = 19;  // the name, then holes 1 to 18
+
+// The lines of the file without their line ends; a line holding only the end-of-file mark
+// that DOS editors leave (Ctrl+Z), or nothing, is no line.
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        size_t end = bytes.find('\n', at);
+        end = end == std::string_view::npos ? bytes.size() : end;
+        std::string line(bytes.substr(at, end - at));
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty() && line != "\x1A") {
+            lines.push_back(line);
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The course a line is for, normalised as the course list holds names; false when the line
+// has no name that fits a course name.
+bool LineCourseName(std::string_view line, std::string& name) {
+    std::vector<std::string> fields;
+    ReadQuotedFields(line, 1, fields);
+    if (fields.empty()) {
+        return false;
+    }
+    name = fields[0];
+    StripText(name);
+    if (IsBlankText(name) || name.size() > static_cast<size_t>(kNameWidth)) {
+        return false;
+    }
+    FitText(name, kNameWidth);
+    return true;
+}
+
+// A stroke index as typed into the file: one or two digits, blanks around them allowed.
+int16_t HoleNumber(std::string text) {
+    StripText(text);
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    return static_cast<int16_t>(std::stoi(text));
+}
+
+// Whether holes first..first+count-1 number 1 to count, each once.
+bool NumbersEachOnce(const StrokeIndex& strokeIndex, size_t first, size_t count) {
+    std::bitset<19> seen;
+    for (size_t h = first; h < first + count; ++h) {
+        const int16_t n = strokeIndex[h];
+        if (n < 1 || static_cast<size_t>(n) > count || seen.test(static_cast<size_t>(n))) {
+            return false;
+        }
+        seen.set(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool IsNineHoleForm(const StrokeIndex& strokeIndex) {
+    return NumbersEachOnce(strokeIndex, 1, 9) &&
+           std::equal(strokeIndex.begin() + 1, strokeIndex.begin() + 10,
+                      strokeIndex.begin() + 10);
+}
+
+// The file's lines, or false when it is there but cannot be read (the prompt has been raised).
+bool ReadLines(std::vector<std::string>& lines) {
+    std::string bytes;
+    const int16_t code = ReadWholeFile(kStrokeIndexFile, bytes);
+    if (code == ErrorCode::FileNotFound) {
+        lines.clear();
+        return true;
+    }
+    if (!CheckStep(code)) {
+        return false;
+    }
+    lines = SplitLines(bytes);
+    return true;
+}
+
+void WriteLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    CheckStep(WriteWholeFile(kStrokeIndexFile, bytes));
+}
+
+// The file form has no escape for a double quote, which is written as an apostrophe; a course
+// named with one is found under that spelling.
+std::string NameAsFileHoldsIt(std::string name) {
+    std::replace(name.begin(), name.end(), '"', '\'');
+    return name;
+}
+
+bool IsLineOf(const std::string& line, const std::string& courseName) {
+    std::string name;
+    return LineCourseName(line, name) && name == NameAsFileHoldsIt(courseName);
+}
+
+}  // namespace
+
+bool IsStrokeIndexFor(const StrokeIndex& strokeIndex, int16_t holes) {
+    return holes == 9 ? IsNineHoleForm(strokeIndex) : NumbersEachOnce(strokeIndex, 1, 18);
+}
+
+std::string StrokeIndexLine(const CourseStrokeIndex& entry) {
+    std::vector<std::string> fields = {entry.courseName};
+    for (size_t h = 1; h <= 18; ++h) {
+        fields.push_back(std::to_string(entry.strokeIndex[h]));
+    }
+    return QuotedLine(fields);
+}
+
+bool ParseStrokeIndexLine(std::string_view line, CourseStrokeIndex& entry) {
+    std::vector<std::string> fields;
+    if (ReadQuotedFields(line, kLineFields, fields) != 0 ||
+        !LineCourseName(line, entry.courseName)) {
+        return false;
+    }
+    for (size_t h = 1; h <= 18; ++h) {
+        entry.strokeIndex[h] = HoleNumber(fields[h]);
+    }
+    return IsStrokeIndexFor(entry.strokeIndex, 18) || IsNineHoleForm(entry.strokeIndex);
+}
+
+StrokeIndexList ParseStrokeIndexFile(std::string_view bytes) {
+    StrokeIndexList list;
+    for (const std::string& line : SplitLines(bytes)) {
+        CourseStrokeIndex entry;
+        if (ParseStrokeIndexLine(line, entry)) {
+            list.push_back(entry);
+        }
+    }
+    return list;
+}
+
+StrokeIndexList LoadStrokeIndexes() {
+    FileHandlerScope handler;
+    std::string bytes;
+    const int16_t code = ReadWholeFile(kStrokeIndexFile, bytes);
+    if (code == ErrorCode::FileNotFound || !CheckStep(code)) {
+        return {};
+    }
+    return ParseStrokeIndexFile(bytes);
+}
+
+const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::string& courseName) {
+    const std::string name = NameAsFileHoldsIt(courseName);
+    for (const CourseStrokeIndex& entry : list) {
+        if (entry.courseName == name) {
+            return &entry.strokeIndex;
+        }
+    }
+    return nullptr;
+}
+
+void StoreStrokeIndex(const CourseStrokeIndex& entry) {
+    FileHandlerScope handler;
+    std::vector<std::string> lines;
+    if (!ReadLines(lines)) {
+        return;
+    }
+    std::string line = StrokeIndexLine(entry);
+    line.resize(line.size() - 2);  // the line end is put back when the file is written
+    auto existing = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return IsLineOf(l, entry.courseName);
+    });
+    if (existing != lines.end()) {
+        *existing = line;
+        // A second line for the course, from a hand-edited file, would only mislead.
+        lines.erase(std::remove_if(existing + 1, lines.end(),
+                                   [&](const std::string& l) {
+                                       return IsLineOf(l, entry.courseName);
+                                   }),
+                    lines.end());
+    } else {
+        auto later = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            std::string name;
+            return LineCourseName(l, name) && name > NameAsFileHoldsIt(entry.courseName);
+        });
+        lines.insert(later, line);
+    }
+    WriteLines(lines);
+}
+
+void RemoveStrokeIndex(const std::string& courseName) {
+    FileHandlerScope handler;
+    std::vector<std::string> lines;
+    if (!ReadLines(lines)) {
+        return;
+    }
+    const auto kept = std::remove_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return IsLineOf(l, courseName);
+    });
+    if (kept == lines.end()) {
+        return;
+    }
+    lines.erase(kept, lines.end());
+    WriteLines(lines);
+}
+
+}  // namespace tlh

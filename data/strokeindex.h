@@ -1,0 +1,54 @@
+// Course.hcp: the stroke index of every hole of a course, which the course record has no room
+// for. One line per course, its name and 18 stroke indexes as quoted fields ended by CR LF, as
+// the other settings files are written. The file is optional: a course without a line simply
+// has no stroke index. No state: the file is read whenever its indexes are needed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tlh {
+
+inline constexpr const char* kStrokeIndexFile = "Course.hcp";
+
+// Holes 1 to 18 (element 0 unused). On an eighteen-hole course the numbers 1 to 18, each once;
+// a nine-hole course numbers its nine 1 to 9 and, as with its pars, holes 10 to 18 repeat them.
+using StrokeIndex = std::array<int16_t, 19>;
+
+struct CourseStrokeIndex {
+    std::string courseName;  // 20 characters, as the course list holds it
+    StrokeIndex strokeIndex{};
+};
+
+// The lines of the file that name a course and hold a usable stroke index, in file order.
+using StrokeIndexList = std::vector<CourseStrokeIndex>;
+
+// Whether the numbers are a stroke index for a course of that many holes (9 or 18).
+bool IsStrokeIndexFor(const StrokeIndex& strokeIndex, int16_t holes);
+
+// One line of the file: the name and the 18 numbers, quoted, then CR LF.
+std::string StrokeIndexLine(const CourseStrokeIndex& entry);
+// The course and stroke index a line holds; false for a line that holds no usable one (too few
+// fields, a number out of 1..18, a number used twice).
+bool ParseStrokeIndexLine(std::string_view line, CourseStrokeIndex& entry);
+// Every usable line of the file's bytes; the others are passed over.
+StrokeIndexList ParseStrokeIndexFile(std::string_view bytes);
+
+// The file's usable lines; an absent file is an empty list. A file that cannot be read raises
+// the file error prompt and gives an empty list.
+StrokeIndexList LoadStrokeIndexes();
+
+// The stroke index of the course (20 characters), or nullptr when the list has none.
+const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::string& courseName);
+
+// Replaces the course's line (or adds one in name order) and writes the whole file. Lines of
+// other courses, and lines this program cannot read, are kept as they are. A file that is
+// there but cannot be read is not written over: the prompt is raised instead.
+void StoreStrokeIndex(const CourseStrokeIndex& entry);
+// Takes the course's line out; the file is rewritten only when it held one.
+void RemoveStrokeIndex(const std::string& courseName);
+
+}  // namespace tlh

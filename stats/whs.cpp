@@ -1,0 +1,529 @@
+// The Handicap Index: each round in the order played is capped hole by hole (net double bogey
+// from the Course Handicap of that day, or par + 5 before there is an index), turned into a
+// differential (two nines into one), and the index is worked out again after every
+// differential, with its exceptional-score reductions and its caps. Integer arithmetic in
+// tenths throughout; no state between calls.
+#include "stats/whs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/records.h"
+
+namespace tlh {
+
+namespace {
+
+// The ratio of the standard slope: differentials and Course Handicaps scale by slope / 113.
+constexpr int64_t kStandardSlope = 113;
+constexpr int32_t kDaysOfLowIndex = 365;
+// An exceptional score is this far below the index of the day (7.0 and 10.0 strokes).
+constexpr int32_t kExceptional = 70;
+constexpr int32_t kVeryExceptional = 100;
+constexpr int32_t kSoftCapFrom = 30;
+constexpr int32_t kHardCap = 50;
+
+// The lowest-N table: of n differentials (3 to 20) the lowest `used` are averaged and the
+// adjustment (in tenths) added.
+struct LowestRule {
+    int16_t used;
+    int32_t adjustment;
+};
+// clang-format off
+constexpr std::array<LowestRule, kRecordLength + 1> kLowestRules = {{
+    {0, 0}, {0, 0}, {0, 0},
+    {1, -20}, {1, -10}, {1, 0}, {2, -10}, {2, 0}, {2, 0},     // 3 to 8
+    {3, 0}, {3, 0}, {3, 0}, {4, 0}, {4, 0}, {4, 0},           // 9 to 14
+    {5, 0}, {5, 0}, {6, 0}, {6, 0}, {7, 0}, {8, 0},           // 15 to 20
+}};
+// clang-format on
+
+int64_t FloorDiv(int64_t n, int64_t d) {
+    int64_t q = n / d;
+    if (n % d != 0 && n < 0) {
+        --q;
+    }
+    return q;
+}
+
+// n / d (d above 0) to the nearest whole number, halves upward: -12.5 gives -12.
+int64_t RoundHalfUp(int64_t n, int64_t d) {
+    return FloorDiv(2 * n + d, 2 * d);
+}
+
+int16_t ParSum(const CourseRecord& course, int16_t first, int16_t count) {
+    int16_t sum = 0;
+    for (int16_t h = first; h < first + count; ++h) {
+        sum = static_cast<int16_t>(sum + course.par[static_cast<size_t>(h)]);
+    }
+    return sum;
+}
+
+int32_t TwoDigits(const std::string& date, size_t at) {
+    int32_t value = 0;
+    for (size_t i = at; i < at + 2; ++i) {
+        const char c = i < date.size() ? date[i] : '0';
+        value = value * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    }
+    return value;
+}
+
+// The day of a "yy-mm-dd" date counted from 1 March of year 0, a year from 80 up being of the
+// 1900s: what the 365 days of the Low Handicap Index are counted in.
+int32_t DayNumber(const std::string& date) {
+    int32_t year = TwoDigits(date, 0);
+    year += year >= 80 ? 1900 : 2000;
+    const int32_t month = TwoDigits(date, 3);
+    const int32_t day = TwoDigits(date, 6);
+    if (month <= 2) {
+        --year;
+    }
+    const int32_t era = year / 400;
+    const int32_t yearOfEra = year - era * 400;
+    const int32_t shifted = month > 2 ? month - 3 : month + 9;
+    const int32_t dayOfYear = (153 * shifted + 2) / 5 + day - 1;
+    const int32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra;
+}
+
+// Whether the round comes before the other in the order played: the two-digit years from 80
+// up are of the 1900s and come first; otherwise the dates compare as text.
+bool PlayedBefore(const RoundRecord& a, const RoundRecord& b) {
+    const bool aOld = a.date.substr(0, 2) >= "80";
+    const bool bOld = b.date.substr(0, 2) >= "80";
+    if (aOld != bOld) {
+        return aOld;
+    }
+    return a.date < b.date;
+}
+
+bool InWindow(const RoundRecord& round, const StatisticsOptions& options) {
+    return round.date >= options.oldestDate && round.date <= options.newestDate;
+}
+
+// The round table's slots inside the window, in the order played; rounds of one date keep the
+// order of the table. Returns how many.
+int16_t PlayingOrder(const StatisticsInput& input, std::array<int16_t, kMaxRounds>& order) {
+    int16_t count = 0;
+    for (int16_t slot = 1;
+         slot <= kMaxRounds && !IsBlankText(input.rounds[static_cast<size_t>(slot)].golfer);
+         ++slot) {
+        const RoundRecord& round = input.rounds[static_cast<size_t>(slot)];
+        if (!InWindow(round, input.options)) {
+            continue;
+        }
+        // An insertion keeps equal dates in table order; the table is nearly in order already.
+        auto at = static_cast<size_t>(count++);
+        while (at > 0 && PlayedBefore(round, input.rounds[static_cast<size_t>(order[at - 1])])) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = slot;
+    }
+    return count;
+}
+
+// The first listed course of the name, as the statistics take it.
+const CourseRecord* FindCourse(const CourseTableType& courses, const std::string& name) {
+    for (size_t slot = 1; slot < courses.size() && !IsBlankText(courses[slot].name); ++slot) {
+        if (courses[slot].name == name) {
+            return &courses[slot];
+        }
+    }
+    return nullptr;
+}
+
+bool SlopeRated(int16_t slope) {
+    return slope >= kLowestSlope && slope <= kHighestSlope;
+}
+
+// A round as it is played: the holes, against which rating, par and slope, and its strokes.
+struct Play {
+    const RoundRecord* round = nullptr;
+    const CourseRecord* course = nullptr;
+    const StrokeIndex* strokeIndex = nullptr;  // only one that fits the course
+    int16_t firstHole = 1;
+    int16_t holes = 18;
+    int32_t ratingTwentieths = 0;  // of the holes played
+    int16_t par = 0;
+};
+
+WhsExclusion ResolvePlay(const StatisticsInput& input, const StrokeIndexList& strokeIndexes,
+                         int16_t slot, Play& play) {
+    const RoundRecord& round = input.rounds[static_cast<size_t>(slot)];
+    play.round = &round;
+    if (round.holes != 9 && round.holes != 18) {
+        return WhsExclusion::HolesUnknown;
+    }
+    play.holes = round.holes;
+    play.firstHole = round.holes == 9 && round.nine == "B" ? int16_t{10} : int16_t{1};
+    play.course = FindCourse(input.courses, round.course);
+    if (play.course == nullptr) {
+        return WhsExclusion::CourseNotListed;
+    }
+    const CourseRecord& course = *play.course;
+    const int32_t rating = RatingTenths(course.rating);
+    if (rating <= 0) {
+        return WhsExclusion::NoRating;
+    }
+    if (!SlopeRated(course.slope)) {
+        return WhsExclusion::SlopeOutOfRange;
+    }
+    bool scored = false;
+    for (int16_t h = play.firstHole; h < play.firstHole + play.holes; ++h) {
+        scored = scored || round.scores[static_cast<size_t>(h)] > 0;
+    }
+    if (!scored) {
+        return WhsExclusion::NoScores;
+    }
+    // A nine-hole course's rating is of its nine: an eighteen there plays it twice. An
+    // eighteen-hole course's nine is rated at half the course.
+    const bool nineHoleCourse = course.holes == 9;
+    const int32_t courseTwentieths = 2 * rating * (nineHoleCourse ? 2 : 1);
+    play.ratingTwentieths = play.holes == 18 ? courseTwentieths : courseTwentieths / 2;
+    play.par = ParSum(course, play.firstHole, play.holes);
+    const StrokeIndex* strokeIndex = FindStrokeIndex(strokeIndexes, course.name);
+    if (strokeIndex != nullptr && IsStrokeIndexFor(*strokeIndex, course.holes)) {
+        play.strokeIndex = strokeIndex;
+    }
+    return WhsExclusion::None;
+}
+
+// The stroke index of each played hole among the holes played: 1 to 18 on an eighteen (a
+// nine-hole course played twice takes its odd numbers on the first nine, its even ones on the
+// second), 1 to 9 on a nine by the order of that nine's indexes.
+std::array<int16_t, 19> HoleIndexes(const Play& play) {
+    const StrokeIndex& si = *play.strokeIndex;
+    std::array<int16_t, 19> ranks{};
+    if (play.holes == 18) {
+        const bool twice = play.course->holes == 9;
+        for (size_t h = 1; h <= 18; ++h) {
+            ranks[h] = twice ? static_cast<int16_t>(2 * si[h] - (h <= 9 ? 1 : 0)) : si[h];
+        }
+        return ranks;
+    }
+    const auto first = static_cast<size_t>(play.firstHole);
+    for (size_t h = first; h < first + 9; ++h) {
+        int16_t rank = 1;
+        for (size_t other = first; other < first + 9; ++other) {
+            rank = static_cast<int16_t>(rank + (si[other] < si[h] ? 1 : 0));
+        }
+        ranks[h] = rank;
+    }
+    return ranks;
+}
+
+// Each hole capped at net double bogey (par + 2 + the strokes received), or at par + 5 before
+// there is an index. A hole without a score counts as net par.
+int16_t AdjustedScore(const Play& play, std::optional<int16_t> courseHandicap) {
+    std::array<int16_t, 19> holeIndexes{};
+    if (courseHandicap && play.strokeIndex != nullptr) {
+        holeIndexes = HoleIndexes(play);
+    }
+    int32_t total = 0;
+    for (int16_t h = play.firstHole; h < play.firstHole + play.holes; ++h) {
+        const auto hole = static_cast<size_t>(h);
+        const int16_t par = play.course->par[hole];
+        int16_t strokes = 0;
+        if (courseHandicap) {
+            strokes = play.strokeIndex != nullptr
+                          ? StrokesReceived(*courseHandicap, holeIndexes[hole], play.holes)
+                          : StrokesWithoutIndex(*courseHandicap, play.holes);
+        }
+        const int16_t score = play.round->scores[hole];
+        const int32_t most = courseHandicap ? par + 2 + strokes : par + 5;
+        total += score <= 0 ? par + strokes : std::min<int32_t>(score, most);
+    }
+    return static_cast<int16_t>(total);
+}
+
+std::optional<int16_t> CourseHandicapOfPlay(const Play& play, std::optional<int32_t> index) {
+    if (!index) {
+        return std::nullopt;
+    }
+    if (play.holes == 9) {
+        return NineCourseHandicap(*index, play.ratingTwentieths, play.course->slope, play.par);
+    }
+    return CourseHandicap(*index, play.ratingTwentieths / 2, play.course->slope, play.par);
+}
+
+// A differential as an exact fraction, before it is rounded: a nine's waits unrounded for the
+// nine it is combined with.
+struct Fraction {
+    int64_t numerator = 0;
+    int64_t denominator = 1;
+};
+
+Fraction UnroundedDifferential(int16_t adjustedScore, int32_t ratingTwentieths, int16_t slope) {
+    return {kStandardSlope * 10 * (20 * static_cast<int64_t>(adjustedScore) - ratingTwentieths),
+            20 * static_cast<int64_t>(slope)};
+}
+
+// The scoring record being built, with what the next round needs to know.
+class RecordBuilder {
+public:
+    explicit RecordBuilder(HandicapIndexRecord& built) : record(built) {}
+
+    void Add(const StatisticsInput& input, const StrokeIndexList& strokeIndexes, int16_t slot);
+    void Finish();
+
+private:
+    void AddDifferential(const WhsDifferential& differential, int32_t day);
+    std::optional<int32_t> LowIndex(int32_t day) const;
+
+    HandicapIndexRecord& record;
+    std::optional<int32_t> index;
+    std::array<int32_t, kMaxRounds> days{};  // of each differential
+    // A nine waiting for its pair: where its round is in the record, and its differential.
+    int16_t waitingRound = -1;
+    Fraction waiting;
+};
+
+void RecordBuilder::Add(const StatisticsInput& input, const StrokeIndexList& strokeIndexes,
+                        int16_t slot) {
+    WhsRound& round = record.rounds[static_cast<size_t>(record.roundCount++)];
+    round.slot = slot;
+    Play play;
+    round.exclusion = ResolvePlay(input, strokeIndexes, slot, play);
+    if (round.exclusion != WhsExclusion::None) {
+        return;
+    }
+    record.holesCounted = static_cast<int16_t>(record.holesCounted + play.holes);
+    round.courseHandicap = CourseHandicapOfPlay(play, index);
+    round.adjustedScore = AdjustedScore(play, round.courseHandicap);
+    round.approximate = round.courseHandicap.has_value() && play.strokeIndex == nullptr;
+    const Fraction own =
+        UnroundedDifferential(round.adjustedScore, play.ratingTwentieths, play.course->slope);
+    WhsDifferential differential;
+    differential.slot = slot;
+    differential.adjustedScore = round.adjustedScore;
+    differential.approximate = round.approximate;
+    Fraction total = own;
+    if (play.holes == 9) {
+        if (waitingRound < 0) {
+            waitingRound = static_cast<int16_t>(record.roundCount - 1);
+            waiting = own;
+            return;
+        }
+        WhsRound& first = record.rounds[static_cast<size_t>(waitingRound)];
+        first.differential = record.differentialCount;
+        differential.pairedSlot = first.slot;
+        differential.adjustedScore =
+            static_cast<int16_t>(differential.adjustedScore + first.adjustedScore);
+        differential.approximate = differential.approximate || first.approximate;
+        total = {waiting.numerator * own.denominator + own.numerator * waiting.denominator,
+                 waiting.denominator * own.denominator};
+        waitingRound = -1;
+    }
+    round.differential = record.differentialCount;
+    differential.differential =
+        static_cast<int32_t>(RoundHalfUp(total.numerator, total.denominator));
+    AddDifferential(differential, DayNumber(play.round->date));
+}
+
+// The lowest index worked out on the 365 days up to the day of the newest differential.
+std::optional<int32_t> RecordBuilder::LowIndex(int32_t day) const {
+    std::optional<int32_t> low;
+    for (int16_t k = 0; k < record.differentialCount - 1; ++k) {
+        const WhsDifferential& d = record.differentials[static_cast<size_t>(k)];
+        if (d.indexAfter && days[static_cast<size_t>(k)] >= day - kDaysOfLowIndex) {
+            low = low ? std::min(*low, *d.indexAfter) : *d.indexAfter;
+        }
+    }
+    return low;
+}
+
+void RecordBuilder::AddDifferential(const WhsDifferential& differential, int32_t day) {
+    const int16_t k = record.differentialCount++;
+    record.differentials[static_cast<size_t>(k)] = differential;
+    days[static_cast<size_t>(k)] = day;
+    WhsDifferential& added = record.differentials[static_cast<size_t>(k)];
+    const int16_t first = static_cast<int16_t>(std::max(0, k - (kRecordLength - 1)));
+    if (index) {
+        const int32_t below = *index - added.differential;
+        added.exceptional = below >= kVeryExceptional ? 20 : (below >= kExceptional ? 10 : 0);
+        for (int16_t j = first; j <= k; ++j) {
+            record.differentials[static_cast<size_t>(j)].reduction += added.exceptional;
+        }
+    }
+    std::array<int32_t, kRecordLength> counted{};
+    for (int16_t j = first; j <= k; ++j) {
+        counted[static_cast<size_t>(j - first)] =
+            record.differentials[static_cast<size_t>(j)].Counted();
+    }
+    index = IndexFromDifferentials(counted.data(), static_cast<int16_t>(k - first + 1));
+    record.lowIndex.reset();
+    if (index && record.differentialCount >= kRecordLength) {
+        record.lowIndex = LowIndex(day);
+        if (record.lowIndex) {
+            index = CappedIndex(*index, *record.lowIndex, added.cap);
+        }
+    }
+    added.indexAfter = index;
+    record.cap = added.cap;
+}
+
+// Marks the lowest of the newest 20 that give the index (the older of equal ones first).
+void RecordBuilder::Finish() {
+    record.index = index;
+    const int16_t count = record.differentialCount;
+    const int16_t first = static_cast<int16_t>(std::max(0, count - kRecordLength));
+    const auto n = static_cast<size_t>(count - first);
+    std::array<int16_t, kRecordLength> order{};
+    for (size_t i = 0; i < n; ++i) {
+        order[i] = static_cast<int16_t>(first + static_cast<int16_t>(i));
+        record.approximate = record.approximate ||
+                             record.differentials[static_cast<size_t>(order[i])].approximate;
+    }
+    if (!index) {
+        return;
+    }
+    std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
+                     [&](int16_t a, int16_t b) {
+                         return record.differentials[static_cast<size_t>(a)].Counted() <
+                                record.differentials[static_cast<size_t>(b)].Counted();
+                     });
+    for (int16_t i = 0; i < kLowestRules[n].used; ++i) {
+        record.differentials[static_cast<size_t>(order[static_cast<size_t>(i)])].used = true;
+    }
+}
+
+std::string Tenths(int32_t value) {
+    return std::to_string(value / 10) + "." + std::to_string(value % 10);
+}
+
+}  // namespace
+
+int32_t RatingTenths(float rating) {
+    return static_cast<int32_t>(std::lround(static_cast<double>(rating) * 10.0));
+}
+
+int32_t ScoreDifferential(int16_t adjustedScore, int32_t ratingTenths, int16_t slope) {
+    const Fraction d = UnroundedDifferential(adjustedScore, 2 * ratingTenths, slope);
+    return static_cast<int32_t>(RoundHalfUp(d.numerator, d.denominator));
+}
+
+int16_t CourseHandicap(int32_t index, int32_t ratingTenths, int16_t slope, int16_t par) {
+    // index / 10 x slope / 113 + (rating / 10 - par), over the common denominator 1130.
+    const int64_t numerator = static_cast<int64_t>(index) * slope +
+                              kStandardSlope * (ratingTenths - 10 * static_cast<int64_t>(par));
+    return static_cast<int16_t>(RoundHalfUp(numerator, 10 * kStandardSlope));
+}
+
+int16_t NineCourseHandicap(int32_t index, int32_t nineRatingTwentieths, int16_t slope,
+                           int16_t par) {
+    const int64_t half = RoundHalfUp(index, 2);
+    const int64_t numerator =
+        2 * half * slope + kStandardSlope * (nineRatingTwentieths - 20 * static_cast<int64_t>(par));
+    return static_cast<int16_t>(RoundHalfUp(numerator, 20 * kStandardSlope));
+}
+
+int16_t StrokesReceived(int16_t courseHandicap, int16_t strokeIndex, int16_t holes) {
+    if (courseHandicap >= 0) {
+        const int16_t extra = courseHandicap % holes >= strokeIndex ? int16_t{1} : int16_t{0};
+        return static_cast<int16_t>(courseHandicap / holes + extra);
+    }
+    const int16_t plus = static_cast<int16_t>(-courseHandicap);
+    const int16_t back = strokeIndex > holes - plus % holes ? int16_t{1} : int16_t{0};
+    return static_cast<int16_t>(-(plus / holes) - back);
+}
+
+int16_t StrokesWithoutIndex(int16_t courseHandicap, int16_t holes) {
+    return static_cast<int16_t>(-FloorDiv(-courseHandicap, holes));
+}
+
+std::optional<int32_t> IndexFromDifferentials(const int32_t* counted, int16_t count) {
+    if (count < 3) {
+        return std::nullopt;
+    }
+    const auto n = static_cast<size_t>(std::min(count, kRecordLength));
+    std::array<int32_t, kRecordLength> lowest{};
+    std::copy(counted + (static_cast<size_t>(count) - n), counted + count, lowest.begin());
+    const LowestRule& rule = kLowestRules[n];
+    const auto used = static_cast<std::ptrdiff_t>(rule.used);
+    std::partial_sort(lowest.begin(), lowest.begin() + used,
+                      lowest.begin() + static_cast<std::ptrdiff_t>(n));
+    int64_t sum = 0;
+    for (std::ptrdiff_t i = 0; i < used; ++i) {
+        sum += lowest[static_cast<size_t>(i)];
+    }
+    const auto index = static_cast<int32_t>(RoundHalfUp(sum, rule.used)) + rule.adjustment;
+    return std::min(index, kHighestIndex);
+}
+
+int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap) {
+    const int32_t increase = index - lowIndex;
+    if (increase <= kSoftCapFrom) {
+        cap = IndexCap::None;
+        return index;
+    }
+    // Half of the increase above 3.0 is taken off, and the result rounded to the tenth.
+    const auto soft = static_cast<int32_t>(RoundHalfUp(2 * index - (increase - kSoftCapFrom), 2));
+    if (soft - lowIndex > kHardCap) {
+        cap = IndexCap::Hard;
+        return lowIndex + kHardCap;
+    }
+    cap = IndexCap::Soft;
+    return soft;
+}
+
+HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
+                                         const StrokeIndexList& strokeIndexes) {
+    HandicapIndexRecord record;
+    std::array<int16_t, kMaxRounds> order{};
+    const int16_t count = PlayingOrder(input, order);
+    RecordBuilder builder(record);
+    for (int16_t i = 0; i < count; ++i) {
+        builder.Add(input, strokeIndexes, order[static_cast<size_t>(i)]);
+    }
+    builder.Finish();
+    return record;
+}
+
+std::optional<int16_t> CourseHandicapOn(const HandicapIndexRecord& record,
+                                        const CourseRecord& course) {
+    const int32_t rating = RatingTenths(course.rating);
+    if (!record.index || rating <= 0 || !SlopeRated(course.slope)) {
+        return std::nullopt;
+    }
+    if (course.holes == 9) {
+        return NineCourseHandicap(*record.index, 2 * rating, course.slope, ParSum(course, 1, 9));
+    }
+    return CourseHandicap(*record.index, rating, course.slope, ParSum(course, 1, 18));
+}
+
+std::string IndexText(int32_t index) {
+    return index < 0 ? "+" + Tenths(-index) : Tenths(index);
+}
+
+std::string DifferentialText(int32_t differential) {
+    return differential < 0 ? "-" + Tenths(-differential) : Tenths(differential);
+}
+
+std::string CourseHandicapText(int16_t courseHandicap) {
+    return courseHandicap < 0 ? "+" + std::to_string(-courseHandicap)
+                              : std::to_string(courseHandicap);
+}
+
+std::string HandicapIndexText(const HandicapIndexRecord& record) {
+    if (!record.index) {
+        return "NH (" + std::to_string(record.holesCounted) + " of " +
+               std::to_string(kHolesForIndex) + " holes)";
+    }
+    return IndexText(*record.index) + (record.approximate ? "~" : "");
+}
+
+std::string ExclusionText(WhsExclusion exclusion) {
+    switch (exclusion) {
+    case WhsExclusion::None: return "";
+    case WhsExclusion::CourseNotListed: return "course not listed";
+    case WhsExclusion::NoRating: return "no course rating";
+    case WhsExclusion::SlopeOutOfRange: return "slope not 55-155";
+    case WhsExclusion::NoScores: return "no scores";
+    case WhsExclusion::HolesUnknown: return "not 9 or 18 holes";
+    }
+    return "";
+}
+
+}  // namespace tlh

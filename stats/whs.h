@@ -1,0 +1,136 @@
+// The World Handicap System index beside the classic handicaps: a golfer's rounds of every
+// course, in the order they were played, turned into score differentials, a Handicap Index
+// with its caps and exceptional-score reductions, and the Course Handicap it gives on a course.
+// Pure computation over the tables and stroke indexes it is given; no state of its own.
+//
+// Every figure is held in whole tenths of a stroke (an index of 12.3 is 123, a plus index of
+// 1.2 is -12), so that no result depends on the last bits of a float.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/files.h"
+#include "data/strokeindex.h"
+#include "stats/roundstats.h"
+
+namespace tlh {
+
+// An index needs this many holes; until then every hole is capped at par + 5.
+inline constexpr int16_t kHolesForIndex = 54;
+// The index rests on the most recent 20 differentials.
+inline constexpr int16_t kRecordLength = 20;
+inline constexpr int32_t kHighestIndex = 540;
+// Slopes outside this range are not slopes of a rated course (a course list from before slopes
+// were entered holds 0 or 113 at random); such a course gives no differential.
+inline constexpr int16_t kLowestSlope = 55;
+inline constexpr int16_t kHighestSlope = 155;
+
+// Why a round gives no differential.
+enum class WhsExclusion : uint8_t {
+    None,
+    CourseNotListed,  // its course is no longer in the course list
+    NoRating,         // the course's rating is 0
+    SlopeOutOfRange,  // the course's slope is outside 55..155
+    NoScores,         // no hole has a score
+    HolesUnknown,     // neither nine nor eighteen holes
+};
+
+enum class IndexCap : uint8_t { None, Soft, Hard };
+
+// One eighteen-hole differential of the scoring record: an eighteen, or two nines combined.
+struct WhsDifferential {
+    int16_t slot = 0;        // the round's slot in the round table; the later nine's for a pair
+    int16_t pairedSlot = 0;  // the earlier nine's slot, 0 for an eighteen
+    int16_t adjustedScore = 0;
+    int32_t differential = 0;  // as computed
+    int32_t reduction = 0;     // taken off by exceptional scores, its own and later ones
+    int32_t exceptional = 0;   // what this score itself took off the record: 0, 10 or 20
+    bool approximate = false;  // capped without the course's stroke index
+    bool used = false;         // one of the lowest that give the present index
+    std::optional<int32_t> indexAfter;  // the index once this score was added
+    IndexCap cap = IndexCap::None;      // the cap that index was held to
+
+    int32_t Counted() const { return differential - reduction; }
+};
+
+// One round inside the date window, in the order played.
+struct WhsRound {
+    int16_t slot = 0;
+    WhsExclusion exclusion = WhsExclusion::None;
+    int16_t adjustedScore = 0;
+    // The Course Handicap the holes were capped with (the nine-hole one for a nine); none
+    // before the golfer had an index, when every hole was capped at par + 5.
+    std::optional<int16_t> courseHandicap;
+    bool approximate = false;
+    // The differential it is part of (0-based), or -1: a nine still waiting for its pair, or a
+    // round not counted.
+    int16_t differential = -1;
+};
+
+struct HandicapIndexRecord {
+    std::optional<int32_t> index;  // none ("NH") before 54 holes
+    bool approximate = false;      // one of the 20 was capped without a stroke index
+    int16_t holesCounted = 0;      // holes of the rounds that count
+    std::optional<int32_t> lowIndex;  // the Low Handicap Index the present index was held to
+    IndexCap cap = IndexCap::None;
+
+    std::array<WhsRound, kMaxRounds> rounds{};
+    int16_t roundCount = 0;
+    std::array<WhsDifferential, kMaxRounds> differentials{};
+    int16_t differentialCount = 0;
+};
+
+// ---- The arithmetic, each step on its own ---------------------------------------------------
+
+// The rating to its tenth: ratings are published to one decimal and the record holds a float.
+int32_t RatingTenths(float rating);
+// (113 / slope) x (adjusted score - rating), rounded to the tenth, halves upward.
+int32_t ScoreDifferential(int16_t adjustedScore, int32_t ratingTenths, int16_t slope);
+// Index x slope / 113 + (rating - par), rounded to the whole stroke, halves upward.
+int16_t CourseHandicap(int32_t index, int32_t ratingTenths, int16_t slope, int16_t par);
+// The same over nine holes: half the index (to its tenth) and the nine's rating in twentieths
+// of a stroke, since half an eighteen-hole rating can end in five hundredths.
+int16_t NineCourseHandicap(int32_t index, int32_t nineRatingTwentieths, int16_t slope,
+                           int16_t par);
+// The strokes a Course Handicap gives on the hole of that stroke index among `holes` holes: one
+// a hole for every `holes` strokes, one more on the lowest indexes; a plus handicap gives
+// strokes back from the highest index down.
+int16_t StrokesReceived(int16_t courseHandicap, int16_t strokeIndex, int16_t holes);
+// Without a stroke index every hole gets the most any hole could: the strokes rounded up.
+int16_t StrokesWithoutIndex(int16_t courseHandicap, int16_t holes);
+// The index of the lowest-N table from the newest differentials (3 to 20 of them, as counted),
+// never above 54.0; none for fewer than 3.
+std::optional<int32_t> IndexFromDifferentials(const int32_t* counted, int16_t count);
+// The index after the soft and hard caps against the Low Handicap Index.
+int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap);
+
+// ---- The record ---------------------------------------------------------------------------
+
+// The input's rounds of every course dated inside its window (both days included), played
+// oldest first: a year from 80 up is of the 1900s. The course slot and compare setting are not
+// looked at. Holes are capped with the stroke indexes of the list.
+HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
+                                         const StrokeIndexList& strokeIndexes);
+
+// The Course Handicap the record's index gives on the course: over nine holes on a nine-hole
+// course. None without an index, or on a course that gives no differential.
+std::optional<int16_t> CourseHandicapOn(const HandicapIndexRecord& record,
+                                        const CourseRecord& course);
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+// "12.3", a plus index "+1.2", "0.0".
+std::string IndexText(int32_t index);
+// A differential: "14.2", "-1.2".
+std::string DifferentialText(int32_t differential);
+// "14", a plus handicap "+2".
+std::string CourseHandicapText(int16_t courseHandicap);
+// "12.3", "12.3~" when approximate, or "NH (36 of 54 holes)".
+std::string HandicapIndexText(const HandicapIndexRecord& record);
+// Why a round is not counted, in a few words: "course not listed", "slope not 55-155".
+std::string ExclusionText(WhsExclusion exclusion);
+
+}  // namespace tlh

@@ -1,0 +1,580 @@
+// The World Handicap System index on hand-built round tables: each step of the arithmetic in a
+// table of cases worked by hand, then whole scoring records (caps, exceptional scores, nines,
+// the order played), and the published worked examples of the governing bodies.
+#include "stats/whs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/stats/stats_fixture.h"
+
+namespace tlh::testing {
+namespace {
+
+// ---- The arithmetic ---------------------------------------------------------------------------
+
+TEST(WhsArithmeticTest, TheDifferentialIsRoundedToTheTenthWithHalvesUpward) {
+    const struct {
+        int16_t adjusted;
+        int32_t rating;
+        int16_t slope;
+        int32_t differential;
+    } cases[] = {
+        {95, 715, 125, 212},   // 23.5 x 113 / 125 = 21.24
+        {69, 715, 125, -23},   // -2.5 x 113 / 125 = -2.26
+        {94, 730, 125, 190},   // 21 x 113 / 125 = 18.98
+        {72, 720, 113, 0},
+        {70, 715, 113, -15},
+        {85, 700, 155, 109},   // 15 x 113 / 155 = 10.935
+        {85, 700, 55, 308},    // 15 x 113 / 55 = 30.818
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.adjusted);
+        EXPECT_EQ(ScoreDifferential(c.adjusted, c.rating, c.slope), c.differential);
+    }
+}
+
+// The record's rating is a float: 72.4 is held as 72.40000153 and 70.1 as 70.09999847; both are
+// taken at their tenth.
+TEST(WhsArithmeticTest, TheRatingIsTakenToItsTenth) {
+    EXPECT_EQ(RatingTenths(72.4F), 724);
+    EXPECT_EQ(RatingTenths(70.1F), 701);
+    EXPECT_EQ(RatingTenths(0.0F), 0);
+}
+
+TEST(WhsArithmeticTest, TheCourseHandicapIsRoundedToTheStrokeWithHalvesUpward) {
+    const struct {
+        int32_t index;
+        int32_t rating;
+        int16_t slope;
+        int16_t par;
+        int16_t courseHandicap;
+    } cases[] = {
+        {123, 720, 113, 72, 12},  // 12.3
+        {125, 720, 113, 72, 13},  // 12.5
+        {100, 721, 130, 72, 12},  // 11.504 + 0.1
+        {277, 711, 129, 72, 31},  // 31.622 - 0.9 = 30.72
+        {0, 695, 120, 72, -2},    // 0 + (69.5 - 72) = -2.5 goes up to -2
+        {-20, 720, 113, 72, -2},  // a plus index of 2.0
+        {540, 760, 155, 72, 78},  // 74.07 + 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(CourseHandicap(c.index, c.rating, c.slope, c.par), c.courseHandicap);
+    }
+}
+
+// Strokes by stroke index among 18 holes, and among the nine of a nine-hole round.
+TEST(WhsArithmeticTest, StrokesGoToTheLowestStrokeIndexesFirst) {
+    const struct {
+        int16_t courseHandicap;
+        int16_t holes;
+        std::array<int16_t, 5> strokes;  // at stroke indexes 1, 2, 3, 17, 18 (or 1, 2, 3, 8, 9)
+    } cases[] = {
+        {0, 18, {0, 0, 0, 0, 0}},   {18, 18, {1, 1, 1, 1, 1}},  {20, 18, {2, 2, 1, 1, 1}},
+        {36, 18, {2, 2, 2, 2, 2}},  {-2, 18, {0, 0, 0, -1, -1}}, {1, 18, {1, 0, 0, 0, 0}},
+        {40, 18, {3, 3, 3, 2, 2}},  {-20, 18, {-1, -1, -1, -2, -2}},
+        {4, 9, {1, 1, 1, 0, 0}},    {10, 9, {2, 1, 1, 1, 1}},   {-1, 9, {0, 0, 0, 0, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.courseHandicap);
+        const int16_t high = c.holes;
+        const std::array<int16_t, 5> indexes = {1, 2, 3, static_cast<int16_t>(high - 1), high};
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            EXPECT_EQ(StrokesReceived(c.courseHandicap, indexes[i], c.holes), c.strokes[i]) << i;
+        }
+    }
+}
+
+TEST(WhsArithmeticTest, WithoutAStrokeIndexEveryHoleGetsTheStrokesRoundedUp) {
+    const struct {
+        int16_t courseHandicap;
+        int16_t holes;
+        int16_t strokes;
+    } cases[] = {{0, 18, 0}, {1, 18, 1}, {18, 18, 1}, {20, 18, 2}, {36, 18, 2},
+                 {37, 18, 3}, {-2, 18, 0}, {-20, 18, -1}, {10, 9, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.courseHandicap);
+        EXPECT_EQ(StrokesWithoutIndex(c.courseHandicap, c.holes), c.strokes);
+    }
+}
+
+// Differentials 1.0, 2.0, ... n.0 (given newest first, so the lowest are the oldest): the
+// lowest-N table and its adjustments at every count from 3 to 20.
+TEST(WhsArithmeticTest, TheLowestNTableAtEveryCount) {
+    const std::array<int32_t, 21> expected = {
+        0,   0,   0,
+        -10,  // 3: lowest 1 - 2.0
+        0,    // 4: lowest 1 - 1.0
+        10,   // 5: lowest 1
+        5,    // 6: average of the lowest 2 (1.5) - 1.0
+        15,  15,           // 7, 8: lowest 2
+        20,  20,  20,      // 9 to 11: lowest 3
+        25,  25,  25,      // 12 to 14: lowest 4
+        30,  30,           // 15, 16: lowest 5
+        35,  35,           // 17, 18: lowest 6
+        40,                // 19: lowest 7
+        45,                // 20: lowest 8
+    };
+    EXPECT_FALSE(IndexFromDifferentials(nullptr, 0));
+    const std::array<int32_t, 2> two = {10, 20};
+    EXPECT_FALSE(IndexFromDifferentials(two.data(), 2));
+    for (int16_t n = 3; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<int32_t> differentials;
+        for (int32_t k = n; k >= 1; --k) {
+            differentials.push_back(10 * k);
+        }
+        EXPECT_EQ(IndexFromDifferentials(differentials.data(), n),
+                  expected[static_cast<size_t>(n)]);
+    }
+}
+
+TEST(WhsArithmeticTest, TheIndexRestsOnTheNewest20RoundedUpwardAndAtMost54) {
+    // 21 given: the oldest, lowest of all, is no longer among the 20.
+    std::vector<int32_t> record(21, 300);
+    record[0] = 10;
+    EXPECT_EQ(IndexFromDifferentials(record.data(), 21), 300);
+    const struct {
+        std::vector<int32_t> differentials;
+        int32_t index;
+    } cases[] = {
+        {{123, 124, 300, 300, 300, 300, 300}, 124},  // 12.35 rounds up to 12.4
+        {{-13, -12, 300, 300, 300, 300, 300}, -12},  // -1.25 rounds up to -1.2
+        {{100, 100, 101, 300, 300, 300, 300, 300, 300}, 100},  // 10.033
+        {{600, 610, 620}, 540},                      // 58.0 held at 54.0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(IndexFromDifferentials(c.differentials.data(),
+                                         static_cast<int16_t>(c.differentials.size())),
+                  c.index);
+    }
+}
+
+TEST(WhsArithmeticTest, TheCapsHoldTheIncreaseOverTheLowIndex) {
+    const struct {
+        int32_t index;
+        int32_t low;
+        int32_t capped;
+        IndexCap cap;
+    } cases[] = {
+        {130, 100, 130, IndexCap::None},  // 3.0 exactly is free
+        {131, 100, 131, IndexCap::Soft},  // half of 0.1 off, rounded up again
+        {140, 100, 135, IndexCap::Soft},
+        {170, 100, 150, IndexCap::Soft},  // 3.0 + 2.0 = 5.0 is no more than the hard cap
+        {172, 100, 150, IndexCap::Hard},  // 3.0 + 2.1 held at 5.0
+        {90, 100, 90, IndexCap::None},    // going down is never held
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        IndexCap cap = IndexCap::Hard;
+        EXPECT_EQ(CappedIndex(c.index, c.low, cap), c.capped);
+        EXPECT_EQ(cap, c.cap);
+    }
+}
+
+TEST(WhsArithmeticTest, TextsWriteAPlusIndexWithItsPlusSign) {
+    EXPECT_EQ(IndexText(123), "12.3");
+    EXPECT_EQ(IndexText(0), "0.0");
+    EXPECT_EQ(IndexText(-12), "+1.2");
+    EXPECT_EQ(IndexText(540), "54.0");
+    EXPECT_EQ(DifferentialText(-12), "-1.2");
+    EXPECT_EQ(DifferentialText(5), "0.5");
+    EXPECT_EQ(CourseHandicapText(14), "14");
+    EXPECT_EQ(CourseHandicapText(-2), "+2");
+}
+
+// ---- Whole records ------------------------------------------------------------------------------
+
+// Courses of par 72 (the test pars) with stroke index = hole number where given one; ANN's
+// rounds in RoundTable; a window over every two-digit year.
+class WhsRecordTest : public StatsTest {
+protected:
+    WhsRecordTest() {
+        ProgramDefaults.oldestDate = "00-01-01";
+        ProgramDefaults.newestDate = "99-12-31";
+    }
+
+    static int16_t Course(const std::string& name, float rating, int16_t slope = 113,
+                          int16_t holes = 18) {
+        const int16_t slot = AddCourse(name, rating);
+        CourseTable[static_cast<size_t>(slot)].slope = slope;
+        CourseTable[static_cast<size_t>(slot)].holes = holes;
+        return slot;
+    }
+
+    void GiveStrokeIndexByHole(const std::string& name) {
+        CourseStrokeIndex entry{Padded(name), {}};
+        for (int16_t h = 1; h <= 18; ++h) {
+            entry.strokeIndex[static_cast<size_t>(h)] = h;
+        }
+        strokeIndexes.push_back(entry);
+    }
+
+    // Par plus `over` strokes spread over the holes: the first holes take one more.
+    static std::array<int16_t, 18> Spread(int over) {
+        std::array<int16_t, 18> scores{};
+        const int each = over >= 0 ? over / 18 : -((-over + 17) / 18);
+        const int rest = over - 18 * each;
+        for (size_t i = 0; i < 18; ++i) {
+            scores[i] = static_cast<int16_t>(kNinePars[i % 9] + each +
+                                             (static_cast<int>(i) < rest ? 1 : 0));
+        }
+        return scores;
+    }
+
+    static void Eighteen(const std::string& course, const std::string& date,
+                         const std::array<int16_t, 18>& scores) {
+        RoundRecord& round = AddRound(course, date, 18, "N");
+        for (size_t h = 0; h < 18; ++h) {
+            round.scores[h + 1] = scores[h];
+        }
+    }
+
+    // An eighteen `over` strokes above par 72 on a course rated 72.0 at slope 113: its
+    // differential is `over`.
+    static void EighteenOver(const std::string& course, const std::string& date, int over) {
+        Eighteen(course, date, Spread(over));
+    }
+
+    HandicapIndexRecord Compute() const {
+        return ComputeHandicapIndex(MakeSelectionInput(), strokeIndexes);
+    }
+
+    StrokeIndexList strokeIndexes;
+};
+
+TEST_F(WhsRecordTest, AnEmptyRecordHasNoIndex) {
+    Course("Flat", 72.0F);
+    const HandicapIndexRecord record = Compute();
+    EXPECT_FALSE(record.index);
+    EXPECT_EQ(HandicapIndexText(record), "NH (0 of 54 holes)");
+}
+
+// Before 54 holes every hole is capped at par + 5: a 12 on the par-4 first hole counts 9.
+// The third eighteen gives the first index; until then "NH" tells the holes so far.
+TEST_F(WhsRecordTest, BeforeAnIndexEveryHoleIsCappedAtParPlusFive) {
+    Course("Flat", 72.0F);
+    GiveStrokeIndexByHole("Flat");
+    for (int k = 0; k < 3; ++k) {
+        std::array<int16_t, 18> scores = Spread(0);
+        scores[0] = 12;
+        scores[1] = 8;  // par 3: exactly par + 5, kept
+        Eighteen("Flat", DateOf(k), scores);
+        const HandicapIndexRecord record = Compute();
+        EXPECT_EQ(record.rounds[static_cast<size_t>(k)].adjustedScore, 72 + 5 + 5);
+        EXPECT_FALSE(record.rounds[static_cast<size_t>(k)].courseHandicap);
+        if (k < 2) {
+            EXPECT_EQ(HandicapIndexText(record), "NH (" + std::to_string(18 * (k + 1)) +
+                                                     " of 54 holes)");
+        } else {
+            EXPECT_EQ(HandicapIndexText(record), "8.0");  // lowest 10.0 - 2.0
+        }
+    }
+}
+
+// Three eighteens give the index (lowest - 2.0) and so the Course Handicap; the fourth has
+// par + 6 on the holes of stroke index 1, 2, 3 and 18 and par elsewhere, each capped at par + 2
+// plus its strokes.
+TEST_F(WhsRecordTest, NetDoubleBogeyAtEachCourseHandicap) {
+    const struct {
+        int over;  // of the first three: the index is this - 2.0
+        int16_t courseHandicap;
+        int16_t adjusted;
+    } cases[] = {
+        {2, 0, 72 + 4 * 2},           // 2 over par on each
+        {20, 18, 72 + 4 * 3},         // one stroke on every hole
+        {22, 20, 72 + 4 + 4 + 3 + 3},  // a second stroke on indexes 1 and 2
+        {38, 36, 72 + 4 * 4},         // two on every hole
+        {0, -2, 72 + 2 + 2 + 2 + 1},  // +2 gives back a stroke on 17 and 18
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.courseHandicap);
+        Reset();
+        ProgramDefaults.oldestDate = "00-01-01";
+        Course("Flat", 72.0F);
+        strokeIndexes.clear();
+        GiveStrokeIndexByHole("Flat");
+        for (int k = 0; k < 3; ++k) {
+            EighteenOver("Flat", DateOf(k), c.over);
+        }
+        std::array<int16_t, 18> scores = Spread(0);
+        for (size_t hole : {1U, 2U, 3U, 18U}) {
+            scores[hole - 1] = static_cast<int16_t>(scores[hole - 1] + 6);
+        }
+        Eighteen("Flat", DateOf(3), scores);
+        const HandicapIndexRecord record = Compute();
+        EXPECT_EQ(record.rounds[3].courseHandicap, c.courseHandicap);
+        EXPECT_EQ(record.rounds[3].adjustedScore, c.adjusted);
+        EXPECT_FALSE(record.rounds[3].approximate);
+    }
+}
+
+// The same fourth round on a course without a stroke index: at Course Handicap 20 every hole
+// takes two strokes, so the four holes count par + 4 each, and the index is marked.
+TEST_F(WhsRecordTest, ACourseWithoutStrokeIndexGivesTheHigherStrokesAndIsApproximate) {
+    Course("Flat", 72.0F);
+    Course("Open", 72.0F);
+    GiveStrokeIndexByHole("Flat");
+    for (int k = 0; k < 3; ++k) {
+        EighteenOver("Flat", DateOf(k), 22);
+    }
+    EXPECT_EQ(HandicapIndexText(Compute()), "20.0");
+    std::array<int16_t, 18> scores = Spread(0);
+    for (size_t hole : {1U, 2U, 3U, 18U}) {
+        scores[hole - 1] = static_cast<int16_t>(scores[hole - 1] + 6);
+    }
+    Eighteen("Open", DateOf(3), scores);
+    const HandicapIndexRecord record = Compute();
+    EXPECT_EQ(record.rounds[3].adjustedScore, 72 + 4 * 4);
+    EXPECT_TRUE(record.rounds[3].approximate);
+    EXPECT_TRUE(record.differentials[3].approximate);
+    EXPECT_TRUE(record.approximate);
+    EXPECT_EQ(HandicapIndexText(record), "15.0~");  // four scores: the lowest, 16.0, less 1.0
+}
+
+// A hole left at 0 inside a played round counts as net par.
+TEST_F(WhsRecordTest, AHoleWithoutAScoreCountsAsNetPar) {
+    Course("Flat", 72.0F);
+    GiveStrokeIndexByHole("Flat");
+    for (int k = 0; k < 3; ++k) {
+        EighteenOver("Flat", DateOf(k), 20);  // index 18.0, Course Handicap 18
+    }
+    std::array<int16_t, 18> scores = Spread(0);
+    scores[4] = 0;
+    Eighteen("Flat", DateOf(3), scores);
+    EXPECT_EQ(Compute().rounds[3].adjustedScore, 73);
+}
+
+// Rounds outside the course list or on courses without rating or slope are listed, with the
+// reason, and give nothing; a nine waits for the next nine.
+TEST_F(WhsRecordTest, RoundsThatCannotCountAreListedWithTheirReason) {
+    Course("Flat", 72.0F);
+    Course("Unrated", 0.0F);
+    Course("Unsloped", 70.0F, 0);
+    Course("Steep", 70.0F, 156);
+    EighteenOver("Gone", DateOf(0), 10);
+    EighteenOver("Unrated", DateOf(1), 10);
+    EighteenOver("Unsloped", DateOf(2), 10);
+    EighteenOver("Steep", DateOf(3), 10);
+    AddRound("Flat", DateOf(4), 18, "N");  // no scores at all
+    EighteenOver("Flat", DateOf(5), 10);
+    const HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.roundCount, 6);
+    const WhsExclusion expected[] = {WhsExclusion::CourseNotListed, WhsExclusion::NoRating,
+                                     WhsExclusion::SlopeOutOfRange, WhsExclusion::SlopeOutOfRange,
+                                     WhsExclusion::NoScores, WhsExclusion::None};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(record.rounds[i].exclusion, expected[i]) << i;
+    }
+    EXPECT_EQ(ExclusionText(record.rounds[2].exclusion), "slope not 55-155");
+    EXPECT_EQ(record.differentialCount, 1);
+    EXPECT_EQ(record.holesCounted, 18);
+}
+
+// Two nines on two eighteen-hole courses, each nine rated at half its course: 34 against
+// 35.25 is -1.25 and 36 against 36.0 is 0. Their unrounded sum -1.25 rounds toward zero to
+// -1.2. The third nine waits, unpaired; the fourth joins it, dated on the later of the two.
+TEST_F(WhsRecordTest, NinesArePairedInTheOrderPlayedAndAnUnpairedNineWaits) {
+    Course("Half Tenths", 70.5F);
+    Course("Flat", 72.0F);
+    AddNine("Half Tenths", DateOf(0), "F", NineOfTotal(34));
+    AddNine("Flat", DateOf(1), "B", NineOfTotal(36));
+    AddNine("Flat", DateOf(2), "F", NineOfTotal(40));
+    HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.differentialCount, 1);
+    EXPECT_EQ(record.differentials[0].differential, -12);
+    EXPECT_EQ(record.differentials[0].slot, 2);
+    EXPECT_EQ(record.differentials[0].pairedSlot, 1);
+    EXPECT_EQ(record.differentials[0].adjustedScore, 70);
+    EXPECT_EQ(record.rounds[0].differential, 0);
+    EXPECT_EQ(record.rounds[2].differential, -1);  // waiting
+    EXPECT_EQ(record.holesCounted, 27);
+    AddNine("Flat", DateOf(3), "B", NineOfTotal(38));
+    record = Compute();
+    ASSERT_EQ(record.differentialCount, 2);
+    EXPECT_EQ(record.differentials[1].differential, 60);  // 4 + 2
+    EXPECT_EQ(record.differentials[1].slot, 4);
+    EXPECT_EQ(record.rounds[2].differential, 1);
+}
+
+// A nine-hole course rated 35.3 for its nine at slope 121: a nine there is against 35.3, an
+// eighteen against 70.6. Its Course Handicap is over nine holes.
+TEST_F(WhsRecordTest, ANineHoleCourseIsRatedForItsNine) {
+    const int16_t slot = Course("Nine", 35.3F, 121, 9);
+    Course("Flat", 72.0F);
+    AddNine("Nine", DateOf(0), "F", NineOfTotal(40));
+    AddNine("Nine", DateOf(1), "F", NineOfTotal(41));
+    EighteenOver("Nine", DateOf(2), 10);
+    EighteenOver("Flat", DateOf(3), 10);
+    const HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.differentialCount, 3);
+    // (4.7 + 5.7) x 113 / 121 = 9.712; (82 - 70.6) x 113 / 121 = 10.646.
+    EXPECT_EQ(record.differentials[0].differential, 97);
+    EXPECT_EQ(record.differentials[1].differential, 106);
+    EXPECT_EQ(record.index, 97 - 20);
+    // Half of 7.7 is 3.85, to its tenth 3.9: 3.9 x 121 / 113 + (35.3 - 36) = 3.476.
+    EXPECT_EQ(CourseHandicapOn(record, CourseTable[static_cast<size_t>(slot)]), 3);
+}
+
+// The file order is the order of the dates as text, so "26-..." comes before "98-..."; played
+// first was the one of 1998. Rounds of one date keep the table's order.
+TEST_F(WhsRecordTest, RoundsOfTheNinetiesComeBeforeThoseOfThisCentury) {
+    Course("Flat", 72.0F);
+    EighteenOver("Flat", "26-05-01", 10);
+    EighteenOver("Flat", "26-05-01", 11);
+    EighteenOver("Flat", "98-06-01", 12);
+    const HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.roundCount, 3);
+    EXPECT_EQ(record.rounds[0].slot, 3);
+    EXPECT_EQ(record.rounds[1].slot, 1);
+    EXPECT_EQ(record.rounds[2].slot, 2);
+    // A window that leaves out the 1900s by text leaves out the round of 98 too.
+    ProgramDefaults.newestDate = "29-12-31";
+    EXPECT_EQ(Compute().roundCount, 2);
+}
+
+TEST_F(WhsRecordTest, ThreeVeryHighScoresGiveAnIndexOf54) {
+    Course("Flat", 72.0F);
+    for (int k = 0; k < 3; ++k) {
+        EighteenOver("Flat", DateOf(k), 60);
+    }
+    EXPECT_EQ(HandicapIndexText(Compute()), "54.0");
+}
+
+// 24 differentials of 20.0 give 20.0 (the Low Handicap Index, 18.0 from the third score, holds
+// nothing back). A 25th 7.0 below takes 1.0 off each of the newest 20 (itself included):
+// 12.0 and seven 19.0 average 18.1. 10.0 below takes 2.0 off: 8.0 and seven 18.0 give 16.8.
+// 6.0 below is no exceptional score: 14.0 and seven 20.0 give 19.3.
+TEST_F(WhsRecordTest, AnExceptionalScoreLowersTheNewest20) {
+    const struct {
+        int over;
+        int32_t exceptional;
+        int32_t index;
+    } cases[] = {{13, 10, 181}, {10, 20, 168}, {14, 0, 193}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.over);
+        Reset();
+        ProgramDefaults.oldestDate = "00-01-01";
+        Course("Flat", 72.0F);
+        for (int k = 0; k < 24; ++k) {
+            EighteenOver("Flat", DateOf(k), 20);
+        }
+        EighteenOver("Flat", DateOf(24), c.over);
+        const HandicapIndexRecord record = Compute();
+        ASSERT_EQ(record.differentialCount, 25);
+        EXPECT_EQ(record.differentials[24].exceptional, c.exceptional);
+        EXPECT_EQ(record.differentials[4].reduction, 0);
+        EXPECT_EQ(record.differentials[5].reduction, c.exceptional);
+        EXPECT_EQ(record.differentials[24].reduction, c.exceptional);
+        EXPECT_EQ(record.index, c.index);
+    }
+}
+
+// Eight differentials of 5.0 in January 2024, then twelve of 20.0 from March 2025: the index
+// is 5.0, and the indexes of the 365 days before (all 5.0) make the Low Handicap Index.
+// Each later 20.0 pushes one 5.0 out of the newest 20:
+//   21st: 7 x 5 + 20 = 55 / 8 = 6.9, 1.9 over the low: free
+//   22nd: 8.8, 3.8 over: 0.4 off by the soft cap, 8.4
+//   23rd: 10.6, 5.6 over: 1.3 off, 9.3
+//   24th: 12.5, 7.5 over: 2.25 off, 10.3, held by the hard cap at 10.0
+TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
+    Course("Flat", 72.0F);
+    for (int k = 0; k < 8; ++k) {
+        EighteenOver("Flat", "24-01-0" + std::to_string(k + 1), 5);
+    }
+    for (int k = 0; k < 16; ++k) {
+        EighteenOver("Flat", "25-03-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1),
+                     20);
+    }
+    const HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.differentialCount, 24);
+    const struct {
+        size_t at;
+        int32_t index;
+        IndexCap cap;
+    } cases[] = {{19, 50, IndexCap::None},
+                 {20, 69, IndexCap::None},
+                 {21, 84, IndexCap::Soft},
+                 {22, 93, IndexCap::Soft},
+                 {23, 100, IndexCap::Hard}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(record.differentials[c.at].indexAfter, c.index);
+        EXPECT_EQ(record.differentials[c.at].cap, c.cap);
+    }
+    EXPECT_EQ(record.index, 100);
+    EXPECT_EQ(record.lowIndex, 50);
+    EXPECT_EQ(record.cap, IndexCap::Hard);
+    // The eight lowest of the newest 20: the four 5.0 left and the oldest four of 20.0.
+    int used = 0;
+    for (size_t k = 4; k < 24; ++k) {
+        used += record.differentials[k].used ? 1 : 0;
+    }
+    EXPECT_EQ(used, 8);
+    EXPECT_TRUE(record.differentials[4].used);
+    EXPECT_TRUE(record.differentials[11].used);
+    EXPECT_FALSE(record.differentials[12].used);
+}
+
+// ---- Published worked examples ------------------------------------------------------------------
+
+// R&A, Rules of Handicapping, Interpretations on Rule 5 (the allocation of an initial Handicap
+// Index): differentials 15.3, 15.2 and 16.6 give 15.2 - 2 = 13.2; 40.7, 42.4 and 36.1 give
+// 34.1, and after three more of 45.9, 43.6 and 45.0 the average of the lowest two less 1 is
+// 37.4 (on the way, four scores give 36.1 - 1 and five 36.1). Each round is 90 or 120 on a par-72 course rated to give that differential at slope 113.
+TEST_F(WhsRecordTest, ThePublishedInitialIndexExamples) {
+    const struct {
+        std::vector<int32_t> differentials;
+        std::vector<const char*> indexes;  // after the third score on
+    } cases[] = {
+        {{153, 152, 166}, {"13.2"}},
+        {{407, 424, 361, 459, 436, 450}, {"34.1", "35.1", "36.1", "37.4"}},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        ProgramDefaults.oldestDate = "00-01-01";
+        int k = 0;
+        for (int32_t differential : c.differentials) {
+            const int over = differential >= 300 ? 48 : 18;
+            const float rating = static_cast<float>(720 + 10 * over - differential) / 10.0F;
+            const std::string name = "Rated " + std::to_string(k);
+            Course(name, rating);
+            EighteenOver(name, DateOf(k), over);
+            ++k;
+        }
+        const HandicapIndexRecord record = Compute();
+        ASSERT_EQ(record.differentialCount, static_cast<int16_t>(c.differentials.size()));
+        for (size_t i = 0; i < c.differentials.size(); ++i) {
+            EXPECT_EQ(record.differentials[i].differential, c.differentials[i]) << i;
+        }
+        for (size_t i = 0; i < c.indexes.size(); ++i) {
+            EXPECT_EQ(IndexText(*record.differentials[i + 2].indexAfter), c.indexes[i]) << i;
+        }
+    }
+}
+
+// USGA, Rules of Handicapping, Cap Examples (Soft Cap and Hard Cap): an average of the lowest
+// 8 of 11.6 against a Low Handicap Index of 6.5 is soft-capped to 10.55, rounded 10.6; 18.2
+// against 10.2 is held by the hard cap at 15.2.
+TEST(WhsPublishedExampleTest, TheSoftAndHardCapExamples) {
+    IndexCap cap = IndexCap::None;
+    EXPECT_EQ(CappedIndex(116, 65, cap), 106);
+    EXPECT_EQ(cap, IndexCap::Soft);
+    EXPECT_EQ(CappedIndex(182, 102, cap), 152);
+    EXPECT_EQ(cap, IndexCap::Hard);
+}
+
+// USGA, Local Guidance for Rule 6 (Course Handicap and Playing Handicap Calculation), 9-hole
+// Course Handicap example: Handicap Index 8.7, halved to 4.4; rating 35.3, slope 121, par 36:
+// 4.4 x 121 / 113 + (35.3 - 36) = 4.011, a 9-hole Course Handicap of 4.
+TEST(WhsPublishedExampleTest, TheNineHoleCourseHandicapExample) {
+    EXPECT_EQ(NineCourseHandicap(87, 706, 121, 36), 4);
+}
+
+}  // namespace
+}  // namespace tlh::testing
