@@ -89,9 +89,13 @@ int32_t DayNumber(const std::string& date) {
 
 // Whether the round comes before the other in the order played: the two-digit years from 80
 // up are of the 1900s and come first; otherwise the dates compare as text.
+bool OfThe1900s(const std::string& date) {
+    return date.compare(0, 2, "80") >= 0;
+}
+
 bool PlayedBefore(const RoundRecord& a, const RoundRecord& b) {
-    const bool aOld = a.date.substr(0, 2) >= "80";
-    const bool bOld = b.date.substr(0, 2) >= "80";
+    const bool aOld = OfThe1900s(a.date);
+    const bool bOld = OfThe1900s(b.date);
     if (aOld != bOld) {
         return aOld;
     }
@@ -124,15 +128,68 @@ int16_t PlayingOrder(const StatisticsInput& input, std::array<int16_t, kMaxRound
     return count;
 }
 
-// The first listed course of the name, as the statistics take it.
-const CourseRecord* FindCourse(const CourseTableType& courses, const std::string& name) {
-    for (size_t slot = 1; slot < courses.size() && !IsBlankText(courses[slot].name); ++slot) {
-        if (courses[slot].name == name) {
-            return &courses[slot];
+// The listed courses by name, each with its stroke index when it has one that fits it, so that
+// a round finds its course without a walk through the course list.
+class CourseLookup {
+public:
+    struct Entry {
+        const CourseRecord* course = nullptr;
+        const StrokeIndex* strokeIndex = nullptr;
+    };
+
+    CourseLookup(const CourseTableType& courses, const StrokeIndexList& strokeIndexes) {
+        for (size_t slot = 1; slot < courses.size() && !IsBlankText(courses[slot].name); ++slot) {
+            Entry& entry = Probe(courses[slot].name, SameName);
+            if (entry.course == nullptr) {  // the first listed course of a name is the one
+                entry.course = &courses[slot];
+            }
+        }
+        for (const CourseStrokeIndex& line : strokeIndexes) {
+            Entry& entry = Probe(line.courseName, SameInFile);
+            if (entry.course != nullptr && entry.strokeIndex == nullptr &&
+                IsStrokeIndexFor(line.strokeIndex, entry.course->holes)) {
+                entry.strokeIndex = &line.strokeIndex;
+            }
         }
     }
-    return nullptr;
-}
+
+    // The course a round names, exactly as the course list spells it; nullptr when none.
+    const Entry* Find(const std::string& name) {
+        const Entry& entry = Probe(name, SameName);
+        return entry.course != nullptr ? &entry : nullptr;
+    }
+
+private:
+    // Twice the most courses, a power of two: probes stay short.
+    static constexpr size_t kBuckets = 256;
+
+    // Course.hcp writes a double quote as an apostrophe; its lines are matched in that form.
+    static char InFile(char c) { return c == '"' ? '\'' : c; }
+
+    static bool SameName(const std::string& a, const std::string& b) { return a == b; }
+    static bool SameInFile(const std::string& a, const std::string& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](char x, char y) { return InFile(x) == InFile(y); });
+    }
+
+    // The entry of the name, or the free one where it would go.
+    template <typename Same>
+    Entry& Probe(const std::string& name, Same same) {
+        uint32_t hash = 2166136261U;
+        for (char c : name) {
+            hash = (hash ^ static_cast<uint8_t>(InFile(c))) * 16777619U;
+        }
+        for (size_t at = hash % kBuckets;; at = (at + 1) % kBuckets) {
+            Entry& entry = buckets[at];
+            if (entry.course == nullptr || same(entry.course->name, name)) {
+                return entry;
+            }
+        }
+    }
+
+    std::array<Entry, kBuckets> buckets{};
+};
 
 bool SlopeRated(int16_t slope) {
     return slope >= kLowestSlope && slope <= kHighestSlope;
@@ -149,8 +206,8 @@ struct Play {
     int16_t par = 0;
 };
 
-WhsExclusion ResolvePlay(const StatisticsInput& input, const StrokeIndexList& strokeIndexes,
-                         int16_t slot, Play& play) {
+WhsExclusion ResolvePlay(const StatisticsInput& input, CourseLookup& courses, int16_t slot,
+                         Play& play) {
     const RoundRecord& round = input.rounds[static_cast<size_t>(slot)];
     play.round = &round;
     if (round.holes != 9 && round.holes != 18) {
@@ -158,10 +215,11 @@ WhsExclusion ResolvePlay(const StatisticsInput& input, const StrokeIndexList& st
     }
     play.holes = round.holes;
     play.firstHole = round.holes == 9 && round.nine == "B" ? int16_t{10} : int16_t{1};
-    play.course = FindCourse(input.courses, round.course);
-    if (play.course == nullptr) {
+    const CourseLookup::Entry* listed = courses.Find(round.course);
+    if (listed == nullptr) {
         return WhsExclusion::CourseNotListed;
     }
+    play.course = listed->course;
     const CourseRecord& course = *play.course;
     const int32_t rating = RatingTenths(course.rating);
     if (rating <= 0) {
@@ -183,10 +241,7 @@ WhsExclusion ResolvePlay(const StatisticsInput& input, const StrokeIndexList& st
     const int32_t courseTwentieths = 2 * rating * (nineHoleCourse ? 2 : 1);
     play.ratingTwentieths = play.holes == 18 ? courseTwentieths : courseTwentieths / 2;
     play.par = ParSum(course, play.firstHole, play.holes);
-    const StrokeIndex* strokeIndex = FindStrokeIndex(strokeIndexes, course.name);
-    if (strokeIndex != nullptr && IsStrokeIndexFor(*strokeIndex, course.holes)) {
-        play.strokeIndex = strokeIndex;
-    }
+    play.strokeIndex = listed->strokeIndex;
     return WhsExclusion::None;
 }
 
@@ -265,7 +320,7 @@ class RecordBuilder {
 public:
     explicit RecordBuilder(HandicapIndexRecord& built) : record(built) {}
 
-    void Add(const StatisticsInput& input, const StrokeIndexList& strokeIndexes, int16_t slot);
+    void Add(const StatisticsInput& input, CourseLookup& courses, int16_t slot);
     void Finish();
 
 private:
@@ -280,12 +335,11 @@ private:
     Fraction waiting;
 };
 
-void RecordBuilder::Add(const StatisticsInput& input, const StrokeIndexList& strokeIndexes,
-                        int16_t slot) {
+void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int16_t slot) {
     WhsRound& round = record.rounds[static_cast<size_t>(record.roundCount++)];
     round.slot = slot;
     Play play;
-    round.exclusion = ResolvePlay(input, strokeIndexes, slot, play);
+    round.exclusion = ResolvePlay(input, courses, slot, play);
     if (round.exclusion != WhsExclusion::None) {
         return;
     }
@@ -473,9 +527,10 @@ HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
     HandicapIndexRecord record;
     std::array<int16_t, kMaxRounds> order{};
     const int16_t count = PlayingOrder(input, order);
+    CourseLookup courses(input.courses, strokeIndexes);
     RecordBuilder builder(record);
     for (int16_t i = 0; i < count; ++i) {
-        builder.Add(input, strokeIndexes, order[static_cast<size_t>(i)]);
+        builder.Add(input, courses, order[static_cast<size_t>(i)]);
     }
     builder.Finish();
     return record;
