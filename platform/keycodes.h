@@ -31,6 +31,7 @@ inline constexpr int16_t AltN = 49;
 inline constexpr int16_t AltP = 25;
 inline constexpr int16_t AltR = 19;
 inline constexpr int16_t AltT = 20;
+inline constexpr int16_t AltW = 17;
 // Alt-1 .. Alt-6 follow one another.
 inline constexpr int16_t Alt1 = 120;
 }  // namespace Scan

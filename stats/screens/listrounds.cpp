@@ -15,6 +15,7 @@
 #include "stats/handicap.h"
 #include "stats/roundstats.h"
 #include "stats/screens/summary_window.h"
+#include "stats/screens/whs_window.h"
 #include "ui/help.h"
 #include "ui/message.h"
 #include "ui/numform.h"
@@ -312,6 +313,8 @@ bool HandleCommand(int16_t scan, ListScreen& screen, bool& rebuild) {
     case Scan::F1: ShowHelpTopic(kHelpTopicListRounds); rebuild = false; return true;
     case Scan::AltC: CourseSummary(0, screen.summary); return true;
     case Scan::AltT: ChangeDates(); return true;
+    // The window gives back what it covered, so the list stands as it was.
+    case Scan::AltW: ShowHandicapIndexWindow(); rebuild = false; return true;
     case Scan::AltN: NextCourse(); return true;
     case Scan::AltP: SetCompareTo("P"); return true;
     case Scan::AltB: SetCompareTo("B"); return true;

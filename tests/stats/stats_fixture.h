@@ -103,6 +103,19 @@ inline void AddEighteenOfTotal(const std::string& course, const std::string& dat
     AddEighteen(course, date, NineOfTotal(total - 36), kNinePars, rounds);
 }
 
+// An eighteen of par plus `over` strokes spread over the holes, the first holes taking one
+// more, so that no hole stands out from the rest.
+inline void AddEighteenOver(const std::string& course, const std::string& date, int over,
+                            RoundTableType& rounds = RoundTable) {
+    RoundRecord& round = AddRound(course, date, 18, "N", rounds);
+    const int each = over >= 0 ? over / 18 : -((-over + 17) / 18);
+    const int rest = over - 18 * each;
+    for (size_t h = 1; h <= 18; ++h) {
+        round.scores[h] = static_cast<int16_t>(kNinePars[(h - 1) % 9] + each +
+                                               (static_cast<int>(h) <= rest ? 1 : 0));
+    }
+}
+
 // The k-th of a run of dates in 2024 (k from 0), in ascending order.
 inline std::string DateOf(int k) {
     const int month = 1 + k / 28;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/stats/stats_fixture.h"
@@ -215,18 +217,6 @@ protected:
         strokeIndexes.push_back(entry);
     }
 
-    // Par plus `over` strokes spread over the holes: the first holes take one more.
-    static std::array<int16_t, 18> Spread(int over) {
-        std::array<int16_t, 18> scores{};
-        const int each = over >= 0 ? over / 18 : -((-over + 17) / 18);
-        const int rest = over - 18 * each;
-        for (size_t i = 0; i < 18; ++i) {
-            scores[i] = static_cast<int16_t>(kNinePars[i % 9] + each +
-                                             (static_cast<int>(i) < rest ? 1 : 0));
-        }
-        return scores;
-    }
-
     static void Eighteen(const std::string& course, const std::string& date,
                          const std::array<int16_t, 18>& scores) {
         RoundRecord& round = AddRound(course, date, 18, "N");
@@ -235,10 +225,22 @@ protected:
         }
     }
 
-    // An eighteen `over` strokes above par 72 on a course rated 72.0 at slope 113: its
+    // An eighteen `over` strokes above par 72: on a course rated 72.0 at slope 113 its
     // differential is `over`.
     static void EighteenOver(const std::string& course, const std::string& date, int over) {
-        Eighteen(course, date, Spread(over));
+        AddEighteenOver(course, date, over);
+    }
+
+    // Par on every hole but those given, which take their strokes more.
+    static std::array<int16_t, 18> ParWith(std::initializer_list<std::pair<size_t, int>> extra) {
+        std::array<int16_t, 18> scores{};
+        for (size_t i = 0; i < 18; ++i) {
+            scores[i] = kNinePars[i % 9];
+        }
+        for (const auto& [hole, strokes] : extra) {
+            scores[hole - 1] = static_cast<int16_t>(scores[hole - 1] + strokes);
+        }
+        return scores;
     }
 
     HandicapIndexRecord Compute() const {
@@ -261,10 +263,8 @@ TEST_F(WhsRecordTest, BeforeAnIndexEveryHoleIsCappedAtParPlusFive) {
     Course("Flat", 72.0F);
     GiveStrokeIndexByHole("Flat");
     for (int k = 0; k < 3; ++k) {
-        std::array<int16_t, 18> scores = Spread(0);
-        scores[0] = 12;
-        scores[1] = 8;  // par 3: exactly par + 5, kept
-        Eighteen("Flat", DateOf(k), scores);
+        // 12 on the par-4 first hole, and 8 on the par-3 second: exactly par + 5, kept.
+        Eighteen("Flat", DateOf(k), ParWith({{1, 8}, {2, 5}}));
         const HandicapIndexRecord record = Compute();
         EXPECT_EQ(record.rounds[static_cast<size_t>(k)].adjustedScore, 72 + 5 + 5);
         EXPECT_FALSE(record.rounds[static_cast<size_t>(k)].courseHandicap);
@@ -302,11 +302,7 @@ TEST_F(WhsRecordTest, NetDoubleBogeyAtEachCourseHandicap) {
         for (int k = 0; k < 3; ++k) {
             EighteenOver("Flat", DateOf(k), c.over);
         }
-        std::array<int16_t, 18> scores = Spread(0);
-        for (size_t hole : {1U, 2U, 3U, 18U}) {
-            scores[hole - 1] = static_cast<int16_t>(scores[hole - 1] + 6);
-        }
-        Eighteen("Flat", DateOf(3), scores);
+        Eighteen("Flat", DateOf(3), ParWith({{1, 6}, {2, 6}, {3, 6}, {18, 6}}));
         const HandicapIndexRecord record = Compute();
         EXPECT_EQ(record.rounds[3].courseHandicap, c.courseHandicap);
         EXPECT_EQ(record.rounds[3].adjustedScore, c.adjusted);
@@ -324,11 +320,7 @@ TEST_F(WhsRecordTest, ACourseWithoutStrokeIndexGivesTheHigherStrokesAndIsApproxi
         EighteenOver("Flat", DateOf(k), 22);
     }
     EXPECT_EQ(HandicapIndexText(Compute()), "20.0");
-    std::array<int16_t, 18> scores = Spread(0);
-    for (size_t hole : {1U, 2U, 3U, 18U}) {
-        scores[hole - 1] = static_cast<int16_t>(scores[hole - 1] + 6);
-    }
-    Eighteen("Open", DateOf(3), scores);
+    Eighteen("Open", DateOf(3), ParWith({{1, 6}, {2, 6}, {3, 6}, {18, 6}}));
     const HandicapIndexRecord record = Compute();
     EXPECT_EQ(record.rounds[3].adjustedScore, 72 + 4 * 4);
     EXPECT_TRUE(record.rounds[3].approximate);
@@ -344,9 +336,7 @@ TEST_F(WhsRecordTest, AHoleWithoutAScoreCountsAsNetPar) {
     for (int k = 0; k < 3; ++k) {
         EighteenOver("Flat", DateOf(k), 20);  // index 18.0, Course Handicap 18
     }
-    std::array<int16_t, 18> scores = Spread(0);
-    scores[4] = 0;
-    Eighteen("Flat", DateOf(3), scores);
+    Eighteen("Flat", DateOf(3), ParWith({{5, -4}}));
     EXPECT_EQ(Compute().rounds[3].adjustedScore, 73);
 }
 

@@ -383,6 +383,26 @@ TEST_F(ListRoundsTest, F1ShowsTheListRoundsHelpAndGivesTheScreenBack) {
     EXPECT_EQ(ScreenText(1, 25), built);
 }
 
+// Alt W shows the Handicap Index over the whole list; the key that closes it leaves the list
+// standing as it was, its key hint unchanged.
+TEST_F(ListRoundsTest, AltWShowsTheHandicapIndexAndGivesTheScreenBack) {
+    AddEighteenOfTotal("Pine Hill", DateOf(0), 80);
+    RunToTheWait();
+    const std::string built = ScreenText(1, 25);
+
+    ResetWindows();
+    Then(Scan::AltW);
+    console.Type("x");
+    RunToTheWait();
+    EXPECT_EQ(ScreenText(1, 25), built);
+    EXPECT_EQ(ScreenAt(1, 50, 21), "Keys: Alt D,B,P,C,T,N");
+
+    ResetWindows();
+    Then(Scan::AltW);
+    RunToTheWait();
+    EXPECT_NE(ScreenAt(1, 1, 80).find("╡Handicap Index NH (0 of 54 holes)╞"), std::string::npos);
+}
+
 // With the defaults used while default.dft is absent, a round entered this year counts.
 TEST_F(ListRoundsTest, TheDefaultDateWindowCountsARoundOfThisCentury) {
     ProgramDefaults.oldestDate = DefaultProgramSettings().oldestDate;

@@ -1,0 +1,12 @@
+// The Handicap Index window of the list-rounds screen (Alt W). No state of its own.
+#pragma once
+
+namespace tlh {
+
+// Shows the selected golfer's Handicap Index (or NH), the Course Handicap it gives on the
+// selected course, the newest 20 differentials that make it and the Low Handicap Index, over
+// RoundTable, CourseTable, the date window of ProgramDefaults and Course.hcp; any key or click
+// closes it and gives back what it covered.
+void ShowHandicapIndexWindow();
+
+}  // namespace tlh
