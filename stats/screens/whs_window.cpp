@@ -10,9 +10,9 @@
 
 #include "data/files.h"
 #include "data/strokeindex.h"
-#include "platform/services.h"
 #include "stats/roundstats.h"
 #include "stats/whs.h"
+#include "ui/message.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -147,23 +147,12 @@ void DrawRecord(const HandicapIndexRecord& record, const StatisticsInput& input)
     WindowPrint(kNotesRow, 1, NotesOf(record));
 }
 
-void WaitAnyKeyOrClick() {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-}
-
 }  // namespace
 
 void ShowHandicapIndexWindow() {
     const StatisticsInput input = MakeSelectionInput();
     const HandicapIndexRecord record = ComputeHandicapIndex(input, LoadStrokeIndexes());
     FileErrorFlag = 0;  // an unreadable Course.hcp has had its prompt; nothing is written here
-    if (MouseButtons != 0) {
-        HideMousePointer();
-    }
     OpenWindow(kWindowRow, 1, kWindowHeight, kWindowWidth, ColourAttribute(0, 7), 2, 0,
                ExplodeWindows);
     const auto slot = std::clamp<size_t>(static_cast<size_t>(std::max<int16_t>(input.courseSlot, 0)),
@@ -171,11 +160,8 @@ void ShowHandicapIndexWindow() {
     WindowTitle(2, TitleOf(record, input.courses[slot]));
     WindowTitle(5, "\xB5Press Any Key to Continue\xC6");
     DrawRecord(record, input);
-    WaitAnyKeyOrClick();
+    AwaitUserInput();  // any key or button closes it
     CloseWindow();
-    if (MouseButtons != 0) {
-        ShowMousePointer();
-    }
 }
 
 }  // namespace tlh
