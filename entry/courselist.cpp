@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "data/files.h"
 #include "entry/courses.h"
 #include "entry/pickers.h"
+#include "entry/strokeindex_window.h"
 #include "platform/cp437.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
@@ -187,6 +190,19 @@ bool HandleModifyCourse(CourseTexts& texts) {
     }
 }
 
+// F2 in any field of the modify window opens the course's stroke index, while it is open.
+class StrokeIndexKey {
+public:
+    explicit StrokeIndexKey(int16_t slot)
+        : previous(std::exchange(EditorF2Hook, [slot] { EditStrokeIndex(slot); })) {}
+    ~StrokeIndexKey() { EditorF2Hook = previous; }
+    StrokeIndexKey(const StrokeIndexKey&) = delete;
+    StrokeIndexKey& operator=(const StrokeIndexKey&) = delete;
+
+private:
+    std::function<void()> previous;
+};
+
 // The name and the place in the list stay, so the list is written as it stands.
 void SaveCourse(CourseRecord& course, const CourseTexts& texts) {
     course.rating = static_cast<float>(NumericValue(texts.rating));
@@ -229,7 +245,12 @@ void ModifyCourse() {
     CourseRecord& course = CourseTable[static_cast<size_t>(slot)];
     CourseTexts texts = TextsOf(course);
     DrawModifyCourse(course, texts);
-    if (HandleModifyCourse(texts)) {
+    bool confirmed = false;
+    {
+        const StrokeIndexKey strokeIndexKey(slot);
+        confirmed = HandleModifyCourse(texts);
+    }
+    if (confirmed) {
         SaveCourse(course, texts);
     }
     CloseWindow();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/strokeindex.h"
 #include "entry/pickers.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
@@ -247,13 +248,18 @@ void FindSelectedCourse() {
 }
 
 void RemovePickedCourse(int16_t slot) {
-    if (CourseTable[static_cast<size_t>(slot)].name == CurrentSelection.courseName) {
+    const std::string name = CourseTable[static_cast<size_t>(slot)].name;
+    if (name == CurrentSelection.courseName) {
         CurrentSelection.courseName = std::string(20, ' ');
         ShowSelectedCourse();
     }
     RemoveCourse(slot);
     FileErrorFlag = 0;
     WriteCourseList();
+    // Its stroke index goes with it, once the course list no longer holds the course.
+    if (FileErrorFlag == 0) {
+        RemoveStrokeIndex(name);
+    }
     FileErrorFlag = 0;
     // The table keeps the removal even when the file could not be rewritten, so the selected
     // course's slot has to follow it either way.

@@ -9,6 +9,7 @@ namespace tlh {
 namespace Scan {
 inline constexpr int16_t ShiftTab = 15;
 inline constexpr int16_t F1 = 59;
+inline constexpr int16_t F2 = 60;
 inline constexpr int16_t Home = 71;
 inline constexpr int16_t Up = 72;
 inline constexpr int16_t PgUp = 73;

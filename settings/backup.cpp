@@ -1,5 +1,6 @@
-// The backup to a floppy drive: the golfer list, the course list and the round file of every
-// listed golfer, each copied whole onto the drive of backupDrive. Reads the tables only.
+// The backup to a floppy drive: the golfer list, the course list with its stroke indexes and the
+// round file of every listed golfer, each copied whole onto the drive of backupDrive. Reads the
+// tables only.
 #include "settings/backup.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "data/files.h"
+#include "data/strokeindex.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "ui/prompts.h"
@@ -58,10 +60,11 @@ bool CopyOne(const std::string& name, const std::string& shown, const std::strin
     return CopyFile(name, drive + ":" + name) == 0;
 }
 
-// A missing file is passed over. A round-file field that names no round file of this program
-// (from a damaged golfer list) is passed over too: it could name any file.
+// A missing file is passed over: Course.hcp, the courses' stroke indexes, is there only once
+// one has been entered. A round-file field that names no round file of this program (from a
+// damaged golfer list) is passed over too: it could name any file.
 bool CopyAllFiles(const std::string& drive) {
-    for (const char* list : {"Golfer.lst", "Course.lst"}) {
+    for (const char* list : {"Golfer.lst", "Course.lst", kStrokeIndexFile}) {
         if (FileExists(list) != 0 && !CopyOne(list, list, drive)) {
             return false;
         }

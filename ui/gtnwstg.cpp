@@ -127,6 +127,11 @@ void HandleExtended(Field& f, int16_t scan) {
             HelpTopicsHook();
         }
         break;
+    case Scan::F2:
+        if (EditorF2Hook) {
+            EditorF2Hook();
+        }
+        break;
     default: break;
     }
 }

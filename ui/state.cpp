@@ -21,6 +21,7 @@ void ResetToolkitState() {
     BarClickRequest = 0;
     StatsGraphOpen = 0;
     HelpTopicsHook = nullptr;
+    EditorF2Hook = nullptr;
     ShowHelpTopicHook = nullptr;
     NextCourseHook = nullptr;
     InsertMode = false;

@@ -32,6 +32,9 @@ inline int16_t StatsGraphOpen = 0;
 
 // F1 in the editor and the key reader opens the help-topic list; the shell installs it.
 inline std::function<void()> HelpTopicsHook;
+// F2 in the editor runs the command of the screen that installed it for as long as it runs
+// (the stroke index window of the modify-course screen); without it F2 does nothing.
+inline std::function<void()> EditorF2Hook;
 // F1 in a pick list shows one help topic; the shell installs it.
 inline std::function<void(int16_t topic)> ShowHelpTopicHook;
 // NextCourse steps the selected course of the course table, both of which the data store owns;

@@ -296,7 +296,17 @@ TEST_F(CourseChoiceTest, ShouldLeaveNoCourseSelectedWhenTheSelectedOneIsDeleted)
     EXPECT_EQ(ScreenAt(25, 61, 20), Blanks(20));
 }
 
+// The deleted course's line goes from Course.hcp with it; the other courses' lines stay.
+TEST_F(CourseChoiceTest, ShouldTakeTheDeletedCoursesStrokeIndexOutWithIt) {
+    const std::string alpha = "\"" + Field("ALPHA", 20) + "\",\"1\"\r\n";
+    data.Write("Course.hcp", alpha + "\"" + Field("MIDDLE", 20) + "\",\"2\"\r\n");
+    console.Extended(80).Enter().Enter();
+    DeleteCourse();
+    EXPECT_EQ(data.Read("Course.hcp"), alpha);
+}
+
 TEST_F(CourseChoiceTest, ShouldFollowTheTableWhenTheDeletionCannotBeWritten) {
+    data.Write("Course.hcp", "\"" + Field("ZED", 20) + "\",\"1\"\r\n");
     SelectCourseNamed("ZED", 3);
     machine.dos.failStep = [](std::string_view step) { return step == "rename" ? EACCES : 0; };
     console.Enter().Type("y");
@@ -307,6 +317,8 @@ TEST_F(CourseChoiceTest, ShouldFollowTheTableWhenTheDeletionCannotBeWritten) {
     EXPECT_EQ(CourseCount(), 2);
     EXPECT_EQ(CurrentSelection.courseSlot, 2) << "the slot no longer holds the selected course";
     EXPECT_EQ(CourseTable[2].name, Field("ZED", 20));
+    // The course list still holds the course, so its stroke index stays too.
+    EXPECT_EQ(data.Read("Course.hcp"), "\"" + Field("ZED", 20) + "\",\"1\"\r\n");
 }
 
 TEST_F(CourseChoiceTest, ShouldKeepEveryCourseAfterNoOrEscAndAskNothingWithoutCourses) {

@@ -80,6 +80,17 @@ TEST_F(BackupTest, CopiesTheListsAndEveryRoundFileThatExists) {
     EXPECT_EQ(console.ScriptLeft(), 0U);
 }
 
+TEST_F(BackupTest, CopiesTheStrokeIndexesAfterTheCourseListWhenThereAreAny) {
+    data.Write("Course.hcp", "\"AUGUSTA\",\"1\"\r\n");
+    WatchCopies();
+    BackupFiles();
+    machine.dos.failStep = nullptr;
+    EXPECT_EQ(floppy.Read("Course.hcp"), "\"AUGUSTA\",\"1\"\r\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Copying: Golfer.lst   ", "Copying: Course.lst   ",
+                                               "Copying: Course.hcp   ",
+                                               "Copying: ANN     .GLF "}));
+}
+
 TEST_F(BackupTest, ReplacesAnOlderBackupOfTheSameNameInAnyLetterCase) {
     floppy.Write("ann.glf", "old rounds");
     floppy.Write("GOLFER.LST", "old golfers");

@@ -8,7 +8,7 @@ namespace tlh::testing {
 namespace {
 
 constexpr uint8_t kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kInsert = 82, kDel = 83;
-constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kF1 = 59;
+constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kF1 = 59, kF2 = 60;
 
 struct Edited {
     std::string text;
@@ -183,6 +183,16 @@ TEST_F(EditLineTest, OpensTheHelpTopicsOnF1AndGoesOn) {
     console.Extended(kF1).Type("Q").Enter();
     EXPECT_EQ(Edit("ab", 3).text, "abQ");  // F1 counted as a key: no longer replacing
     EXPECT_EQ(helpShown, 1);
+}
+
+TEST_F(EditLineTest, RunsTheScreensF2CommandWhenOneIsInstalledAndGoesOn) {
+    console.Extended(kF2).Type("Q").Enter();
+    EXPECT_EQ(Edit("ab", 3).text, "abQ");  // nothing installed: F2 is passed over
+    int commands = 0;
+    EditorF2Hook = [&] { ++commands; };
+    console.Extended(kF2).Type("Q").Enter();
+    EXPECT_EQ(Edit("ab", 3).text, "abQ");
+    EXPECT_EQ(commands, 1);
 }
 
 }  // namespace
