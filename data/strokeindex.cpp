@@ -17,6 +17,9 @@ namespace tlh {
 namespace {
 
 constexpr size_t kLineFields = 19;  // the name, then holes 1 to 18
+// The most of Course.hcp that is read: a line per course is some 120 bytes, so this holds
+// every course many times over, and a file of any size is never taken in whole.
+constexpr size_t kMostBytes = 64 * 1024;
 
 // The lines of the file without their line ends; a line holding only the end-of-file mark
 // that DOS editors leave (Ctrl+Z), or nothing, is no line.
@@ -84,15 +87,25 @@ bool IsNineHoleForm(const StrokeIndex& strokeIndex) {
                       strokeIndex.begin() + 10);
 }
 
-// The file's lines, or false when it is there but cannot be read (the prompt has been raised).
+// The file's bytes up to the most that is read; one byte more tells a longer file.
+int16_t ReadStrokeIndexFile(std::string& bytes) {
+    return ReadWholeFile(kStrokeIndexFile, bytes, kMostBytes + 1);
+}
+
+// The file's lines, or false when it is there but cannot be read, or is longer than is read:
+// written back from what was read, it would lose the rest. The prompt has been raised.
 bool ReadLines(std::vector<std::string>& lines) {
     std::string bytes;
-    const int16_t code = ReadWholeFile(kStrokeIndexFile, bytes);
+    const int16_t code = ReadStrokeIndexFile(bytes);
     if (code == ErrorCode::FileNotFound) {
         lines.clear();
         return true;
     }
     if (!CheckStep(code)) {
+        return false;
+    }
+    if (bytes.size() > kMostBytes) {
+        RaiseError(ErrorCode::BadRecordNumber);
         return false;
     }
     lines = SplitLines(bytes);
@@ -159,11 +172,13 @@ StrokeIndexList ParseStrokeIndexFile(std::string_view bytes) {
 StrokeIndexList LoadStrokeIndexes() {
     FileHandlerScope handler;
     std::string bytes;
-    const int16_t code = ReadWholeFile(kStrokeIndexFile, bytes);
+    const int16_t code = ReadStrokeIndexFile(bytes);
     if (code == ErrorCode::FileNotFound || !CheckStep(code)) {
         return {};
     }
-    return ParseStrokeIndexFile(bytes);
+    // Past the most that is read, the lines read are used and the cut one left out.
+    return ParseStrokeIndexFile(std::string_view(bytes).substr(
+        0, bytes.size() > kMostBytes ? bytes.rfind('\n', kMostBytes) + 1 : bytes.size()));
 }
 
 const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::string& courseName) {

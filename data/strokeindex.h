@@ -38,7 +38,8 @@ bool ParseStrokeIndexLine(std::string_view line, CourseStrokeIndex& entry);
 StrokeIndexList ParseStrokeIndexFile(std::string_view bytes);
 
 // The file's usable lines; an absent file is an empty list. A file that cannot be read raises
-// the file error prompt and gives an empty list.
+// the file error prompt and gives an empty list; of a file longer than 64 KiB the lines in its
+// first 64 KiB are used.
 StrokeIndexList LoadStrokeIndexes();
 
 // The stroke index of the course (20 characters), or nullptr when the list has none.
@@ -46,7 +47,8 @@ const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::strin
 
 // Replaces the course's line (or adds one in name order) and writes the whole file. Lines of
 // other courses, and lines this program cannot read, are kept as they are. A file that is
-// there but cannot be read is not written over: the prompt is raised instead.
+// there but cannot be read, or is longer than 64 KiB, is not written over: the prompt is
+// raised instead.
 void StoreStrokeIndex(const CourseStrokeIndex& entry);
 // Takes the course's line out; the file is rewritten only when it held one.
 void RemoveStrokeIndex(const std::string& courseName);

@@ -128,8 +128,8 @@ TEST_F(StrokeIndexFileTest, ACourseNamedWithAQuoteIsFoundAgain) {
 }
 
 // One that is there but cannot be read is reported, and never written over: the lines in it
-// would be lost.
-TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadIsReportedAndNotReplaced) {
+// would be lost. So is one longer than is read, whose lines within the part read still count.
+TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadWholeIsReportedAndNotReplaced) {
     std::filesystem::create_directory(data.Path() / kStrokeIndexFile);
     Stay(3);
     EXPECT_TRUE(LoadStrokeIndexes().empty());
@@ -138,6 +138,23 @@ TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadIsReportedAndNotReplaced) {
     EXPECT_EQ(console.ScriptLeft(), 0U);
     EXPECT_EQ(FileErrorFlag, 1);
     EXPECT_TRUE(std::filesystem::is_directory(data.Path() / kStrokeIndexFile));
+
+    std::filesystem::remove(data.Path() / kStrokeIndexFile);
+    FileErrorFlag = 0;
+    std::string longFile = ByHoleLine("OAK");
+    while (longFile.size() <= 64 * 1024) {
+        longFile += ByHoleLine("OTHER");
+    }
+    data.Write(kStrokeIndexFile, longFile + ByHoleLine("PINE"));
+    const StrokeIndexList list = LoadStrokeIndexes();
+    EXPECT_NE(FindStrokeIndex(list, Name("OAK")), nullptr);
+    EXPECT_EQ(FindStrokeIndex(list, Name("PINE")), nullptr);
+    EXPECT_EQ(FileErrorFlag, 0);
+    Stay();
+    RemoveStrokeIndex(Name("OAK"));
+    EXPECT_EQ(console.ScriptLeft(), 0U);
+    EXPECT_EQ(FileErrorFlag, 1);
+    EXPECT_EQ(data.Read(kStrokeIndexFile), longFile + ByHoleLine("PINE"));
 }
 
 }  // namespace
