@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "data/records.h"
@@ -191,6 +192,20 @@ private:
     std::array<Entry, kBuckets> buckets{};
 };
 
+// The rating of one nine of the course, in twentieths of a stroke (half an eighteen's rating
+// can end in five hundredths). An eighteen-hole course's nine is rated at half the course. A
+// nine-hole course may be rated for its nine, or, as the classic handicaps read its rating
+// (against the par of the eighteen holes it stores, its nine twice), for going round twice:
+// a rating nearer the nine's par than the eighteen's is the nine's.
+int32_t NineRatingTwentieths(const CourseRecord& course, int32_t ratingTenths) {
+    if (course.holes != 9) {
+        return ratingTenths;
+    }
+    const int32_t nineGap = std::abs(ratingTenths - 10 * ParSum(course, 1, 9));
+    const int32_t eighteenGap = std::abs(ratingTenths - 10 * ParSum(course, 1, 18));
+    return nineGap < eighteenGap ? 2 * ratingTenths : ratingTenths;
+}
+
 bool SlopeRated(int16_t slope) {
     return slope >= kLowestSlope && slope <= kHighestSlope;
 }
@@ -235,11 +250,9 @@ WhsExclusion ResolvePlay(const StatisticsInput& input, CourseLookup& courses, in
     if (!scored) {
         return WhsExclusion::NoScores;
     }
-    // A nine-hole course's rating is of its nine: an eighteen there plays it twice. An
-    // eighteen-hole course's nine is rated at half the course.
-    const bool nineHoleCourse = course.holes == 9;
-    const int32_t courseTwentieths = 2 * rating * (nineHoleCourse ? 2 : 1);
-    play.ratingTwentieths = play.holes == 18 ? courseTwentieths : courseTwentieths / 2;
+    // An eighteen there plays the nine twice.
+    const int32_t nine = NineRatingTwentieths(course, rating);
+    play.ratingTwentieths = play.holes == 18 ? 2 * nine : nine;
     play.par = ParSum(course, play.firstHole, play.holes);
     play.strokeIndex = listed->strokeIndex;
     return WhsExclusion::None;
@@ -543,7 +556,8 @@ std::optional<int16_t> CourseHandicapOn(const HandicapIndexRecord& record,
         return std::nullopt;
     }
     if (course.holes == 9) {
-        return NineCourseHandicap(*record.index, 2 * rating, course.slope, ParSum(course, 1, 9));
+        return NineCourseHandicap(*record.index, NineRatingTwentieths(course, rating),
+                                  course.slope, ParSum(course, 1, 9));
     }
     return CourseHandicap(*record.index, rating, course.slope, ParSum(course, 1, 18));
 }

@@ -392,23 +392,30 @@ TEST_F(WhsRecordTest, NinesArePairedInTheOrderPlayedAndAnUnpairedNineWaits) {
     EXPECT_EQ(record.rounds[2].differential, 1);
 }
 
-// A nine-hole course rated 35.3 for its nine at slope 121: a nine there is against 35.3, an
-// eighteen against 70.6. Its Course Handicap is over nine holes.
-TEST_F(WhsRecordTest, ANineHoleCourseIsRatedForItsNine) {
-    const int16_t slot = Course("Nine", 35.3F, 121, 9);
-    Course("Flat", 72.0F);
-    AddNine("Nine", DateOf(0), "F", NineOfTotal(40));
-    AddNine("Nine", DateOf(1), "F", NineOfTotal(41));
-    EighteenOver("Nine", DateOf(2), 10);
-    EighteenOver("Flat", DateOf(3), 10);
-    const HandicapIndexRecord record = Compute();
-    ASSERT_EQ(record.differentialCount, 3);
-    // (4.7 + 5.7) x 113 / 121 = 9.712; (82 - 70.6) x 113 / 121 = 10.646.
-    EXPECT_EQ(record.differentials[0].differential, 97);
-    EXPECT_EQ(record.differentials[1].differential, 106);
-    EXPECT_EQ(record.index, 97 - 20);
-    // Half of 7.7 is 3.85, to its tenth 3.9: 3.9 x 121 / 113 + (35.3 - 36) = 3.476.
-    EXPECT_EQ(CourseHandicapOn(record, CourseTable[static_cast<size_t>(slot)]), 3);
+// A nine-hole course at slope 121 rated 35.3 for its nine, or 70.6 for going round twice as
+// the classic handicaps read its rating (against the par of its nine stored twice): either
+// way a nine there is against 35.3 and an eighteen against 70.6. Its Course Handicap is over
+// nine holes.
+TEST_F(WhsRecordTest, ANineHoleCourseIsRatedForItsNineOrForGoingRoundTwice) {
+    for (const float rating : {35.3F, 70.6F}) {
+        SCOPED_TRACE(rating);
+        Reset();
+        ProgramDefaults.oldestDate = "00-01-01";
+        const int16_t slot = Course("Nine", rating, 121, 9);
+        Course("Flat", 72.0F);
+        AddNine("Nine", DateOf(0), "F", NineOfTotal(40));
+        AddNine("Nine", DateOf(1), "F", NineOfTotal(41));
+        EighteenOver("Nine", DateOf(2), 10);
+        EighteenOver("Flat", DateOf(3), 10);
+        const HandicapIndexRecord record = Compute();
+        ASSERT_EQ(record.differentialCount, 3);
+        // (4.7 + 5.7) x 113 / 121 = 9.712; (82 - 70.6) x 113 / 121 = 10.646.
+        EXPECT_EQ(record.differentials[0].differential, 97);
+        EXPECT_EQ(record.differentials[1].differential, 106);
+        EXPECT_EQ(record.index, 97 - 20);
+        // Half of 7.7 is 3.85, to its tenth 3.9: 3.9 x 121 / 113 + (35.3 - 36) = 3.476.
+        EXPECT_EQ(CourseHandicapOn(record, CourseTable[static_cast<size_t>(slot)]), 3);
+    }
 }
 
 // The file order is the order of the dates as text, so "26-..." comes before "98-..."; played
