@@ -47,7 +47,8 @@ bool IsBlankField(const std::string& text) {
 StrokeIndexTexts TextsOf(const CourseRecord& course) {
     StrokeIndexTexts texts;
     texts.fill(std::string(2, ' '));
-    const StrokeIndex* stored = FindStrokeIndex(LoadStrokeIndexes(), course.name);
+    const StrokeIndexList list = LoadStrokeIndexes();
+    const StrokeIndex* stored = FindStrokeIndex(list, course.name);
     if (stored != nullptr && IsStrokeIndexFor(*stored, course.holes)) {
         for (size_t h = 1; h <= 18; ++h) {
             texts[h] = NumberText((*stored)[h]);

@@ -16,7 +16,8 @@ namespace tlh {
 
 namespace {
 
-// The ratio of the standard slope: differentials and Course Handicaps scale by slope / 113.
+// The slope of a course of standard difficulty: differentials and Course Handicaps scale by
+// 113 / slope and slope / 113.
 constexpr int64_t kStandardSlope = 113;
 constexpr int32_t kDaysOfLowIndex = 365;
 // An exceptional score is this far below the index of the day (7.0 and 10.0 strokes).
