@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "data/records.h"
 
@@ -457,6 +458,19 @@ void RecordBuilder::Finish() {
     }
 }
 
+std::string RightAligned(const std::string& text, size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+// The date and the course of a line of the record, up to its score.
+std::string RoundColumns(const RoundRecord& round) {
+    std::string date = round.date;
+    date.resize(kDateWidth, ' ');
+    std::string course = round.course;
+    course.resize(kNameWidth, ' ');
+    return date + "  " + course + "  ";
+}
+
 std::string Tenths(int32_t value) {
     return std::to_string(value / 10) + "." + std::to_string(value % 10);
 }
@@ -582,6 +596,37 @@ std::string HandicapIndexText(const HandicapIndexRecord& record) {
                std::to_string(kHolesForIndex) + " holes)";
     }
     return IndexText(*record.index) + (record.approximate ? "~" : "");
+}
+
+std::string DifferentialLine(const WhsDifferential& d, const RoundTableType& rounds) {
+    const RoundRecord& round = rounds[static_cast<size_t>(d.slot)];
+    std::vector<std::string> notes;
+    if (d.pairedSlot != 0) {
+        notes.emplace_back("9+9");
+    }
+    if (d.approximate) {
+        notes.emplace_back("~");
+    }
+    if (d.exceptional != 0) {
+        notes.emplace_back("exceptional");
+    }
+    if (d.reduction != 0) {
+        notes.push_back(DifferentialText(-d.reduction));
+    }
+    if (d.cap != IndexCap::None) {
+        notes.emplace_back(d.cap == IndexCap::Soft ? "soft cap" : "hard cap");
+    }
+    std::string line = RoundColumns(round) + RightAligned(std::to_string(d.adjustedScore), 5) +
+                       (d.used ? " *" : "  ") + RightAligned(DifferentialText(d.Counted()), 5);
+    for (size_t i = 0; i < notes.size(); ++i) {
+        line += (i == 0 ? "  " : " ") + notes[i];
+    }
+    return line;
+}
+
+std::string NotCountedLine(const WhsRound& round, const RoundTableType& rounds) {
+    return RoundColumns(rounds[static_cast<size_t>(round.slot)]) +
+           "not counted: " + ExclusionText(round.exclusion);
 }
 
 std::string ExclusionText(WhsExclusion exclusion) {

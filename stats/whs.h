@@ -133,4 +133,13 @@ std::string HandicapIndexText(const HandicapIndexRecord& record);
 // Why a round is not counted, in a few words: "course not listed", "slope not 55-155".
 std::string ExclusionText(WhsExclusion exclusion);
 
+// A differential of the record as one line: the round's date and course (the later nine's for
+// a pair), the adjusted score, "*" when it is used, the differential as it counts, and notes:
+// "9+9" for two nines, "~" without a stroke index, "exceptional", the reductions it carries
+// ("-1.0") and the cap its index was held to ("soft cap", "hard cap"). 76 characters at most:
+//   "25-10-11  ASHFORD LINKS            77 * 10.0  9+9 ~"
+std::string DifferentialLine(const WhsDifferential& differential, const RoundTableType& rounds);
+// A round that gives no differential: "26-03-01  OAK VALE    ...   not counted: slope not 55-155".
+std::string NotCountedLine(const WhsRound& round, const RoundTableType& rounds);
+
 }  // namespace tlh

@@ -29,19 +29,11 @@ constexpr int16_t kHeadingRow = 1;
 constexpr int16_t kFirstLineRow = 2;
 constexpr int16_t kNotesRow = 22;
 
-// Columns inside the window.
+// The lines of the record start here, under the heading of their columns.
 constexpr int16_t kDateCol = 2;
-constexpr int16_t kCourseCol = 12;
-constexpr int16_t kScoreCol = 34;
-constexpr int16_t kUsedCol = 40;
-constexpr int16_t kDifferentialCol = 41;
-constexpr int16_t kLineNotesCol = 48;
+const std::string kHeading = "Date      Course                Score   Diff  Notes";
 
 constexpr int16_t kUsedFg = 1;  // the differentials that make the index, blue on the grey
-
-std::string RightAligned(const std::string& text, size_t width) {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
-}
 
 std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
     std::string text;
@@ -63,37 +55,9 @@ std::string TitleOf(const HandicapIndexRecord& record, const CourseRecord& cours
     return "\xB5" + title + "\xC6";
 }
 
-// What a differential went through: two nines, no stroke index, an exceptional score, the
-// reductions it carries, the cap its index was held to.
-std::string LineNotes(const WhsDifferential& d) {
-    std::vector<std::string> notes;
-    if (d.pairedSlot != 0) {
-        notes.emplace_back("9+9");
-    }
-    if (d.approximate) {
-        notes.emplace_back("~");
-    }
-    if (d.exceptional != 0) {
-        notes.emplace_back("exceptional");
-    }
-    if (d.reduction != 0) {
-        notes.push_back(DifferentialText(-d.reduction));
-    }
-    if (d.cap != IndexCap::None) {
-        notes.emplace_back(d.cap == IndexCap::Soft ? "soft cap" : "hard cap");
-    }
-    return Joined(notes, " ");
-}
-
 void DrawLine(int16_t row, const WhsDifferential& d, const RoundTableType& rounds) {
-    const RoundRecord& round = rounds[static_cast<size_t>(d.slot)];
-    const int16_t attr = ColourAttribute(d.used ? kUsedFg : 0, 7);
-    WindowPrintAttr(row, kDateCol, attr, round.date);
-    WindowPrintAttr(row, kCourseCol, attr, round.course);
-    WindowPrintAttr(row, kScoreCol, attr, RightAligned(std::to_string(d.adjustedScore), 5));
-    WindowPrintAttr(row, kUsedCol, attr, d.used ? "*" : " ");
-    WindowPrintAttr(row, kDifferentialCol, attr, RightAligned(DifferentialText(d.Counted()), 5));
-    WindowPrintAttr(row, kLineNotesCol, attr, LineNotes(d));
+    WindowPrintAttr(row, kDateCol, ColourAttribute(d.used ? kUsedFg : 0, 7),
+                    DifferentialLine(d, rounds));
 }
 
 // The Low Handicap Index, the mark of the used ones, and the rounds that give nothing: how
@@ -134,11 +98,7 @@ std::string NotesOf(const HandicapIndexRecord& record) {
 }
 
 void DrawRecord(const HandicapIndexRecord& record, const StatisticsInput& input) {
-    WindowPrint(kHeadingRow, kDateCol, "Date");
-    WindowPrint(kHeadingRow, kCourseCol, "Course");
-    WindowPrint(kHeadingRow, kScoreCol, "Score");
-    WindowPrint(kHeadingRow, kDifferentialCol, " Diff");
-    WindowPrint(kHeadingRow, kLineNotesCol, "Notes");
+    WindowPrint(kHeadingRow, kDateCol, kHeading);
     const int16_t first = static_cast<int16_t>(std::max(0, record.differentialCount - 20));
     for (int16_t k = first; k < record.differentialCount; ++k) {
         DrawLine(static_cast<int16_t>(kFirstLineRow + k - first),

@@ -362,6 +362,8 @@ TEST_F(WhsRecordTest, RoundsThatCannotCountAreListedWithTheirReason) {
         EXPECT_EQ(record.rounds[i].exclusion, expected[i]) << i;
     }
     EXPECT_EQ(ExclusionText(record.rounds[2].exclusion), "slope not 55-155");
+    EXPECT_EQ(NotCountedLine(record.rounds[0], RoundTable),
+              DateOf(0) + "  GONE                  not counted: course not listed");
     EXPECT_EQ(record.differentialCount, 1);
     EXPECT_EQ(record.holesCounted, 18);
 }
@@ -469,6 +471,11 @@ TEST_F(WhsRecordTest, AnExceptionalScoreLowersTheNewest20) {
         EXPECT_EQ(record.differentials[5].reduction, c.exceptional);
         EXPECT_EQ(record.differentials[24].reduction, c.exceptional);
         EXPECT_EQ(record.index, c.index);
+        if (c.exceptional == 10) {
+            // Flat has no stroke index: the score was capped by the approximate rule.
+            EXPECT_EQ(DifferentialLine(record.differentials[24], RoundTable),
+                      DateOf(24) + "  FLAT                     85 * 12.0  ~ exceptional -1.0");
+        }
     }
 }
 
@@ -507,6 +514,8 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
     EXPECT_EQ(record.index, 100);
     EXPECT_EQ(record.lowIndex, 50);
     EXPECT_EQ(record.cap, IndexCap::Hard);
+    EXPECT_EQ(DifferentialLine(record.differentials[23], RoundTable),
+              "25-03-16  FLAT                     92   20.0  ~ hard cap");
     // The eight lowest of the newest 20: the four 5.0 left and the oldest four of 20.0.
     int used = 0;
     for (size_t k = 4; k < 24; ++k) {
