@@ -629,6 +629,31 @@ std::string NotCountedLine(const WhsRound& round, const RoundTableType& rounds) 
            "not counted: " + ExclusionText(round.exclusion);
 }
 
+std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
+                                            const RoundTableType& rounds,
+                                            const CourseRecord* course) {
+    std::vector<std::string> lines = {"Handicap Index: " + HandicapIndexText(record)};
+    if (course != nullptr) {
+        const std::optional<int16_t> handicap = CourseHandicapOn(record, *course);
+        std::string name = course->name;
+        name.erase(name.find_last_not_of(' ') + 1);
+        lines.push_back("Course Handicap: " +
+                        (handicap ? CourseHandicapText(*handicap) : std::string("NH")) + " (" +
+                        name + ")");
+    }
+    const int16_t first = static_cast<int16_t>(std::max(0, record.differentialCount - 20));
+    for (int16_t k = first; k < record.differentialCount; ++k) {
+        lines.push_back(DifferentialLine(record.differentials[static_cast<size_t>(k)], rounds));
+    }
+    for (int16_t i = 0; i < record.roundCount; ++i) {
+        const WhsRound& round = record.rounds[static_cast<size_t>(i)];
+        if (round.exclusion != WhsExclusion::None) {
+            lines.push_back(NotCountedLine(round, rounds));
+        }
+    }
+    return lines;
+}
+
 std::string ExclusionText(WhsExclusion exclusion) {
     switch (exclusion) {
     case WhsExclusion::None: return "";

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/files.h"
 #include "data/strokeindex.h"
@@ -141,5 +142,13 @@ std::string ExclusionText(WhsExclusion exclusion);
 std::string DifferentialLine(const WhsDifferential& differential, const RoundTableType& rounds);
 // A round that gives no differential: "26-03-01  OAK VALE    ...   not counted: slope not 55-155".
 std::string NotCountedLine(const WhsRound& round, const RoundTableType& rounds);
+
+// The record as the command line prints it: "Handicap Index: 12.3" (or "Handicap Index: NH (36
+// of 54 holes)"), then, when a course is given, "Course Handicap: 14 (PINE LINKS)" ("NH" when it
+// gives none), then the newest 20 differentials a line each and a line for each round that
+// could not count.
+std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
+                                            const RoundTableType& rounds,
+                                            const CourseRecord* course);
 
 }  // namespace tlh

@@ -437,6 +437,33 @@ TEST_F(WhsRecordTest, RoundsOfTheNinetiesComeBeforeThoseOfThisCentury) {
     EXPECT_EQ(Compute().roundCount, 2);
 }
 
+// What the command line prints: the index, the Course Handicap on the course given, the
+// differentials, and the rounds that could not count.
+TEST_F(WhsRecordTest, TheLinesOfTheCommandLine) {
+    const int16_t flat = Course("Flat", 72.0F);
+    const int16_t unsloped = Course("Unsloped", 72.0F, 0);
+    EighteenOver("Flat", DateOf(0), 10);
+    EighteenOver("Unsloped", DateOf(1), 10);
+    HandicapIndexRecord record = Compute();
+    EXPECT_EQ(HandicapIndexLines(record, RoundTable, nullptr),
+              (std::vector<std::string>{
+                  "Handicap Index: NH (18 of 54 holes)",
+                  DateOf(0) + "  FLAT                     82   10.0",
+                  DateOf(1) + "  UNSLOPED              not counted: slope not 55-155"}));
+    EighteenOver("Flat", DateOf(2), 12);
+    EighteenOver("Flat", DateOf(3), 8);
+    record = Compute();
+    const std::vector<std::string> lines =
+        HandicapIndexLines(record, RoundTable, &CourseTable[static_cast<size_t>(flat)]);
+    ASSERT_EQ(lines.size(), 6U);
+    EXPECT_EQ(lines[0], "Handicap Index: 6.0");
+    EXPECT_EQ(lines[1], "Course Handicap: 6 (FLAT)");
+    EXPECT_EQ(lines[4], DateOf(3) + "  FLAT                     80 *  8.0");
+    EXPECT_EQ(HandicapIndexLines(record, RoundTable,
+                                 &CourseTable[static_cast<size_t>(unsloped)])[1],
+              "Course Handicap: NH (UNSLOPED)");
+}
+
 TEST_F(WhsRecordTest, ThreeVeryHighScoresGiveAnIndexOf54) {
     Course("Flat", 72.0F);
     for (int k = 0; k < 3; ++k) {
