@@ -115,8 +115,8 @@ void ShowHandicapIndexWindow() {
     FileErrorFlag = 0;  // an unreadable Course.hcp has had its prompt; nothing is written here
     OpenWindow(kWindowRow, 1, kWindowHeight, kWindowWidth, ColourAttribute(0, 7), 2, 0,
                ExplodeWindows);
-    const auto slot = std::clamp<size_t>(static_cast<size_t>(std::max<int16_t>(input.courseSlot, 0)),
-                                         0, input.courses.size() - 1);
+    const auto slot = std::min(static_cast<size_t>(std::max<int16_t>(input.courseSlot, 0)),
+                               input.courses.size() - 1);
     WindowTitle(2, TitleOf(record, input.courses[slot]));
     WindowTitle(5, "\xB5Press Any Key to Continue\xC6");
     DrawRecord(record, input);

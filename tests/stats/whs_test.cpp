@@ -559,7 +559,8 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
 // R&A, Rules of Handicapping, Interpretations on Rule 5 (the allocation of an initial Handicap
 // Index): differentials 15.3, 15.2 and 16.6 give 15.2 - 2 = 13.2; 40.7, 42.4 and 36.1 give
 // 34.1, and after three more of 45.9, 43.6 and 45.0 the average of the lowest two less 1 is
-// 37.4 (on the way, four scores give 36.1 - 1 and five 36.1). Each round is 90 or 120 on a par-72 course rated to give that differential at slope 113.
+// 37.4 (on the way, four scores give 36.1 - 1 and five 36.1). Each round is 90 or 120 on a
+// par-72 course rated to give that differential at slope 113.
 TEST_F(WhsRecordTest, ThePublishedInitialIndexExamples) {
     const struct {
         std::vector<int32_t> differentials;
