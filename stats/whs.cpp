@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,17 +139,25 @@ public:
     struct Entry {
         const CourseRecord* course = nullptr;
         const StrokeIndex* strokeIndex = nullptr;
+        // Worked out on the course's first round: the par of its front nine and of all 18
+        // holes, and each hole's stroke index among the holes of an eighteen and of its nine.
+        bool prepared = false;
+        int16_t frontPar = 0;
+        int16_t par = 0;
+        std::array<int16_t, 19> eighteenIndex{};
+        std::array<int16_t, 19> nineIndex{};
     };
 
     CourseLookup(const CourseTableType& courses, const StrokeIndexList& strokeIndexes) {
         for (size_t slot = 1; slot < courses.size() && !IsBlankText(courses[slot].name); ++slot) {
-            Entry& entry = Probe(courses[slot].name, SameName);
-            if (entry.course == nullptr) {  // the first listed course of a name is the one
-                entry.course = &courses[slot];
+            uint8_t& bucket = Probe(courses[slot].name, SameName);
+            if (bucket == 0) {  // the first listed course of a name is the one
+                entries[++used].course = &courses[slot];
+                bucket = used;
             }
         }
         for (const CourseStrokeIndex& line : strokeIndexes) {
-            Entry& entry = Probe(line.courseName, SameInFile);
+            Entry& entry = entries[FindInFileForm(line.courseName)];
             if (entry.course != nullptr && entry.strokeIndex == nullptr &&
                 IsStrokeIndexFor(line.strokeIndex, entry.course->holes)) {
                 entry.strokeIndex = &line.strokeIndex;
@@ -158,11 +167,42 @@ public:
 
     // The course a round names, exactly as the course list spells it; nullptr when none.
     const Entry* Find(const std::string& name) {
-        const Entry& entry = Probe(name, SameName);
-        return entry.course != nullptr ? &entry : nullptr;
+        Entry& entry = entries[Probe(name, SameName)];
+        if (entry.course == nullptr) {
+            return nullptr;
+        }
+        if (!entry.prepared) {
+            Prepare(entry);
+        }
+        return &entry;
     }
 
 private:
+    // An eighteen takes the stroke indexes as they are, but a nine-hole course played twice
+    // takes its odd numbers on the first nine and its even ones on the second; a nine takes
+    // the order of its own nine's indexes.
+    static void Prepare(Entry& entry) {
+        const CourseRecord& course = *entry.course;
+        entry.frontPar = ParSum(course, 1, 9);
+        entry.par = ParSum(course, 1, 18);
+        entry.prepared = true;
+        if (entry.strokeIndex == nullptr) {
+            return;
+        }
+        const StrokeIndex& si = *entry.strokeIndex;
+        const bool twice = course.holes == 9;
+        for (size_t h = 1; h <= 18; ++h) {
+            entry.eighteenIndex[h] =
+                twice ? static_cast<int16_t>(2 * si[h] - (h <= 9 ? 1 : 0)) : si[h];
+            const size_t first = h <= 9 ? 1 : 10;
+            int16_t rank = 1;
+            for (size_t other = first; other < first + 9; ++other) {
+                rank = static_cast<int16_t>(rank + (si[other] < si[h] ? 1 : 0));
+            }
+            entry.nineIndex[h] = rank;
+        }
+    }
+
     // Twice the most courses, a power of two: probes stay short.
     static constexpr size_t kBuckets = 256;
 
@@ -170,28 +210,52 @@ private:
     static char InFile(char c) { return c == '"' ? '\'' : c; }
 
     static bool SameName(const std::string& a, const std::string& b) { return a == b; }
-    static bool SameInFile(const std::string& a, const std::string& b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(),
-                          [](char x, char y) { return InFile(x) == InFile(y); });
+
+    // The entry of a Course.hcp line's course. A name without a quote is its own file form;
+    // the few with one are compared in that form.
+    uint8_t FindInFileForm(const std::string& name) {
+        if (const uint8_t bucket = Probe(name, SameName); bucket != 0) {
+            return bucket;
+        }
+        for (uint8_t e = 1; e <= used; ++e) {
+            const std::string& course = entries[e].course->name;
+            if (course.size() == name.size() && course.find('"') != std::string::npos &&
+                std::equal(course.begin(), course.end(), name.begin(),
+                           [](char x, char y) { return InFile(x) == y; })) {
+                return e;
+            }
+        }
+        return 0;
     }
 
-    // The entry of the name, or the free one where it would go.
-    template <typename Same>
-    Entry& Probe(const std::string& name, Same same) {
-        uint32_t hash = 2166136261U;
-        for (char c : name) {
-            hash = (hash ^ static_cast<uint8_t>(InFile(c))) * 16777619U;
+    // The names 8 bytes at a time: a round looks its course up by it.
+    static size_t Hash(const std::string& name) {
+        uint64_t hash = name.size();
+        for (size_t at = 0; at < name.size(); at += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, name.data() + at, std::min<size_t>(8, name.size() - at));
+            hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+            hash ^= hash >> 29;
         }
-        for (size_t at = hash % kBuckets;; at = (at + 1) % kBuckets) {
-            Entry& entry = buckets[at];
-            if (entry.course == nullptr || same(entry.course->name, name)) {
-                return entry;
+        return static_cast<size_t>(hash);
+    }
+
+    // The bucket of the name, holding its entry's number, or the free one (0) where it would
+    // go.
+    template <typename Same>
+    uint8_t& Probe(const std::string& name, Same same) {
+        for (size_t at = Hash(name) % kBuckets;; at = (at + 1) % kBuckets) {
+            uint8_t& bucket = buckets[at];
+            if (bucket == 0 || same(entries[bucket].course->name, name)) {
+                return bucket;
             }
         }
     }
 
-    std::array<Entry, kBuckets> buckets{};
+    std::array<uint8_t, kBuckets> buckets{};
+    // Entry 0 is no course: where a name without a bucket leads.
+    std::array<Entry, kMaxCourses + 2> entries{};
+    uint8_t used = 0;
 };
 
 // The rating of one nine of the course, in twentieths of a stroke (half an eighteen's rating
@@ -199,12 +263,13 @@ private:
 // nine-hole course may be rated for its nine, or, as the classic handicaps read its rating
 // (against the par of the eighteen holes it stores, its nine twice), for going round twice:
 // a rating nearer the nine's par than the eighteen's is the nine's.
-int32_t NineRatingTwentieths(const CourseRecord& course, int32_t ratingTenths) {
-    if (course.holes != 9) {
+int32_t NineRatingTwentieths(int16_t holes, int16_t frontPar, int16_t par,
+                             int32_t ratingTenths) {
+    if (holes != 9) {
         return ratingTenths;
     }
-    const int32_t nineGap = std::abs(ratingTenths - 10 * ParSum(course, 1, 9));
-    const int32_t eighteenGap = std::abs(ratingTenths - 10 * ParSum(course, 1, 18));
+    const int32_t nineGap = std::abs(ratingTenths - 10 * frontPar);
+    const int32_t eighteenGap = std::abs(ratingTenths - 10 * par);
     return nineGap < eighteenGap ? 2 * ratingTenths : ratingTenths;
 }
 
@@ -215,6 +280,7 @@ bool SlopeRated(int16_t slope) {
 // A round as it is played: the holes, against which rating, par and slope, and its strokes.
 struct Play {
     const RoundRecord* round = nullptr;
+    const CourseLookup::Entry* listed = nullptr;
     const CourseRecord* course = nullptr;
     const StrokeIndex* strokeIndex = nullptr;  // only one that fits the course
     int16_t firstHole = 1;
@@ -236,6 +302,7 @@ WhsExclusion ResolvePlay(const StatisticsInput& input, CourseLookup& courses, in
     if (listed == nullptr) {
         return WhsExclusion::CourseNotListed;
     }
+    play.listed = listed;
     play.course = listed->course;
     const CourseRecord& course = *play.course;
     const int32_t rating = RatingTenths(course.rating);
@@ -253,44 +320,21 @@ WhsExclusion ResolvePlay(const StatisticsInput& input, CourseLookup& courses, in
         return WhsExclusion::NoScores;
     }
     // An eighteen there plays the nine twice.
-    const int32_t nine = NineRatingTwentieths(course, rating);
+    const int32_t nine = NineRatingTwentieths(course.holes, listed->frontPar, listed->par, rating);
     play.ratingTwentieths = play.holes == 18 ? 2 * nine : nine;
-    play.par = ParSum(course, play.firstHole, play.holes);
+    play.par = play.holes == 18 ? listed->par
+                                : (play.firstHole == 1 ? listed->frontPar
+                                                       : static_cast<int16_t>(listed->par -
+                                                                              listed->frontPar));
     play.strokeIndex = listed->strokeIndex;
     return WhsExclusion::None;
-}
-
-// The stroke index of each played hole among the holes played: 1 to 18 on an eighteen (a
-// nine-hole course played twice takes its odd numbers on the first nine, its even ones on the
-// second), 1 to 9 on a nine by the order of that nine's indexes.
-std::array<int16_t, 19> HoleIndexes(const Play& play) {
-    const StrokeIndex& si = *play.strokeIndex;
-    std::array<int16_t, 19> ranks{};
-    if (play.holes == 18) {
-        const bool twice = play.course->holes == 9;
-        for (size_t h = 1; h <= 18; ++h) {
-            ranks[h] = twice ? static_cast<int16_t>(2 * si[h] - (h <= 9 ? 1 : 0)) : si[h];
-        }
-        return ranks;
-    }
-    const auto first = static_cast<size_t>(play.firstHole);
-    for (size_t h = first; h < first + 9; ++h) {
-        int16_t rank = 1;
-        for (size_t other = first; other < first + 9; ++other) {
-            rank = static_cast<int16_t>(rank + (si[other] < si[h] ? 1 : 0));
-        }
-        ranks[h] = rank;
-    }
-    return ranks;
 }
 
 // Each hole capped at net double bogey (par + 2 + the strokes received), or at par + 5 before
 // there is an index. A hole without a score counts as net par.
 int16_t AdjustedScore(const Play& play, std::optional<int16_t> courseHandicap) {
-    std::array<int16_t, 19> holeIndexes{};
-    if (courseHandicap && play.strokeIndex != nullptr) {
-        holeIndexes = HoleIndexes(play);
-    }
+    const std::array<int16_t, 19>& holeIndexes =
+        play.holes == 18 ? play.listed->eighteenIndex : play.listed->nineIndex;
     int32_t total = 0;
     for (int16_t h = play.firstHole; h < play.firstHole + play.holes; ++h) {
         const auto hole = static_cast<size_t>(h);
@@ -391,13 +435,15 @@ void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int
     AddDifferential(differential, DayNumber(play.round->date));
 }
 
-// The lowest index worked out on the 365 days up to the day of the newest differential.
+// The lowest index worked out on the 365 days up to the day of the newest differential. The
+// differentials are in the order played, so the walk back ends at the first older one.
 std::optional<int32_t> RecordBuilder::LowIndex(int32_t day) const {
     std::optional<int32_t> low;
-    for (int16_t k = 0; k < record.differentialCount - 1; ++k) {
-        const WhsDifferential& d = record.differentials[static_cast<size_t>(k)];
-        if (d.indexAfter && days[static_cast<size_t>(k)] >= day - kDaysOfLowIndex) {
-            low = low ? std::min(*low, *d.indexAfter) : *d.indexAfter;
+    for (auto k = static_cast<size_t>(record.differentialCount - 1);
+         k-- > 0 && days[k] >= day - kDaysOfLowIndex;) {
+        const std::optional<int32_t>& then = record.differentials[k].indexAfter;
+        if (then) {
+            low = low ? std::min(*low, *then) : *then;
         }
     }
     return low;
@@ -524,8 +570,15 @@ std::optional<int32_t> IndexFromDifferentials(const int32_t* counted, int16_t co
     std::copy(counted + (static_cast<size_t>(count) - n), counted + count, lowest.begin());
     const LowestRule& rule = kLowestRules[n];
     const auto used = static_cast<std::ptrdiff_t>(rule.used);
-    std::partial_sort(lowest.begin(), lowest.begin() + used,
-                      lowest.begin() + static_cast<std::ptrdiff_t>(n));
+    // At most 20: an insertion sort is the quickest.
+    for (size_t i = 1; i < n; ++i) {
+        const int32_t value = lowest[i];
+        size_t at = i;
+        for (; at > 0 && lowest[at - 1] > value; --at) {
+            lowest[at] = lowest[at - 1];
+        }
+        lowest[at] = value;
+    }
     int64_t sum = 0;
     for (std::ptrdiff_t i = 0; i < used; ++i) {
         sum += lowest[static_cast<size_t>(i)];
@@ -571,8 +624,10 @@ std::optional<int16_t> CourseHandicapOn(const HandicapIndexRecord& record,
         return std::nullopt;
     }
     if (course.holes == 9) {
-        return NineCourseHandicap(*record.index, NineRatingTwentieths(course, rating),
-                                  course.slope, ParSum(course, 1, 9));
+        const int16_t frontPar = ParSum(course, 1, 9);
+        return NineCourseHandicap(*record.index,
+                                  NineRatingTwentieths(9, frontPar, ParSum(course, 1, 18), rating),
+                                  course.slope, frontPar);
     }
     return CourseHandicap(*record.index, rating, course.slope, ParSum(course, 1, 18));
 }

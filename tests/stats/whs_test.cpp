@@ -329,6 +329,16 @@ TEST_F(WhsRecordTest, ACourseWithoutStrokeIndexGivesTheHigherStrokesAndIsApproxi
     EXPECT_EQ(HandicapIndexText(record), "15.0~");  // four scores: the lowest, 16.0, less 1.0
 }
 
+// Course.hcp holds a double quote of a name as an apostrophe; the course still finds its line.
+TEST_F(WhsRecordTest, ACourseNamedWithAQuoteFindsItsStrokeIndex) {
+    Course("The \"Old\" One", 72.0F);
+    GiveStrokeIndexByHole("The 'Old' One");
+    for (int k = 0; k < 4; ++k) {
+        EighteenOver("The \"Old\" One", DateOf(k), 20);
+    }
+    EXPECT_FALSE(Compute().rounds[3].approximate);
+}
+
 // A hole left at 0 inside a played round counts as net par.
 TEST_F(WhsRecordTest, AHoleWithoutAScoreCountsAsNetPar) {
     Course("Flat", 72.0F);
