@@ -696,7 +696,8 @@ std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
                         (handicap ? CourseHandicapText(*handicap) : std::string("NH")) + " (" +
                         name + ")");
     }
-    const int16_t first = static_cast<int16_t>(std::max(0, record.differentialCount - 20));
+    const int16_t first =
+        static_cast<int16_t>(std::max(0, record.differentialCount - kRecordLength));
     for (int16_t k = first; k < record.differentialCount; ++k) {
         lines.push_back(DifferentialLine(record.differentials[static_cast<size_t>(k)], rounds));
     }

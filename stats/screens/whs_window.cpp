@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ std::string NotesOf(const HandicapIndexRecord& record) {
 
 void DrawRecord(const HandicapIndexRecord& record, const StatisticsInput& input) {
     WindowPrint(kHeadingRow, kDateCol, kHeading);
-    const int16_t first = static_cast<int16_t>(std::max(0, record.differentialCount - 20));
+    const int16_t first =
+        static_cast<int16_t>(std::max(0, record.differentialCount - kRecordLength));
     for (int16_t k = first; k < record.differentialCount; ++k) {
         DrawLine(static_cast<int16_t>(kFirstLineRow + k - first),
                  record.differentials[static_cast<size_t>(k)], input.rounds);
