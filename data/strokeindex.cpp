@@ -17,9 +17,7 @@ namespace tlh {
 namespace {
 
 constexpr size_t kLineFields = 19;  // the name, then holes 1 to 18
-// The most of Course.hcp that is read: a line per course is some 120 bytes, so this holds
-// every course many times over, and a file of any size is never taken in whole.
-constexpr size_t kMostBytes = size_t{64} * 1024;
+constexpr size_t kMostBytes = kStrokeIndexFileBytes;
 
 // The lines of the file without their line ends; a line holding only the end-of-file mark
 // that DOS editors leave (Ctrl+Z), or nothing, is no line.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 namespace tlh {
 
 inline constexpr const char* kStrokeIndexFile = "Course.hcp";
+// The most of the file that is read: a line per course is some 120 bytes, so this holds every
+// course many times over, and a file of any size is never taken in whole.
+inline constexpr size_t kStrokeIndexFileBytes = size_t{64} * 1024;
 
 // Holes 1 to 18 (element 0 unused). On an eighteen-hole course the numbers 1 to 18, each once;
 // a nine-hole course numbers its nine 1 to 9 and, as with its pars, holes 10 to 18 repeat them.

@@ -23,6 +23,9 @@ const char* const kCommandsHelp =
     "      FILE; without --golfer and --course, for the selection the screens left\n"
     "  tallyholm report --list\n"
     "      lists the reports\n"
+    "  tallyholm handicap [--golfer NAME] [--course NAME]\n"
+    "      prints the golfer's WHS Handicap Index, the Course Handicap on the\n"
+    "      course, and the differentials it rests on, a line each\n"
     "  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]\n"
     "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into\n"
     "      DIR, the current directory by default; --only writes one of them, to\n"
@@ -35,9 +38,9 @@ const char* const kCommandsHelp =
     "                   overrides TALLYHOLM_DATA; both default to the current\n"
     "                   directory\n"
     "\n"
-    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report\n"
-    "and export only read and may run while the screens are open; import refuses\n"
-    "to while they run.\n";
+    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
+    "handicap and export only read and may run while the screens are open; import\n"
+    "refuses to while they run.\n";
 
 namespace {
 
@@ -49,6 +52,7 @@ struct Command {
 
 constexpr std::array kCommands = {
     Command{"export", ExportCommand, true},
+    Command{"handicap", HandicapCommand, true},
     Command{"import", ImportCommand, false},
     Command{"report", ReportCommand, true},
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/cli.h"
+#include "shell/cli_data.h"
 
 namespace tlh {
 
@@ -37,8 +38,15 @@ int Fail(CommandOutput& output, const std::string& command, const std::string& w
 // "1 course", "3 courses".
 std::string Counted(int count, const std::string& noun);
 
+// The golfer and the course that --golfer and --course name, by their places in the lists, or
+// -1 for an option not given. False, with the usage error of the command written, for a name
+// not listed.
+bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
+                 int& golfer, int& course, CommandOutput& output);
+
 int ExportCommand(std::span<const std::string> args, CommandOutput& output);
 int ImportCommand(std::span<const std::string> args, CommandOutput& output);
 int ReportCommand(std::span<const std::string> args, CommandOutput& output);
+int HandicapCommand(std::span<const std::string> args, CommandOutput& output);
 
 }  // namespace tlh

@@ -98,6 +98,26 @@ bool ReadRounds(GolfData& data, std::string& error) {
     return true;
 }
 
+bool ReadStrokeIndexes(GolfData& data, std::string& error) {
+    const int16_t code =
+        ReadWholeFile(kStrokeIndexFile, data.strokeIndexBytes, kStrokeIndexFileBytes + 1);
+    if (code == ErrorCode::FileNotFound) {
+        data.strokeIndexBytes.clear();
+        return true;
+    }
+    if (code != 0) {
+        error = std::string(kStrokeIndexFile) + ": " + ErrorCodeText(code);
+        return false;
+    }
+    if (data.strokeIndexBytes.size() > kStrokeIndexFileBytes) {
+        error = std::string(kStrokeIndexFile) + ": longer than the " +
+                std::to_string(kStrokeIndexFileBytes / 1024) + " KiB the program reads";
+        return false;
+    }
+    data.strokeIndexes = ParseStrokeIndexFile(data.strokeIndexBytes);
+    return true;
+}
+
 void ReadDefaults(GolfData& data) {
     std::string bytes;
     if (ReadWholeFile(kDefaultsFileName, bytes, kSettingsBytes) == 0) {
@@ -148,7 +168,7 @@ bool ReadGolfData(GolfData& data, std::string& error) {
                      DecodeCourseRecord, CourseFreeRecord, data.courses, error) ||
         !ReadRecords(kGolferListFile, kGolferListFile, kGolferRecordSize, kMaxGolfers,
                      DecodeGolferRecord, GolferFreeRecord, data.golfers, error) ||
-        !ReadRounds(data, error)) {
+        !ReadRounds(data, error) || !ReadStrokeIndexes(data, error)) {
         return false;
     }
     ReadDefaults(data);

@@ -11,6 +11,7 @@
 
 #include "data/files.h"
 #include "data/records.h"
+#include "data/strokeindex.h"
 
 namespace tlh {
 
@@ -26,12 +27,16 @@ struct GolfData {
     ProgramSettings defaults = DefaultProgramSettings();
     std::string selectedGolfer;  // the names Select.dft holds (20 characters), or blanks
     std::string selectedCourse;
+    // Course.hcp as it stands (empty when there is none), and its usable lines.
+    std::string strokeIndexBytes;
+    StrokeIndexList strokeIndexes;
 };
 
 // Reads the data directory of the active machine. A list or round file that is missing holds
 // nothing. False, with `error` naming the file and what is wrong with it, for a file that
-// cannot be read, ends in part of a record or holds more than its table may, and for a golfer
-// whose round-file name this program may not open. A damaged default.dft gives the defaults,
+// cannot be read, ends in part of a record or holds more than its table may, for a Course.hcp
+// that cannot be read or is longer than the program reads, and for a golfer whose round-file
+// name this program may not open. A damaged default.dft gives the defaults,
 // as it does at start-up.
 bool ReadGolfData(GolfData& data, std::string& error);
 

@@ -173,26 +173,6 @@ int Usage(CommandOutput& output, const std::string& what) {
     return Fail(output, "report", what, kExitUsageError);
 }
 
-// The golfer or course the option names, or -1 when the option is not given. False, with the
-// error line written, for a name not listed.
-bool TakeChoice(const CommandArgs& parsed, const GolfData& data, bool golfer, int& place,
-                CommandOutput& output) {
-    const std::string option = golfer ? "--golfer" : "--course";
-    place = -1;
-    if (!parsed.Has(option)) {
-        return true;
-    }
-    const std::string& typed = parsed.Value(option);
-    place = golfer ? FindGolfer(data, typed) : FindCourse(data, typed);
-    if (place < 0) {
-        Usage(output,
-              std::string(golfer ? "no golfer " : "no course ") + typed + " (" +
-                  (golfer ? "golfers: " + GolferChoices(data) : "courses: " + CourseChoices(data)) +
-                  ")");
-    }
-    return place >= 0;
-}
-
 // Whether the selection holds what the report needs; if not, says so.
 bool SelectionServes(const ReportEntry& entry, const GolfData& data, CommandOutput& output) {
     const bool needsGolfer =
@@ -245,6 +225,30 @@ int WriteReport(const std::string& text, const CommandArgs& parsed, CommandOutpu
 
 }  // namespace
 
+bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
+                 int& golfer, int& course, CommandOutput& output) {
+    for (const bool isGolfer : {true, false}) {
+        const std::string option = isGolfer ? "--golfer" : "--course";
+        int& place = isGolfer ? golfer : course;
+        place = -1;
+        if (!parsed.Has(option)) {
+            continue;
+        }
+        const std::string& typed = parsed.Value(option);
+        place = isGolfer ? FindGolfer(data, typed) : FindCourse(data, typed);
+        if (place < 0) {
+            Fail(output, command,
+                 std::string(isGolfer ? "no golfer " : "no course ") + typed + " (" +
+                     (isGolfer ? "golfers: " + GolferChoices(data)
+                               : "courses: " + CourseChoices(data)) +
+                     ")",
+                 kExitUsageError);
+            return false;
+        }
+    }
+    return true;
+}
+
 int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
     CommandArgs parsed;
     std::string error;
@@ -273,8 +277,7 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     int golfer = -1;
     int course = -1;
-    if (!TakeChoice(parsed, data, true, golfer, output) ||
-        !TakeChoice(parsed, data, false, course, output)) {
+    if (!TakeChoices(parsed, data, "report", golfer, course, output)) {
         return kExitUsageError;
     }
     LoadReportTables(data, golfer, course);

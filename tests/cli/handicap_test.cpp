@@ -1,0 +1,96 @@
+// The handicap command on the small database, ANN with four eighteens on RIVER (par 72, rated
+// 68.0 at slope 120): the index and the record, the Course Handicap on a named course, what a
+// stroke index in Course.hcp changes, and the errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/cli/cli_fixture.h"
+
+namespace tlh {
+namespace {
+
+using namespace tlh::testing;
+
+// Strokes 5, 6, 7 a hole in turn from the first score given: 108, 90 and 72 are 37.7, 20.7
+// and 3.8 (113 / 120 x (score - 68.0)), so three give 3.8 - 2.0 = 1.8. The fourth, 90 again,
+// is capped at net double bogey: without a stroke index each hole keeps par + 2 at Course
+// Handicap +2 (1.8 x 120 / 113 - 4.0 = -2.09), and the four give 3.8 - 1.0 = 2.8.
+class HandicapCommandTest : public HeadlessTest {
+protected:
+    HandicapCommandTest() {
+        WriteSmallGolf(data);
+        data.Write("ANN.GLF", RoundBytes("RIVER", "26-05-01", "ANN", 5) +
+                                  RoundBytes("RIVER", "26-05-08", "ANN", 4) +
+                                  RoundBytes("RIVER", "26-05-15", "ANN", 3) +
+                                  RoundBytes("RIVER", "26-05-22", "ANN", 4));
+    }
+};
+
+const std::string kRecord =
+    "26-05-01  RIVER                   108   37.7\n"
+    "26-05-08  RIVER                    90   20.7\n"
+    "26-05-15  RIVER                    72 *  3.8\n";
+
+TEST_F(HandicapCommandTest, ShouldPrintTheIndexTheCourseHandicapAndTheRecord) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"a golfer", {"handicap", "--golfer", "ann"}, 0,
+         "Handicap Index: 2.8~\n" + kRecord + "26-05-22  RIVER                    90   20.7  ~\n",
+         ""},
+        {"a course", {"handicap", "--golfer", "ann", "--course", "river"}, 0,
+         "Handicap Index: 2.8~\nCourse Handicap: +1 (RIVER)\n" + kRecord +
+             "26-05-22  RIVER                    90   20.7  ~\n",
+         ""},
+        // Rated 72.5 for its nine twice: half of 2.8 is 1.4, x 131 / 113 + 0.25 = 1.87.
+        {"a nine-hole course", {"handicap", "--golfer", "ann", "--course", "pine, ÖSTRA"}, 0,
+         "Handicap Index: 2.8~\nCourse Handicap: 2 (PINE, ÖSTRA)\n" + kRecord +
+             "26-05-22  RIVER                    90   20.7  ~\n",
+         ""},
+        {"a golfer without rounds", {"handicap", "--golfer", "BOB"}, 0,
+         "Handicap Index: NH (0 of 54 holes)\n", ""},
+        {"no golfer selected", {"handicap"}, 2, "",
+         "tallyholm: handicap: needs a golfer and none is selected: give --golfer NAME "
+         "(golfers: ANN, BOB)\n"},
+        {"an unknown course", {"handicap", "--golfer", "ann", "--course", "oak"}, 2, "",
+         "tallyholm: handicap: no course oak (courses: PINE, ÖSTRA, RIVER)\n"},
+        {"a word too many", {"handicap", "ann"}, 2, "", "tallyholm: handicap: takes no ann\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = RunLine(c.args, data);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.err, c.err) << c.name;
+    }
+}
+
+// With the stroke index of RIVER (hole number), the fourth round's 17th hole, 6 on a par 4 at
+// stroke index 17, gives a stroke back and counts par + 1: 89 is 19.8, and nothing is
+// approximate any more.
+TEST_F(HandicapCommandTest, ShouldCapWithTheStrokeIndexOfCourseHcp) {
+    std::string line = "\"RIVER\"";
+    for (int h = 1; h <= 18; ++h) {
+        line += ",\"" + std::to_string(h) + "\"";
+    }
+    data.Write("Course.hcp", line + "\r\n");
+    const CommandRun run = RunLine({"handicap", "--golfer", "ann"}, data);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Handicap Index: 2.8\n" + kRecord +
+                           "26-05-22  RIVER                    89   19.8\n");
+}
+
+TEST_F(HandicapCommandTest, ShouldEndWithADataErrorWhenCourseHcpCannotBeRead) {
+    std::filesystem::create_directory(data.Path() / "Course.hcp");
+    const CommandRun run = RunLine({"handicap", "--golfer", "ann"}, data);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("tallyholm: handicap: Course.hcp: "), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tlh
