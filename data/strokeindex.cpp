@@ -110,12 +110,12 @@ bool ReadLines(std::vector<std::string>& lines) {
     return true;
 }
 
-void WriteLines(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
         bytes += line + "\r\n";
     }
-    CheckStep(WriteWholeFile(kStrokeIndexFile, bytes));
+    return bytes;
 }
 
 // The file form has no escape for a double quote, which is written as an apostrophe; a course
@@ -128,6 +128,40 @@ std::string NameAsFileHoldsIt(std::string name) {
 bool IsLineOf(const std::string& line, const std::string& courseName) {
     std::string name;
     return LineCourseName(line, name) && name == NameAsFileHoldsIt(courseName);
+}
+
+// Replaces the course's line by the entry's, or adds it before the first course named later.
+void ReplaceLine(std::vector<std::string>& lines, const CourseStrokeIndex& entry) {
+    std::string line = StrokeIndexLine(entry);
+    line.resize(line.size() - 2);  // the line end is put back when the lines are joined
+    auto existing = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return IsLineOf(l, entry.courseName);
+    });
+    if (existing != lines.end()) {
+        *existing = line;
+        // A second line for the course, from a hand-edited file, would only mislead.
+        lines.erase(std::remove_if(existing + 1, lines.end(),
+                                   [&](const std::string& l) {
+                                       return IsLineOf(l, entry.courseName);
+                                   }),
+                    lines.end());
+        return;
+    }
+    auto later = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        std::string name;
+        return LineCourseName(l, name) && name > NameAsFileHoldsIt(entry.courseName);
+    });
+    lines.insert(later, line);
+}
+
+// Takes the course's lines out; false when there were none.
+bool RemoveLines(std::vector<std::string>& lines, const std::string& courseName) {
+    const auto kept = std::remove_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return IsLineOf(l, courseName);
+    });
+    const bool removed = kept != lines.end();
+    lines.erase(kept, lines.end());
+    return removed;
 }
 
 }  // namespace
@@ -189,49 +223,34 @@ const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::strin
     return nullptr;
 }
 
+std::string StrokeIndexFileWith(std::string_view bytes, const CourseStrokeIndex& entry) {
+    std::vector<std::string> lines = SplitLines(bytes);
+    ReplaceLine(lines, entry);
+    return Joined(lines);
+}
+
+std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& courseName) {
+    std::vector<std::string> lines = SplitLines(bytes);
+    RemoveLines(lines, courseName);
+    return Joined(lines);
+}
+
 void StoreStrokeIndex(const CourseStrokeIndex& entry) {
     FileHandlerScope handler;
     std::vector<std::string> lines;
     if (!ReadLines(lines)) {
         return;
     }
-    std::string line = StrokeIndexLine(entry);
-    line.resize(line.size() - 2);  // the line end is put back when the file is written
-    auto existing = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return IsLineOf(l, entry.courseName);
-    });
-    if (existing != lines.end()) {
-        *existing = line;
-        // A second line for the course, from a hand-edited file, would only mislead.
-        lines.erase(std::remove_if(existing + 1, lines.end(),
-                                   [&](const std::string& l) {
-                                       return IsLineOf(l, entry.courseName);
-                                   }),
-                    lines.end());
-    } else {
-        auto later = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            std::string name;
-            return LineCourseName(l, name) && name > NameAsFileHoldsIt(entry.courseName);
-        });
-        lines.insert(later, line);
-    }
-    WriteLines(lines);
+    ReplaceLine(lines, entry);
+    CheckStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
 }
 
 void RemoveStrokeIndex(const std::string& courseName) {
     FileHandlerScope handler;
     std::vector<std::string> lines;
-    if (!ReadLines(lines)) {
-        return;
+    if (ReadLines(lines) && RemoveLines(lines, courseName)) {
+        CheckStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
     }
-    const auto kept = std::remove_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return IsLineOf(l, courseName);
-    });
-    if (kept == lines.end()) {
-        return;
-    }
-    lines.erase(kept, lines.end());
-    WriteLines(lines);
 }
 
 }  // namespace tlh

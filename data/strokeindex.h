@@ -49,6 +49,11 @@ StrokeIndexList LoadStrokeIndexes();
 // The stroke index of the course (20 characters), or nullptr when the list has none.
 const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::string& courseName);
 
+// The file's bytes with the course's line replaced (or added in name order), or taken out;
+// the other lines as they are (blank lines dropped). Pure.
+std::string StrokeIndexFileWith(std::string_view bytes, const CourseStrokeIndex& entry);
+std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& courseName);
+
 // Replaces the course's line (or adds one in name order) and writes the whole file. Lines of
 // other courses, and lines this program cannot read, are kept as they are. A file that is
 // there but cannot be read, or is longer than 64 KiB, is not written over: the prompt is

@@ -7,13 +7,20 @@ namespace tlh {
 
 namespace {
 
-std::string CourseLine(const CourseRecord& course) {
+// The stroke indexes follow the slope, as Course.hcp holds them (a nine-hole course's nine
+// twice, as its pars); a course without one leaves the 18 columns empty.
+std::string CourseLine(const CourseRecord& course, const StrokeIndexList& strokeIndexes) {
     std::vector<std::string> fields = {NameText(course.name), std::to_string(course.holes)};
     for (size_t hole = 1; hole <= 18; ++hole) {
         fields.push_back(std::to_string(course.par[hole]));
     }
     fields.push_back(RatingText(course.rating));
     fields.push_back(std::to_string(course.slope));
+    const StrokeIndex* strokeIndex = FindStrokeIndex(strokeIndexes, course.name);
+    const bool fits = strokeIndex != nullptr && IsStrokeIndexFor(*strokeIndex, course.holes);
+    for (size_t hole = 1; hole <= 18; ++hole) {
+        fields.push_back(fits ? std::to_string((*strokeIndex)[hole]) : "");
+    }
     return CsvLine(fields);
 }
 
@@ -44,7 +51,7 @@ std::string ExportCsv(const GolfData& data, CsvKind kind, int golfer) {
     case CsvKind::Courses:
         text = CsvLine(CourseColumns());
         for (const CourseRecord& course : data.courses) {
-            text += CourseLine(course);
+            text += CourseLine(course, data.strokeIndexes);
         }
         break;
     case CsvKind::Golfers:

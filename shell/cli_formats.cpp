@@ -89,6 +89,7 @@ std::vector<std::string> CourseColumns() {
     std::vector<std::string> columns = {"course", "holes"};
     AppendNumbered(columns, "par", kHoles);
     columns.insert(columns.end(), {"rating", "slope"});
+    AppendNumbered(columns, "si", kHoles);
     return columns;
 }
 
@@ -118,7 +119,13 @@ std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header) {
         return true;
     };
     const std::vector<std::string> rounds = RoundColumns(DefaultProgramSettings());
-    if (matches(CourseColumns(), CourseColumns().size())) {
+    std::vector<std::string> courses = CourseColumns();
+    if (matches(courses, courses.size())) {
+        return CsvKind::Courses;
+    }
+    // An export from before the stroke indexes ends at the slope.
+    courses.resize(courses.size() - kHoles);
+    if (matches(courses, courses.size())) {
         return CsvKind::Courses;
     }
     if (matches(GolferColumns(), GolferColumns().size())) {

@@ -23,7 +23,8 @@ std::vector<std::string> GolferColumns();
 std::vector<std::string> RoundColumns(const ProgramSettings& defaults);
 
 // Which file a header row is: the columns before the counters, without regard to case and
-// surrounding blanks (the counters' names may be any). Nothing for a header of no kind.
+// surrounding blanks (the counters' names may be any). A courses.csv may end at the slope, as
+// exports did before the 18 stroke-index columns. Nothing for a header of no kind.
 std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header);
 
 // A stored "yy-mm-dd" date as "yyyy-mm-dd": years 80 to 99 are 1980 to 1999, 00 to 79 are

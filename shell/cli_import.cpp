@@ -26,6 +26,8 @@ constexpr float kHighestRating = 99.9F;  // the course screen refuses more
 // Past the largest list or round file (99 rounds of 101 bytes), to keep a file's old bytes.
 constexpr size_t kMostDataFileBytes = 1 << 20;
 
+// Where the stroke indexes of a courses row start, after the slope.
+constexpr size_t kFirstStrokeIndexColumn = 22;
 // Where the columns of a rounds row start.
 constexpr size_t kFirstHoleColumn = 6;
 constexpr size_t kFirstCounterColumn = kFirstHoleColumn + kHoles;
@@ -86,6 +88,7 @@ struct ImportState {
     std::map<std::string, int> addedAt;  // "course NAME", "golfer NAME", "file F" -> line
     std::set<std::string> newFiles;      // round-file fields of the golfers the import adds
     std::set<std::string> grownFiles;    // round-file fields that get rounds
+    bool strokeIndexesChanged = false;   // golf.strokeIndexBytes is to be written
 };
 
 void Refuse(ImportState& state, const std::string& where, const std::string& why) {
@@ -145,8 +148,45 @@ std::string CheckPars(const std::vector<std::string>& f, CourseRecord& course) {
     return "";
 }
 
+// A new course's stroke index: none when every column is empty (or the file has none), else
+// each hole numbered 1 to 18 (1 to 9 on a nine-hole course), each number once. A nine-hole
+// course may leave holes 10 to 18 empty: they repeat holes 1 to 9, as its pars do.
+std::string CheckStrokeIndex(const std::vector<std::string>& f, const CourseRecord& course,
+                             std::optional<StrokeIndex>& strokeIndex) {
+    strokeIndex.reset();
+    if (f.size() < kFirstStrokeIndexColumn + kHoles) {
+        return "";
+    }
+    const auto first = f.begin() + static_cast<std::ptrdiff_t>(kFirstStrokeIndexColumn);
+    const auto empty = [](const std::string& field) { return Trimmed(field).empty(); };
+    if (std::all_of(first, first + kHoles, empty)) {
+        return "";
+    }
+    const bool backEmpty = course.holes == 9 && std::all_of(first + 9, first + kHoles, empty);
+    StrokeIndex numbers{};
+    for (size_t hole = 1; hole <= kHoles; ++hole) {
+        if (backEmpty && hole > 9) {
+            numbers[hole] = numbers[hole - 9];
+            continue;
+        }
+        const std::string& field = f[kFirstStrokeIndexColumn + hole - 1];
+        int number = 0;
+        if (!Whole(field, 1, course.holes, number)) {
+            return "stroke index of hole " + std::to_string(hole) + " " + Quoted(field) +
+                   ": a number from 1 to " + std::to_string(course.holes) + " is needed";
+        }
+        numbers[hole] = static_cast<int16_t>(number);
+    }
+    if (!IsStrokeIndexFor(numbers, course.holes)) {
+        return course.holes == 9 ? "stroke index: each number 1 to 9 once, holes 10 to 18 as 1 to 9"
+                                 : "stroke index: each number 1 to 18 once";
+    }
+    strokeIndex = numbers;
+    return "";
+}
+
 std::string CheckCourse(const ImportState& state, const std::vector<std::string>& f,
-                        CourseRecord& course) {
+                        CourseRecord& course, std::optional<StrokeIndex>& strokeIndex) {
     if (std::string trouble = CheckNewName(state, f[0], true, course.name); !trouble.empty()) {
         return trouble;
     }
@@ -167,6 +207,9 @@ std::string CheckCourse(const ImportState& state, const std::vector<std::string>
         return "slope " + Quoted(f[21]) + ": a whole number from 0 to 999 is needed";
     }
     course.slope = static_cast<int16_t>(slope);
+    if (std::string trouble = CheckStrokeIndex(f, course, strokeIndex); !trouble.empty()) {
+        return trouble;
+    }
     return state.golf.courses.size() >= static_cast<size_t>(kMaxCourses)
                ? "the course list would pass its limit of 64 courses"
                : "";
@@ -292,12 +335,28 @@ std::string CheckRound(const ImportState& state, const std::vector<std::string>&
                : "";
 }
 
+// A new course's line of Course.hcp: its stroke index, or none, so that a line left from a
+// course of that name deleted before does not pass to the new one.
+void TakeStrokeIndex(ImportState& state, const std::string& name,
+                     const std::optional<StrokeIndex>& strokeIndex) {
+    std::string& bytes = state.golf.strokeIndexBytes;
+    const std::string updated =
+        strokeIndex ? StrokeIndexFileWith(bytes, CourseStrokeIndex{name, *strokeIndex})
+                    : StrokeIndexFileWithout(bytes, name);
+    if (strokeIndex || updated != bytes) {
+        bytes = updated;
+        state.strokeIndexesChanged = true;
+    }
+}
+
 void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fields, int line,
           const std::string& where) {
     std::string trouble;
     if (kind == CsvKind::Courses) {
         CourseRecord course;
-        if (trouble = CheckCourse(state, fields, course); trouble.empty()) {
+        std::optional<StrokeIndex> strokeIndex;
+        if (trouble = CheckCourse(state, fields, course, strokeIndex); trouble.empty()) {
+            TakeStrokeIndex(state, course.name, strokeIndex);
             state.addedAt["course " + course.name] = line;
             InsertSorted(state.golf.courses, course, [](const CourseRecord& c) { return c.name; });
             ++state.plan.courses;
@@ -358,6 +417,9 @@ void PlanWrites(ImportState& state) {
     if (state.plan.courses > 0) {
         state.plan.writes.push_back(
             {kCourseListFile, Encoded(state.golf.courses, EncodeCourseRecord)});
+    }
+    if (state.strokeIndexesChanged) {
+        state.plan.writes.push_back({kStrokeIndexFile, state.golf.strokeIndexBytes});
     }
     for (bool wantNew : {true, false}) {
         for (size_t g = 0; g < state.golf.golfers.size(); ++g) {

@@ -28,8 +28,9 @@ struct ImportPlan {
     int courses = 0;  // what the import adds
     int golfers = 0;
     int rounds = 0;
-    // Course.lst first, then the round files of new golfers, the round files that get rounds,
-    // and Golfer.lst last: a list never names what is not yet on the disk.
+    // Course.lst first, then Course.hcp (the new courses' stroke indexes), the round files of
+    // new golfers, the round files that get rounds, and Golfer.lst last: a list never names
+    // what is not yet on the disk.
     std::vector<PlannedWrite> writes;
 };
 

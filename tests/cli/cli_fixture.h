@@ -24,12 +24,15 @@ inline void WriteSmallGolf(const TempDir& dir) {
     dir.Write("BOB.GLF", "");
 }
 
-// The small database as export writes it.
-inline const std::string kCoursesCsv =
+// The small database as export writes it; neither course has a stroke index.
+inline const std::string kCoursesCsvHeader =
     "course,holes,par1,par2,par3,par4,par5,par6,par7,par8,par9,par10,par11,par12,par13,par14,"
-    "par15,par16,par17,par18,rating,slope\n"
-    "\"PINE, ÖSTRA\",9,4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4,72.5,131\n"
-    "RIVER,18,4,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,68,120\n";
+    "par15,par16,par17,par18,rating,slope,si1,si2,si3,si4,si5,si6,si7,si8,si9,si10,si11,si12,"
+    "si13,si14,si15,si16,si17,si18\n";
+inline const std::string kCoursesCsv =
+    kCoursesCsvHeader +
+    "\"PINE, ÖSTRA\",9,4,4,3,5,4,4,3,5,4,4,4,3,5,4,4,3,5,4,72.5,131,,,,,,,,,,,,,,,,,,\n"
+    "RIVER,18,4,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,68,120,,,,,,,,,,,,,,,,,,\n";
 inline const std::string kGolfersCsv = "golfer,round_file\nANN,ANN.GLF\nBOB,BOB.GLF\n";
 inline const std::string kRoundsHeader =
     "golfer,course,date,iso_date,holes,nine,hole1,hole2,hole3,hole4,hole5,hole6,hole7,hole8,"

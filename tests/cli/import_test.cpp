@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "data/strokeindex.h"
 #include "platform/dos.h"
 #include "shell/cli_import.h"
 #include "shell/state.h"
@@ -148,6 +149,65 @@ TEST_F(ImportTest, ShouldRefuseTheSecondOfTwoEqualRowsAndRowsPastAListsLimit) {
                                        "rounds"});
 }
 
+// The 18 columns after the slope: a new course's stroke index goes into Course.hcp, after the
+// course list; the same row of an older export (ending at the slope) or with the columns empty
+// leaves no line, and takes out a line left from a course of that name deleted before.
+TEST_F(ImportTest, ShouldWriteANewCoursesStrokeIndexIntoCourseHcp) {
+    const std::string header = kCoursesCsvHeader;
+    const std::string byHole = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18";
+    const std::string line = "\"OAKS                \",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\","
+                             "\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\","
+                             "\"17\",\"18\"\r\n";
+    const std::string nineLine = "\"NINE                \",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\","
+                                 "\"3\",\"2\",\"1\",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\","
+                                 "\"3\",\"2\",\"1\"\r\n";
+    const std::string stale = "\"OAKS                \",\"2\"\r\n";
+    const struct {
+        const char* name;
+        std::string before;  // Course.hcp before, "" for none
+        std::string csv;
+        std::string after;  // "" for no file
+    } cases[] = {
+        {"a stroke index", "", header + "oaks,18," + kPars + ",70,120," + byHole + "\n", line},
+        {"a nine-hole course's nine", "",
+         header + "nine,9," + kPars + ",35,120,9,8,7,6,5,4,3,2,1,,,,,,,,,\n", nineLine},
+        {"empty columns", "", header + "oaks,18," + kPars + ",70,120,,,,,,,,,,,,,,,,,,\n", ""},
+        {"an older export", "", kCoursesHeader + "oaks,18," + kPars + ",70,120\n", ""},
+        {"a line left from before", stale + nineLine,
+         kCoursesHeader + "oaks,18," + kPars + ",70,120\n", nineLine},
+    };
+    for (const auto& c : cases) {
+        fs::remove(data.Path() / "Course.hcp");
+        data.Write("Course.lst", CourseBytes(kPineName, kNinePars, kRating725, 131, 9) +
+                                     CourseBytes("RIVER", kEighteenPars, kRating680, 120, 18));
+        if (!c.before.empty()) {
+            data.Write("Course.hcp", c.before);
+        }
+        const CommandRun run = Run({"import", Csv("c.csv", c.csv)});
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(data.Has("Course.hcp") ? data.Read("Course.hcp") : "", c.after) << c.name;
+    }
+}
+
+TEST_F(ImportTest, ShouldRefuseAStrokeIndexThatDoesNotNumberEachHoleOnce) {
+    const std::string start = kCoursesCsvHeader + "OAKS,18," + kPars + ",70,120,";
+    const RefusalCase cases[] = {
+        {"a number twice", start + "1,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\n",
+         "stroke index: each number 1 to 18 once"},
+        {"a 19", start + "19,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\n",
+         "stroke index of hole 1 \"19\": a number from 1 to 18 is needed"},
+        {"a hole left out", start + "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,\n",
+         "stroke index of hole 18 \"\": a number from 1 to 18 is needed"},
+        {"a nine's 10 on a nine-hole course",
+         kCoursesCsvHeader + "NINE,9," + kPars + ",35,120,10,2,3,4,5,6,7,8,9,,,,,,,,,\n",
+         "stroke index of hole 1 \"10\": a number from 1 to 9 is needed"},
+    };
+    for (const RefusalCase& c : cases) {
+        const ImportPlan plan = Plan("in.csv", c.file);
+        EXPECT_EQ(plan.refusals, std::vector<std::string>{"in.csv line 2: " + c.refusal}) << c.name;
+    }
+}
+
 // Golfer.lst edited by hand so that two golfers name one round file: its rounds are exported
 // once, under the first golfer, and only that golfer takes rounds.
 TEST_F(ImportTest, ShouldTreatARoundFileTwoGolfersShareAsTheFirstGolfers) {
@@ -279,6 +339,24 @@ TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
         ResetProgramState();
         // Golfers and courses at their limits; the limit of rounds is the refusals' test's.
         ASSERT_TRUE(WriteSampleDatabase({kMaxGolfers, kMaxCourses, 20}));
+        // Stroke indexes for the first eighteen-hole course and the first nine-hole one, in
+        // name order as Course.hcp keeps them.
+        std::string strokeIndexes;
+        for (const int16_t holes : {int16_t{18}, int16_t{9}}) {
+            for (int16_t slot = 1; slot <= CourseCount(); ++slot) {
+                const CourseRecord& course = CourseTable[static_cast<size_t>(slot)];
+                if (course.holes == holes) {
+                    CourseStrokeIndex entry{course.name, {}};
+                    for (size_t h = 1; h <= 18; ++h) {
+                        entry.strokeIndex[h] = static_cast<int16_t>(
+                            holes == 18 ? 19 - h : (h <= 9 ? 10 - h : 19 - h));
+                    }
+                    strokeIndexes = StrokeIndexFileWith(strokeIndexes, entry);
+                    break;
+                }
+            }
+        }
+        original.Write("Course.hcp", strokeIndexes);
     }
     ASSERT_EQ(RunLine({"export", "-o", exported.Path().string()}, original).status, 0);
     const CommandRun run = RunLine({"import", exported.File("rounds.csv"),
