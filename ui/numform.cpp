@@ -1,6 +1,7 @@
 // Picture formatting of numbers, as the round screens and reports print their figures.
 #include "ui/numform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,9 +45,12 @@ Picture ParsePicture(const std::string& pattern) {
     return p;
 }
 
+// As many digits as the value and the decimals take: a large value or a long picture needs
+// more than any fixed buffer would hold, and a cut one would show another number.
 std::string Digits(double magnitude, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, magnitude);
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, magnitude);
+    std::string text(static_cast<size_t>(std::max(length, 0)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, magnitude);
     return text;
 }
 

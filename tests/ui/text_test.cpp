@@ -1,6 +1,8 @@
 // Number pictures and the in-place text utilities.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ui/numform.h"
 #include "ui/strip.h"
 
@@ -8,9 +10,9 @@ namespace tlh {
 namespace {
 
 struct PictureCase {
-    const char* pattern;
+    std::string pattern;
     double value;
-    const char* shown;
+    std::string shown;
 };
 
 TEST(FormatNumber, FillsThePicture) {
@@ -34,6 +36,10 @@ TEST(FormatNumber, FillsThePicture) {
         {"##.#", 99.96, "%100.0"},
         {"##.#", -0.04, " 0.0"},      // what rounds to zero has no sign
         {"####.#", 1234.5, "1234.5"},
+        // Every decimal of a long picture, and every digit of a value too wide for it.
+        {"#." + std::string(70, '#'), 0.5, "0.5" + std::string(69, '0')},
+        {"##", 0x1p240,
+         "%1766847064778384329583297500742918515827483896875618958121606201292619776"},
     };
     for (const PictureCase& c : cases) {
         EXPECT_EQ(FormatNumber(c.pattern, c.value), c.shown)
