@@ -1,0 +1,124 @@
+// Writes the seed corpus of every fuzz target: small valid inputs made by the program itself
+// (the sample database's files, the settings as the program writes them, the key sequences
+// and pictures it reads), one file per seed under DIRECTORY/<target>/.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "data/textline.h"
+#include "platform/headless.h"
+#include "platform/machine.h"
+#include "tools/sample.h"
+#include "ui/state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Seed(const fs::path& root, const std::string& target, const std::string& name,
+          const std::string& bytes) {
+    fs::create_directories(root / target);
+    std::ofstream(root / target / name, std::ios::binary) << bytes;
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A value as the numform target reads it: a flag byte, then the value's eight bytes.
+std::string NumberSeed(double value, const std::string& picture) {
+    std::string bytes(9, '\0');
+    std::memcpy(bytes.data() + 1, &value, sizeof value);
+    return bytes + picture;
+}
+
+void ListSeeds(const fs::path& root, const fs::path& sample) {
+    const std::string courses = Read(sample / "Course.lst");
+    const std::string golfers = Read(sample / "Golfer.lst");
+    std::string rounds;
+    for (const auto& entry : fs::directory_iterator(sample)) {
+        if (entry.path().extension() == ".GLF" && rounds.empty()) {
+            rounds = Read(entry.path());
+        }
+    }
+    Seed(root, "fuzz_course_list", "sample", courses);
+    Seed(root, "fuzz_course_list", "one", courses.substr(0, tlh::kCourseRecordSize));
+    Seed(root, "fuzz_golfer_list", "sample", golfers);
+    Seed(root, "fuzz_golfer_list", "one", golfers.substr(0, tlh::kGolferRecordSize));
+    Seed(root, "fuzz_round_file", "sample", rounds);
+    Seed(root, "fuzz_round_file", "one", rounds.substr(0, tlh::kRoundRecordSize));
+    for (const char* target : {"fuzz_course_list", "fuzz_golfer_list", "fuzz_round_file"}) {
+        Seed(root, target, "empty", "");
+    }
+}
+
+void SettingsSeeds(const fs::path& root, const fs::path& sample) {
+    tlh::ProgramDefaults = tlh::DefaultProgramSettings();
+    tlh::WriteDefaultsFile();
+    Seed(root, "fuzz_defaults", "defaults", Read(sample / "default.dft"));
+    tlh::ProgramDefaults.statisticNames[1] = "Greens";
+    tlh::ProgramDefaults.compareTo = "P";
+    tlh::ProgramDefaults.oldestDate = "25-01-01";
+    tlh::WriteDefaultsFile();
+    Seed(root, "fuzz_defaults", "changed", Read(sample / "default.dft"));
+    Seed(root, "fuzz_selection", "sample", Read(sample / "Select.dft"));
+    Seed(root, "fuzz_selection", "ann", tlh::QuotedLine({"ANN", "AUGUSTA", "B", "Y", "", "", "", ""}));
+    Seed(root, "fuzz_selection", "new", "\"\",\"\",\"A\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+void TextSeeds(const fs::path& root) {
+    Seed(root, "fuzz_keys", "keys",
+         std::string("\x05") + "a\x1b[1;5D\x1b[<0;10;5M\xe2\x95\x94\x1bOP\x1b[15~\r\t\x1b");
+    Seed(root, "fuzz_keys", "typing", std::string("\x01") + "Ann Smith\r18\t\x7f\x1bq");
+    const std::vector<std::string> fields = {"Fairways", "Proximity", "Putts", "Y", "80-01-01",
+                                             ""};
+    Seed(root, "fuzz_textline", "fields", std::string(1, '\x06') + tlh::QuotedLine(fields));
+    Seed(root, "fuzz_textline", "plain", std::string(1, '\x03') + "a, b ,\"c\"x\r\n");
+    const struct {
+        double value;
+        const char* picture;
+    } numbers[] = {{72.45, "###.#"}, {-3, "+##"}, {0.5, "#.#"}, {1234.5, "####.#"},
+                   {99.96, "##.# %"}, {12, "Rounds: ## "}};
+    int i = 0;
+    for (const auto& n : numbers) {
+        Seed(root, "fuzz_numform", "picture" + std::to_string(i++), NumberSeed(n.value, n.picture));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    const fs::path root = argv[1];
+    const fs::path sample = root / "sample-database";
+    fs::remove_all(sample);
+    fs::create_directories(sample);
+    tlh::HeadlessConsole console;
+    tlh::PlatformConfig config;
+    config.dataDirectory = sample.string();
+    tlh::Machine machine(console, config);
+    tlh::MachineScope scope(machine);
+    tlh::ResetProgramState();
+    tlh::ResetDataStore();
+    if (!tlh::WriteSampleDatabase(tlh::SampleSize{3, 2, 4})) {
+        std::fprintf(stderr, "cannot write the sample database\n");
+        return 1;
+    }
+    ListSeeds(root, sample);
+    SettingsSeeds(root, sample);
+    TextSeeds(root);
+    fs::remove_all(sample);
+    return 0;
+}
