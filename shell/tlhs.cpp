@@ -80,6 +80,9 @@ void MainLoop() {
     MainMenuChoice = 1;
     NeighbourRequest = 0;
     while (true) {
+        if (MenuBarHook) {
+            MenuBarHook();
+        }
         int16_t row = 1;
         int16_t col = 3;
         MenuBar(row, col, MainMenuChoice);

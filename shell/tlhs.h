@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tlh {
 
@@ -22,6 +23,11 @@ void InstallProgramHooks();
 // The title screen of the start-up load: up to ten seconds by the time of day, or until a key
 // or a mouse button.
 void ShowTitleScreen();
+
+// Run each time the main loop comes back to the menu bar, before the bar waits: the one point
+// where every command has ended and closed its windows. The random runs check the program's
+// state there; the program itself installs nothing.
+inline std::function<void()> MenuBarHook;
 
 // The main loop; returns only when the Quit menu answered "Yes".
 void MainLoop();
