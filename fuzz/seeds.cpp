@@ -71,7 +71,8 @@ void SettingsSeeds(const fs::path& root, const fs::path& sample) {
     tlh::WriteDefaultsFile();
     Seed(root, "fuzz_defaults", "changed", Read(sample / "default.dft"));
     Seed(root, "fuzz_selection", "sample", Read(sample / "Select.dft"));
-    Seed(root, "fuzz_selection", "ann", tlh::QuotedLine({"ANN", "AUGUSTA", "B", "Y", "", "", "", ""}));
+    Seed(root, "fuzz_selection", "ann",
+         tlh::QuotedLine({"ANN", "AUGUSTA", "B", "Y", "", "", "", ""}));
     Seed(root, "fuzz_selection", "new", "\"\",\"\",\"A\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
 }
 

@@ -364,6 +364,8 @@ int16_t ReplaceFile(const std::string& directory, const std::string& path, std::
         ::unlink(temp.c_str());
         return error != 0 ? error : ErrorCode::DeviceIoError;
     }
+    // The file is replaced by now; a test may only stop here, never fail the step.
+    Injected("directory");
     SyncDirectory(directory);
     return 0;
 }

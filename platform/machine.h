@@ -53,7 +53,8 @@ struct DosState {
     std::string stepFile;
     std::string stepCause;
     // For tests: fails a step of a file rewrite ("create", "write", "sync", "close",
-    // "rename") with the errno it returns, when it returns one that is not 0.
+    // "rename") with the errno it returns, when it returns one that is not 0. "directory"
+    // comes after the rename, before the directory is synced; what it returns is ignored.
     std::function<int(std::string_view step)> failStep;
     // Set by the commands that only read (report, export): every step that would write,
     // replace or delete a file of a drive fails as permission denied, so no data file changes.

@@ -1,0 +1,303 @@
+// Kills at every write step: each command that writes runs in a child process that is killed
+// at one step of one of its rewrites (before the temporary file is made, after it is made,
+// written, synced and closed, after the rename, and after the directory is synced), once per
+// step. Every file must then be its old or its new version byte for byte, and the next start
+// must be clean: the temporary files the kill left are gone, nothing else is, and no prompt
+// is shown.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/files.h"
+#include "platform/exit.h"
+#include "platform/headless.h"
+#include "platform/machine.h"
+#include "shell/tlhs.h"
+#include "tests/testing/headless_fixture.h"
+#include "tools/sample.h"
+#include "ui/state.h"
+
+namespace tlh {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+// What stands under every name of a directory tree: a file's bytes, a link's target, or a
+// directory.
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot Take(const fs::path& root) {
+    Snapshot files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_symlink()) {
+            files[name] = "link to " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_directory()) {
+            files[name] = "directory";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            files[name] = "file " + bytes.str();
+        }
+    }
+    return files;
+}
+
+// The program's temporary files: ".tallyholm-" and six letters or digits, regular files.
+bool IsLeftover(const std::string& name, const std::string& what) {
+    const std::string base = fs::path(name).filename().string();
+    return base.size() == 17 && base.starts_with(".tallyholm-") && what.starts_with("file ");
+}
+
+// A run's directories: data (the small sample and files of the user's own among it), the
+// backup drive, and a directory of the user's that the program never touches.
+PlatformConfig ConfigFor(const fs::path& root) {
+    PlatformConfig config;
+    config.dataDirectory = (root / "data").string();
+    config.programDirectory = TLH_BUILD_DIR;
+    config.printer = (root / "printer.txt").string();
+    config.driveA = (root / "driveA").string();
+    return config;
+}
+
+void MakeStart(const fs::path& root) {
+    fs::create_directories(root / "data");
+    fs::create_directories(root / "driveA");
+    fs::create_directories(root / "mine");
+    std::ofstream(root / "mine" / "notes.txt") << "the user's own\n";
+    HeadlessConsole console;
+    Machine machine(console, ConfigFor(root));
+    MachineScope scope(machine);
+    ResetProgramState();
+    ResetDataStore();
+    ASSERT_TRUE(WriteSampleDatabase(kSmallSample));
+    // Names like the program's temporary files that are none of its own: kept by every start.
+    std::ofstream(root / "data" / ".tallyholm-notes") << "not a temporary file\n";
+    std::ofstream(root / "data" / "notes.txt") << "the user's own\n";
+    fs::create_symlink("../mine/notes.txt", root / "data" / ".tallyholm-link01");
+    fs::create_directory(root / "data" / ".tallyholm-dir001");
+}
+
+// Runs the program on the keys over the directories; `atStep` sees every step of every
+// rewrite, `atBar` every visit of the menu bar.
+void RunProgram(const fs::path& root, const std::function<void(HeadlessConsole&)>& keys,
+                const std::function<void(std::string_view)>& atStep,
+                const std::function<void()>& atBar) {
+    HeadlessConsole console;
+    Machine machine(console, ConfigFor(root));
+    MachineScope scope(machine);
+    ResetProgramState();
+    ResetDataStore();
+    machine.dos.failStep = [&](std::string_view step) {
+        atStep(step);
+        return 0;
+    };
+    MenuBarHook = atBar;
+    console.Enter();  // past the title
+    keys(console);
+    try {
+        RunTallyholm();
+    } catch (const ProgramEnd&) {
+    } catch (const HeadlessInputExhausted&) {
+    }
+    MenuBarHook = nullptr;
+}
+
+struct Command {
+    const char* name;
+    std::function<void(HeadlessConsole&)> keys;
+};
+
+void Enters(HeadlessConsole& console, int count) {
+    for (int i = 0; i < count; ++i) {
+        console.Enter();
+    }
+}
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        {"add a golfer",
+         [](HeadlessConsole& c) {
+             c.Type("ga").Type("Zed Zulu").Enter().Type("zed").Enter().Type("y").Esc();
+         }},
+        {"delete a golfer",
+         [](HeadlessConsole& c) { c.Type("gd").Extended(80).Enter().Type("y").Esc(); }},
+        {"add a course",
+         [](HeadlessConsole& c) {
+             c.Type("ca").Enter().Type("Zed Links").Enter().Type("71.5").Enter();
+             c.Type("125").Enter().Type(std::string(18, '4')).Type("y").Esc();
+         }},
+        {"modify a course",
+         [](HeadlessConsole& c) {
+             c.Type("cm").Extended(80).Enter().Extended(71).Type("72").Enter();
+             c.Type("120").Enter();
+             Enters(c, 18);
+             c.Type("y").Esc();
+         }},
+        {"delete a course",
+         [](HeadlessConsole& c) { c.Type("cd").Extended(80).Enter().Type("y").Esc(); }},
+        {"add a round",
+         [](HeadlessConsole& c) {
+             c.Type("ra").Enter().Type("26-12-20").Enter().Type(std::string(18, '5'));
+             c.Type("f").Esc();
+         }},
+        {"modify a round",
+         [](HeadlessConsole& c) {
+             c.Type("rm").Extended(80).Enter();
+             Enters(c, 19);
+             c.Extended(71).Type("9").Enter();
+             Enters(c, 5);
+             c.Type("y").Esc().Esc();
+         }},
+        {"delete a round",
+         [](HeadlessConsole& c) {
+             c.Type("r").Ctrl('d').Extended(80).Enter().Type("y").Esc().Esc();
+         }},
+        {"change the defaults",
+         [](HeadlessConsole& c) {
+             c.Type("do");
+             for (const char* field :
+                  {"n", "n", "p", "85-01-01", "98-12-31", "3", "n", "n", "b"}) {
+                 c.Type(field).Enter();
+             }
+             c.Esc();
+         }},
+        {"change the names",
+         [](HeadlessConsole& c) {
+             c.Type("dn").Type("Greens").Enter();
+             Enters(c, 5);
+             c.Type("y").Esc();
+         }},
+        {"back up", [](HeadlessConsole& c) { c.Type("db").Esc(); }},
+        {"quit with another golfer",
+         [](HeadlessConsole& c) { c.Type("gc").Extended(80).Enter().Esc().Esc().Type("y"); }},
+    };
+    return commands;
+}
+
+class KillTest : public ::testing::Test {
+protected:
+    // The old files, and the steps and files of the command run to its end.
+    void Prepare(const Command& command) {
+        MakeStart(start.Path());
+        old = Take(start.Path());
+        TempDir done;
+        fs::copy(start.Path(), done.Path(), fs::copy_options::recursive |
+                                                fs::copy_options::copy_symlinks);
+        steps.clear();
+        RunProgram(done.Path(), command.keys, [&](std::string_view s) { steps.emplace_back(s); },
+                   [] {});
+        finished = Take(done.Path());
+    }
+
+    // Runs the command in a child that is killed at the step'th step of its rewrites, or at
+    // the first visit of the bar after the last one when step is one past them.
+    bool KilledAt(const fs::path& root, const Command& command, size_t step) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            size_t seen = 0;
+            RunProgram(root, command.keys,
+                       [&](std::string_view) {
+                           if (++seen == step) {
+                               ::kill(::getpid(), SIGKILL);
+                           }
+                       },
+                       [&] {
+                           if (seen + 1 == step) {
+                               ::kill(::getpid(), SIGKILL);
+                           }
+                       });
+            if (seen + 1 == step) {
+                ::kill(::getpid(), SIGKILL);  // the command ended the program: the end is now
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    TempDir start;
+    Snapshot old;
+    Snapshot finished;
+    std::vector<std::string> steps;
+};
+
+TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
+    std::set<std::string> kinds;
+    size_t kills = 0;
+    for (const Command& command : Commands()) {
+        fs::remove_all(start.Path());
+        fs::create_directories(start.Path());
+        Prepare(command);
+        ASSERT_NE(finished, old) << command.name << ": the command wrote nothing";
+        kinds.insert(steps.begin(), steps.end());
+        for (size_t step = 1; step <= steps.size() + 1; ++step) {
+            const std::string what = std::string(command.name) + ", killed at step " +
+                                     std::to_string(step) + " (" +
+                                     (step <= steps.size() ? steps[step - 1] : "at the end") +
+                                     ")";
+            TempDir killed;
+            fs::copy(start.Path(), killed.Path(), fs::copy_options::recursive |
+                                                      fs::copy_options::copy_symlinks);
+            ASSERT_TRUE(KilledAt(killed.Path(), command, step)) << what;
+            ++kills;
+            const Snapshot after = Take(killed.Path());
+            std::set<std::string> names;
+            for (const Snapshot* s : {&std::as_const(old), &std::as_const(finished),
+                                      &after}) {
+                for (const auto& [name, bytes] : *s) {
+                    names.insert(name);
+                }
+            }
+            Snapshot kept;  // what the next start must leave: all but the leftovers in data
+            for (const std::string& name : names) {
+                const auto find = [&](const Snapshot& s) {
+                    const auto it = s.find(name);
+                    return it == s.end() ? std::string("absent") : it->second;
+                };
+                const std::string now = find(after);
+                if (IsLeftover(name, now)) {
+                    if (!name.starts_with("data/")) {
+                        kept[name] = now;
+                    }
+                    continue;
+                }
+                EXPECT_TRUE(now == find(old) || now == find(finished))
+                    << what << ": " << name << " is neither its old nor its new version";
+                if (now != "absent") {
+                    kept[name] = now;
+                }
+            }
+
+            // The next start: no prompt, the leftovers in the data directory gone, the rest
+            // as the kill left it.
+            HeadlessConsole console;
+            Machine machine(console, ConfigFor(killed.Path()));
+            MachineScope scope(machine);
+            ResetProgramState();
+            ResetDataStore();
+            EXPECT_NO_THROW(LoadStartupData()) << what << ": the next start asked something";
+            EXPECT_EQ(Take(killed.Path()), kept) << what << ": the next start";
+        }
+    }
+    RecordProperty("kills", static_cast<int>(kills));
+    EXPECT_EQ(kinds, (std::set<std::string>{"create", "write", "sync", "close", "rename",
+                                            "directory"}));
+}
+
+}  // namespace
+}  // namespace tlh
