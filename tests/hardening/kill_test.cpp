@@ -24,6 +24,7 @@
 #include "platform/headless.h"
 #include "platform/machine.h"
 #include "shell/tlhs.h"
+#include "tests/hardening/run_place.h"
 #include "tests/testing/headless_fixture.h"
 #include "tools/sample.h"
 #include "ui/state.h"
@@ -32,6 +33,7 @@ namespace tlh {
 namespace {
 
 namespace fs = std::filesystem;
+using hardening::RunConfig;
 using testing::TempDir;
 
 // What stands under every name of a directory tree: a file's bytes, a link's target, or a
@@ -64,22 +66,13 @@ bool IsLeftover(const std::string& name, const std::string& what) {
 
 // A run's directories: data (the small sample and files of the user's own among it), the
 // backup drive, and a directory of the user's that the program never touches.
-PlatformConfig ConfigFor(const fs::path& root) {
-    PlatformConfig config;
-    config.dataDirectory = (root / "data").string();
-    config.programDirectory = TLH_BUILD_DIR;
-    config.printer = (root / "printer.txt").string();
-    config.driveA = (root / "driveA").string();
-    return config;
-}
-
 void MakeStart(const fs::path& root) {
     fs::create_directories(root / "data");
     fs::create_directories(root / "driveA");
     fs::create_directories(root / "mine");
     std::ofstream(root / "mine" / "notes.txt") << "the user's own\n";
     HeadlessConsole console;
-    Machine machine(console, ConfigFor(root));
+    Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
     ResetProgramState();
     ResetDataStore();
@@ -97,7 +90,7 @@ void RunProgram(const fs::path& root, const std::function<void(HeadlessConsole&)
                 const std::function<void(std::string_view)>& atStep,
                 const std::function<void()>& atBar) {
     HeadlessConsole console;
-    Machine machine(console, ConfigFor(root));
+    Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
     ResetProgramState();
     ResetDataStore();
@@ -286,7 +279,7 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
             // The next start: no prompt, the leftovers in the data directory gone, the rest
             // as the kill left it.
             HeadlessConsole console;
-            Machine machine(console, ConfigFor(killed.Path()));
+            Machine machine(console, RunConfig(killed.Path()));
             MachineScope scope(machine);
             ResetProgramState();
             ResetDataStore();

@@ -27,6 +27,8 @@
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "shell/tlhs.h"
+#include "tests/hardening/run_place.h"
+#include "tests/hardening/watched_console.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -195,27 +197,27 @@ private:
 
 // ---- The console ----------------------------------------------------------------------------
 
-// The scripted console, fed one step at a time from a source as the program asks for input.
-class StepConsole final : public Console {
-public:
-    explicit StepConsole(std::function<bool(Step&)> from) : source(std::move(from)) {}
+// The input of a run, fed one step at a time from a source as the program asks for it, with
+// what the run reached noted at each wait.
+struct StepFeed {
+    explicit StepFeed(std::function<bool(Step&)> from) : source(std::move(from)) {
+        console.beforeInput = [this](bool, std::string_view what) { BeforeInput(what); };
+    }
 
+    WatchedConsole console;
     std::vector<Step> given;
     bool checking = false;  // a check has the program stopped: no input may be asked for
     int16_t deepest = 0;
     std::set<std::tuple<int16_t, int16_t, int16_t, int16_t>> dialogs;
     int64_t clicks = 0;
 
-    int VideoMode() const override { return inner.VideoMode(); }
-    int MouseButtonCount() const override { return inner.MouseButtonCount(); }
-    void Present(VideoMemory& video) override { inner.Present(video); }
-    std::optional<InputEvent> ReadInput(std::optional<int64_t> deadlineMs,
-                                        std::string_view what) override {
+private:
+    void BeforeInput(std::string_view what) {
         if (checking) {
             throw CheckFailed("the program asked for input while a check had it stopped (" +
                               std::string(what) + ")");
         }
-        if (inner.ScriptLeft() == 0) {
+        if (console.script.ScriptLeft() == 0) {
             Step step;
             if (!source(step)) {
                 throw RunOver();
@@ -223,42 +225,6 @@ public:
             given.push_back(step);
             Queue(step);
         }
-        NoteWindows();
-        return inner.ReadInput(deadlineMs, what);
-    }
-    bool TakeTypeAhead(InputEvent& event) override { return inner.TakeTypeAhead(event); }
-    void SleepUntil(int64_t deadlineMs) override { inner.SleepUntil(deadlineMs); }
-    void AnimationPause(int milliseconds) override { inner.AnimationPause(milliseconds); }
-    int64_t NowMs() override { return inner.NowMs(); }
-    LocalDateTime LocalNow() override { return inner.LocalNow(); }
-    void SpeakerClick() override { inner.SpeakerClick(); }
-    void SpeakerBeep() override { inner.SpeakerBeep(); }
-    void SpeakerTone(int frequency, int durationMs) override {
-        inner.SpeakerTone(frequency, durationMs);
-    }
-    void Restore() override { inner.Restore(); }
-
-private:
-    void Queue(const Step& step) {
-        if (step.delayMs > 0) {
-            inner.Pause(step.delayMs);
-        }
-        const InputEvent& e = step.event;
-        if (e.kind == InputEvent::Kind::MouseButton) {
-            ++clicks;
-            if (e.button == 0) {
-                inner.LeftClick(e.row, e.col);
-            } else {
-                inner.RightClick(e.row, e.col);
-            }
-        } else if (e.ascii == 0) {
-            inner.Extended(e.scan);
-        } else {
-            inner.Key(e.ascii, e.scan);
-        }
-    }
-
-    void NoteWindows() {
         deepest = std::max(deepest, WindowCount);
         if (WindowCount > 0) {
             const WindowRecord& w = TopWindow();
@@ -266,7 +232,26 @@ private:
         }
     }
 
-    HeadlessConsole inner;
+    void Queue(const Step& step) {
+        HeadlessConsole& script = console.script;
+        if (step.delayMs > 0) {
+            script.Pause(step.delayMs);
+        }
+        const InputEvent& e = step.event;
+        if (e.kind == InputEvent::Kind::MouseButton) {
+            ++clicks;
+            if (e.button == 0) {
+                script.LeftClick(e.row, e.col);
+            } else {
+                script.RightClick(e.row, e.col);
+            }
+        } else if (e.ascii == 0) {
+            script.Extended(e.scan);
+        } else {
+            script.Key(e.ascii, e.scan);
+        }
+    }
+
     std::function<bool(Step&)> source;
 };
 
@@ -300,14 +285,7 @@ struct Place {
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
 
-    PlatformConfig Config() const {
-        PlatformConfig config;
-        config.dataDirectory = dataDir.string();
-        config.programDirectory = TLH_BUILD_DIR;
-        config.printer = (root / "printer.txt").string();
-        config.driveA = (root / "driveA").string();
-        return config;
-    }
+    PlatformConfig Config() const { return RunConfig(root); }
 
     // Everything outside the data directory, the backup drive and the printer's file.
     std::map<std::string, std::string> Outside() const {
@@ -421,13 +399,13 @@ bool IsDataFileName(const std::string& name) {
 // without a word by the program's own loaders, the settings files whole, and nothing outside
 // changed.
 void CheckFiles(const Place& place, const std::map<std::string, std::string>& outside,
-                StepConsole& console) {
+                StepFeed& feed) {
     const auto courses = CourseTable;
     const auto golfers = GolferTable;
     const auto rounds = RoundTable;
     const SelectionState selection = CurrentSelection;
     const int16_t flag = FileErrorFlag;
-    console.checking = true;
+    feed.checking = true;
     for (const auto& entry : fs::directory_iterator(place.dataDir)) {
         const std::string name = entry.path().filename().string();
         Check(entry.is_regular_file() && IsDataFileName(name),
@@ -445,7 +423,7 @@ void CheckFiles(const Place& place, const std::map<std::string, std::string>& ou
     LoadCourseList();
     LoadGolferList();
     Check(FileErrorFlag == 0, "a data file did not load");
-    console.checking = false;
+    feed.checking = false;
     CourseTable = courses;
     GolferTable = golfers;
     RoundTable = rounds;
@@ -461,7 +439,7 @@ RunResult Run(const std::function<bool(Step&)>& source, RandomInput* random,
     Place place;
     CopyDatabase(database, place.dataDir);
     const auto outside = place.Outside();
-    StepConsole console(source);
+    StepFeed feed(source);
     RunResult result;
     MenuBarHook = [&] {
         ++result.barVisits;
@@ -469,12 +447,12 @@ RunResult Run(const std::function<bool(Step&)>& source, RandomInput* random,
         const bool burstOver = random == nullptr || random->AtBar();
         if (burstOver) {
             ++result.fullChecks;
-            CheckFiles(place, outside, console);
+            CheckFiles(place, outside, feed);
         }
     };
     bool over = false;
     while (!over) {
-        Machine machine(console, place.Config());
+        Machine machine(feed.console, place.Config());
         MachineScope scope(machine);
         ResetProgramState();
         ResetDataStore();
@@ -495,18 +473,18 @@ RunResult Run(const std::function<bool(Step&)>& source, RandomInput* random,
         }
     }
     MenuBarHook = nullptr;
-    result.steps = console.given;
-    result.keys = static_cast<int64_t>(console.given.size());
-    result.clicks = console.clicks;
-    result.deepestWindow = console.deepest;
-    result.dialogs = console.dialogs.size();
+    result.steps = feed.given;
+    result.keys = static_cast<int64_t>(feed.given.size());
+    result.clicks = feed.clicks;
+    result.deepestWindow = feed.deepest;
+    result.dialogs = feed.dialogs.size();
     if (result.failure.empty()) {
         // The last burst ends where it stands: the files as the program left them must hold.
         try {
-            Machine machine(console, place.Config());
+            Machine machine(feed.console, place.Config());
             MachineScope scope(machine);
-            console.checking = false;
-            CheckFiles(place, outside, console);
+            feed.checking = false;
+            CheckFiles(place, outside, feed);
         } catch (const std::exception& e) {
             result.failure = e.what();
         }
