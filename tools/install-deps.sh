@@ -5,6 +5,10 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
   clang-tidy clang-format-15)
+# ---- fuzz build ----
+# clang and its libFuzzer runtime build the fuzz targets only (tools/fuzz.sh).
+packages+=(clang libclang-rt-14-dev)
+# ---- end fuzz build ----
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

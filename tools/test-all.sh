@@ -24,3 +24,8 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTLH_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# ---- fuzz targets ----
+# Every fuzz target for ten seconds on its kept corpus; tools/fuzz.sh also runs them long.
+bash tools/fuzz.sh -j "$jobs" 10
+# ---- end fuzz targets ----
