@@ -20,11 +20,11 @@
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
+#include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/hardening/run_place.h"
 #include "tests/hardening/watched_console.h"
 #include "tools/sample.h"
-#include "ui/state.h"
 
 // ---- The heap's use, counted by every allocation of the process ----
 
@@ -51,12 +51,24 @@ void Uncounted(void* block) {
 }
 }  // namespace
 
-void* operator new(size_t size) { return Counted(std::malloc(size == 0 ? 1 : size)); }
-void* operator new[](size_t size) { return Counted(std::malloc(size == 0 ? 1 : size)); }
-void operator delete(void* block) noexcept { Uncounted(block); }
-void operator delete[](void* block) noexcept { Uncounted(block); }
-void operator delete(void* block, size_t) noexcept { Uncounted(block); }
-void operator delete[](void* block, size_t) noexcept { Uncounted(block); }
+void* operator new(size_t size) {
+    return Counted(std::malloc(size == 0 ? 1 : size));
+}
+void* operator new[](size_t size) {
+    return Counted(std::malloc(size == 0 ? 1 : size));
+}
+void operator delete(void* block) noexcept {
+    Uncounted(block);
+}
+void operator delete[](void* block) noexcept {
+    Uncounted(block);
+}
+void operator delete(void* block, size_t) noexcept {
+    Uncounted(block);
+}
+void operator delete[](void* block, size_t) noexcept {
+    Uncounted(block);
+}
 
 namespace tlh {
 namespace {
@@ -80,7 +92,6 @@ const fs::path& Root() {
         Machine machine(console, RunConfig(path));
         MachineScope scope(machine);
         ResetProgramState();
-        ResetDataStore();
         if (!WriteSampleDatabase(kFullSample)) {
             std::fprintf(stderr, "the sample database could not be written\n");
             std::exit(1);
@@ -112,7 +123,6 @@ double SecondsToOpen(const std::string& keys) {
     Machine machine(console, RunConfig(Root()));
     MachineScope scope(machine);
     ResetProgramState();
-    ResetDataStore();
     console.script.Enter();  // past the title
     for (char c : keys) {
         if (c == '\n') {
@@ -135,7 +145,6 @@ void BM_StartUp(benchmark::State& state) {
         Machine machine(console, RunConfig(Root()));
         MachineScope scope(machine);
         ResetProgramState();
-        ResetDataStore();
         const auto start = std::chrono::steady_clock::now();
         LoadStartupData();
         state.SetIterationTime(
@@ -151,15 +160,9 @@ struct Screen {
     const char* keys;
 };
 const std::vector<Screen> kScreens = {
-    {"Golfer/Choose", "gc"},
-    {"Course/Choose", "cc"},
-    {"Course/List", "cl"},
-    {"Rounds/Add Round", "ra"},
-    {"Rounds/Delete Round", "r\x04"},
-    {"Rounds/List Rounds", "rl"},
-    {"Rounds/Modify Rounds", "rm"},
-    {"Defaults/Other", "do"},
-    {"Defaults/Names", "dn"},
+    {"Golfer/Choose", "gc"},        {"Course/Choose", "cc"},          {"Course/List", "cl"},
+    {"Rounds/Add Round", "ra"},     {"Rounds/Delete Round", "r\x04"}, {"Rounds/List Rounds", "rl"},
+    {"Rounds/Modify Rounds", "rm"}, {"Defaults/Other", "do"},         {"Defaults/Names", "dn"},
 };
 
 void BM_Screen(benchmark::State& state, const char* keys) {

@@ -34,8 +34,8 @@ struct Run {
 };
 
 std::string MakeDirectory() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
-                                                       : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "tallyholm-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");
@@ -67,7 +67,7 @@ Run& TheRun() {
 
 void StartInput() {
     Run& run = TheRun();
-    ResetProgramState();
+    ResetToolkitState();
     ResetDataStore();
     run.console.ClearScript();
     for (size_t i = 0; i < kAnswers; ++i) {
@@ -107,8 +107,7 @@ void RemoveDataFile(const std::string& name) {
 
 void Require(bool holds, std::string_view what) {
     if (!holds) {
-        std::fprintf(stderr, "property failed: %.*s\n", static_cast<int>(what.size()),
-                     what.data());
+        std::fprintf(stderr, "property failed: %.*s\n", static_cast<int>(what.size()), what.data());
         std::abort();
     }
 }

@@ -21,17 +21,17 @@ namespace {
 // Whole sequences of each form the decoder reads: CSI and SS3 keys with and without
 // modifiers, the Linux console's function keys, fixterms, SGR mouse reports and UTF-8.
 constexpr std::array<std::string_view, 14> kWhole = {
-    "\x1b[1;5D", "\x1b[15;2~", "\x1b[24~", "\x1bOP", "\x1bO5D", "\x1b[[C", "\x1b[97;5u",
-    "\x1b[<0;10;5M", "\x1b[<2;80;25M", "\x1b[<35;7;8M", "\x1b[Z", "\xe2\x95\x94", "\xc3\xa9",
-    "\x1b[2$",
+    "\x1b[1;5D", "\x1b[15;2~",   "\x1b[24~",      "\x1bOP",         "\x1bO5D",
+    "\x1b[[C",   "\x1b[97;5u",   "\x1b[<0;10;5M", "\x1b[<2;80;25M", "\x1b[<35;7;8M",
+    "\x1b[Z",    "\xe2\x95\x94", "\xc3\xa9",      "\x1b[2$",
 };
 
 using Events = std::deque<InputEvent>;
 
 bool Same(const Events& a, const Events& b) {
     const auto same = [](const InputEvent& x, const InputEvent& y) {
-        return x.kind == y.kind && x.ascii == y.ascii && x.scan == y.scan &&
-               x.button == y.button && x.row == y.row && x.col == y.col;
+        return x.kind == y.kind && x.ascii == y.ascii && x.scan == y.scan && x.button == y.button &&
+               x.row == y.row && x.col == y.col;
     };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
 }

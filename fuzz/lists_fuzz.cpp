@@ -90,16 +90,13 @@ struct ListKind {
 };
 
 const std::array<ListKind, 3> kKinds = {{
-    {"Course.lst", kCourseRecordSize, kMaxCourses, CanonicalCourse, LoadCourseList,
-     WriteCourseList, CourseCount,
-     [](size_t slot) { return EncodeCourseRecord(CourseTable[slot]); },
+    {"Course.lst", kCourseRecordSize, kMaxCourses, CanonicalCourse, LoadCourseList, WriteCourseList,
+     CourseCount, [](size_t slot) { return EncodeCourseRecord(CourseTable[slot]); },
      [](size_t slot) { return IsBlankText(CourseTable[slot].name); }, CourseTable.size()},
-    {"Golfer.lst", kGolferRecordSize, kMaxGolfers, CanonicalGolfer, LoadGolferList,
-     WriteGolferList, GolferCount,
-     [](size_t slot) { return EncodeGolferRecord(GolferTable[slot]); },
+    {"Golfer.lst", kGolferRecordSize, kMaxGolfers, CanonicalGolfer, LoadGolferList, WriteGolferList,
+     GolferCount, [](size_t slot) { return EncodeGolferRecord(GolferTable[slot]); },
      [](size_t slot) { return IsBlankText(GolferTable[slot].name); }, GolferTable.size()},
-    {"FUZZ.GLF", kRoundRecordSize, kMaxRounds, CanonicalRound,
-     [] { LoadRoundFile(kRoundField); },
+    {"FUZZ.GLF", kRoundRecordSize, kMaxRounds, CanonicalRound, [] { LoadRoundFile(kRoundField); },
      [] {
          CurrentSelection.golferFile = kRoundField;
          WriteRoundFile();

@@ -80,15 +80,14 @@ void TextSeeds(const fs::path& root) {
     Seed(root, "fuzz_keys", "keys",
          std::string("\x05") + "a\x1b[1;5D\x1b[<0;10;5M\xe2\x95\x94\x1bOP\x1b[15~\r\t\x1b");
     Seed(root, "fuzz_keys", "typing", std::string("\x01") + "Ann Smith\r18\t\x7f\x1bq");
-    const std::vector<std::string> fields = {"Fairways", "Proximity", "Putts", "Y", "80-01-01",
-                                             ""};
+    const std::vector<std::string> fields = {"Fairways", "Proximity", "Putts", "Y", "80-01-01", ""};
     Seed(root, "fuzz_textline", "fields", std::string(1, '\x06') + tlh::QuotedLine(fields));
     Seed(root, "fuzz_textline", "plain", std::string(1, '\x03') + "a, b ,\"c\"x\r\n");
     const struct {
         double value;
         const char* picture;
-    } numbers[] = {{72.45, "###.#"}, {-3, "+##"}, {0.5, "#.#"}, {1234.5, "####.#"},
-                   {99.96, "##.# %"}, {12, "Rounds: ## "}};
+    } numbers[] = {{72.45, "###.#"},   {-3, "+##"},       {0.5, "#.#"},
+                   {1234.5, "####.#"}, {99.96, "##.# %"}, {12, "Rounds: ## "}};
     int i = 0;
     for (const auto& n : numbers) {
         Seed(root, "fuzz_numform", "picture" + std::to_string(i++), NumberSeed(n.value, n.picture));
@@ -111,7 +110,7 @@ int main(int argc, char** argv) {
     config.dataDirectory = sample.string();
     tlh::Machine machine(console, config);
     tlh::MachineScope scope(machine);
-    tlh::ResetProgramState();
+    tlh::ResetToolkitState();
     tlh::ResetDataStore();
     if (!tlh::WriteSampleDatabase(tlh::SampleSize{3, 2, 4})) {
         std::fprintf(stderr, "cannot write the sample database\n");

@@ -105,8 +105,8 @@ bool operator==(const Loaded& a, const Loaded& b) {
     // blank name matches the free slots.
     const bool sameFile = s.golferFile == t.golferFile || IsBlankText(s.golferName);
     return a.defaults == b.defaults && s.golferName == t.golferName && sameFile &&
-           s.courseName == t.courseName &&
-           s.selectionFlag == t.selectionFlag && a.rounds == b.rounds;
+           s.courseName == t.courseName && s.selectionFlag == t.selectionFlag &&
+           a.rounds == b.rounds;
 }
 
 // Runs the start-up load on the files as they stand and checks what it left.
@@ -132,8 +132,8 @@ Loaded StartUp(int mostPrompts, const std::string& what) {
             what + ": a listed course or none");
     Require(RoundCount() == (ann ? 2 : bob ? 1 : 0), what + ": the golfer's rounds, all of them");
     const std::string& drive = ProgramDefaults.backupDrive;
-    Require(drive.size() == 1 && ((drive[0] >= 'A' && drive[0] <= 'Z') ||
-                                  (drive[0] >= 'a' && drive[0] <= 'z')),
+    Require(drive.size() == 1 &&
+                ((drive[0] >= 'A' && drive[0] <= 'Z') || (drive[0] >= 'a' && drive[0] <= 'z')),
             what + ": the backup drive is a letter");
     Require(SoundType >= 0 && SoundType <= 3, what + ": the sound is one the window kit has");
     Require((ExplodeWindows == 0 || ExplodeWindows == -1) &&
@@ -148,11 +148,11 @@ std::string Described(const Loaded& l) {
         text += "[" + name + "]";
     }
     const ProgramSettings& d = l.defaults;
-    for (const std::string* t : {&d.ninesOrBetter, &d.doubleStatsForNines, &d.soundSetting,
-                                 &d.explodeSetting, &d.snowSetting, &d.compareTo, &d.oldestDate,
-                                 &d.newestDate, &d.reservedText, &d.backupDrive,
-                                 &l.selection.golferName, &l.selection.golferFile,
-                                 &l.selection.courseName, &l.selection.selectionFlag}) {
+    for (const std::string* t :
+         {&d.ninesOrBetter, &d.doubleStatsForNines, &d.soundSetting, &d.explodeSetting,
+          &d.snowSetting, &d.compareTo, &d.oldestDate, &d.newestDate, &d.reservedText,
+          &d.backupDrive, &l.selection.golferName, &l.selection.golferFile, &l.selection.courseName,
+          &l.selection.selectionFlag}) {
         text += "[" + *t + "]";
     }
     return text + " rounds " + std::to_string(l.rounds);
@@ -224,9 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteBack();
     const std::string written = ReadDataFile(TheFile());
     const Loaded second = StartUp(0, "the written file");
-    Require(second == AsWritten(first), "the written file loads to the same settings: " +
-                                            Described(AsWritten(first)) + " then " +
-                                            Described(second));
+    Require(second == AsWritten(first),
+            "the written file loads to the same settings: " + Described(AsWritten(first)) +
+                " then " + Described(second));
     WriteBack();
     Require(ReadDataFile(TheFile()) == written, "the settings write back to the same bytes");
     return 0;

@@ -13,6 +13,7 @@ void ResetShellState() {
     MainMenuChoice = 1;
     QuitAnswer = 0;
     MenuTableReader = Menu::Main;
+    MenuBarHook = nullptr;
 }
 
 void ResetProgramState() {

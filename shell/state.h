@@ -4,7 +4,8 @@
 
 namespace tlh {
 
-// The shell's own menu state: the main-menu choice, the Quit answer, the menu table reader.
+// The shell's own menu state: the main-menu choice, the Quit answer, the menu table reader,
+// the menu bar's hook.
 void ResetShellState();
 
 // The toolkit's variables and window stack (ui/state.h), the data store's tables, settings

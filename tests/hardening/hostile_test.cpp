@@ -23,9 +23,10 @@
 #include "platform/cp437.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
+#include "shell/state.h"
 #include "shell/tlhs.h"
-#include "tests/hardening/watched_console.h"
 #include "tests/hardening/run_place.h"
+#include "tests/hardening/watched_console.h"
 #include "tests/testing/headless_fixture.h"
 #include "tools/sample.h"
 #include "ui/state.h"
@@ -35,8 +36,8 @@ namespace tlh {
 namespace {
 
 namespace fs = std::filesystem;
-using hardening::WatchedConsole;
 using hardening::RunConfig;
+using hardening::WatchedConsole;
 using testing::TempDir;
 
 std::string Read(const fs::path& path) {
@@ -134,24 +135,36 @@ void TourTheStatistics(HeadlessConsole& c) {
     }
 }
 
-// No at a prompt of the start-up, then the tour.
+// Enter ends the title screen.
+void PastTitle(HeadlessConsole& c) {
+    c.Enter();
+}
+
+// No at a prompt after the title, then the tour.
 void StayThenTour(HeadlessConsole& c) {
-    c.Type("n");
+    c.Enter().Type("n");
+    TourTheStatistics(c);
+}
+
+// default.dft is read before the title is shown: No, then the title, then the tour.
+void StayBeforeTitleThenTour(HeadlessConsole& c) {
+    c.Type("n").Enter();
     TourTheStatistics(c);
 }
 
 // No at the prompt starts the load over, title and all; Yes at the next prompt leaves.
 void AgainThenLeave(HeadlessConsole& c) {
-    c.Type("n").Enter().Type("y");
+    c.Enter().Type("n").Enter().Type("y");
 }
 
 struct HostileCase {
     const char* what;
     std::function<void(const fs::path& data, const fs::path& mine)> make;
-    std::function<void(HeadlessConsole&)> keys;  // after the title; quitting comes after them
+    std::function<void(HeadlessConsole&)> keys;  // from the start; quitting comes after them
     std::vector<std::string> messages;           // the message boxes shown, in order
     std::vector<std::string> untouched;          // names in the data directory left as they are
     std::vector<std::string> gone;               // names the start-up removes
+    int exitCode = 0;  // 1 when the user left at a prompt, with the failure's line
 };
 
 const std::vector<HostileCase>& Cases() {
@@ -162,53 +175,79 @@ const std::vector<HostileCase>& Cases() {
              fs::remove(data / "Golfer.lst");
              fs::create_directory(data / "Golfer.lst");
          },
-         AgainThenLeave, {kCannotRead, kCannotRead}, {"Golfer.lst"}, {}},
+         AgainThenLeave,
+         {kCannotRead, kCannotRead},
+         {"Golfer.lst"},
+         {},
+         1},
         {"Course.lst is a FIFO, never opened",
          [](const fs::path& data, const fs::path&) {
              fs::remove(data / "Course.lst");
              ASSERT_EQ(::mkfifo((data / "Course.lst").c_str(), 0644), 0);
          },
-         AgainThenLeave, {kCannotRead, kCannotRead}, {"Course.lst"}, {}},
+         AgainThenLeave,
+         {kCannotRead, kCannotRead},
+         {"Course.lst"},
+         {},
+         1},
         {"Golfer.lst is a link to a device",
          [](const fs::path& data, const fs::path&) {
              fs::remove(data / "Golfer.lst");
              fs::create_symlink("/dev/zero", data / "Golfer.lst");
          },
-         AgainThenLeave, {kCannotRead, kCannotRead}, {"Golfer.lst"}, {}},
+         AgainThenLeave,
+         {kCannotRead, kCannotRead},
+         {"Golfer.lst"},
+         {},
+         1},
         // The selected golfer's round file.
         {"the round file is a FIFO",
          [](const fs::path& data, const fs::path&) {
              fs::remove(data / "ALEE.GLF");
              ASSERT_EQ(::mkfifo((data / "ALEE.GLF").c_str(), 0644), 0);
          },
-         [](HeadlessConsole&) {}, {kCannotRead}, {"ALEE.GLF"}, {}},
+         StayThenTour,
+         {kCannotRead},
+         {"ALEE.GLF"},
+         {}},
         {"the round file is a link outside the data directory; a round is added",
          [](const fs::path& data, const fs::path& mine) {
              fs::rename(data / "ALEE.GLF", mine / "rounds.GLF");
              fs::create_symlink(mine / "rounds.GLF", data / "ALEE.GLF");
          },
          [](HeadlessConsole& c) {
-             c.Type("ra").Enter().Type("26-12-20").Enter().Type(std::string(18, '5'));
+             c.Enter().Type("ra").Enter().Type("26-12-20").Enter().Type(std::string(18, '5'));
              c.Type("f").Esc();
          },
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         // Files far larger than their tables.
         {"Golfer.lst of 200 golfers",
          [](const fs::path& data, const fs::path&) {
              Write(data / "Golfer.lst", Times(Read(data / "Golfer.lst").substr(0, 32), 200));
          },
-         [](HeadlessConsole&) {}, {kDiskError}, {"Golfer.lst"}, {}},
+         PastTitle,
+         {kDiskError},
+         {"Golfer.lst"},
+         {}},
         {"Course.lst of 64 MiB of zeros",
          [](const fs::path& data, const fs::path&) {
              Write(data / "Course.lst", "");
              fs::resize_file(data / "Course.lst", 64ULL << 20);
          },
-         [](HeadlessConsole&) {}, {EmptyRecords("Course.lst"), kDiskError}, {"Course.lst"}, {}},
+         PastTitle,
+         {EmptyRecords("Course.lst"), kDiskError},
+         {"Course.lst"},
+         {}},
         {"a round file of 5000 rounds",
          [](const fs::path& data, const fs::path&) {
              Write(data / "ALEE.GLF", Times(Read(data / "ALEE.GLF").substr(0, 101), 5000));
          },
-         StayThenTour, {kDiskError}, {"ALEE.GLF"}, {}},
+         StayThenTour,
+         {kDiskError},
+         {"ALEE.GLF"},
+         {}},
         // Records with every field out of range, shown on every statistics screen.
         {"records with every field out of range",
          [](const fs::path& data, const fs::path&) {
@@ -220,21 +259,33 @@ const std::vector<HostileCase>& Cases() {
              Write(data / "Course.lst", courses + WildCourse());
              Write(data / "Golfer.lst",
                    golfers + std::string("AN\0N", 4) + std::string(16, ' ') + "../../etc/pw");
-             Write(data / "ALEE.GLF", WildRound(ashford, ann) + rounds +
-                                          WildRound("NO SUCH COURSE      ", ann));
+             Write(data / "ALEE.GLF",
+                   WildRound(ashford, ann) + rounds + WildRound("NO SUCH COURSE      ", ann));
          },
-         TourTheStatistics, {}, {}, {}},
+         [](HeadlessConsole& c) {
+             c.Enter();
+             TourTheStatistics(c);
+         },
+         {},
+         {},
+         {}},
         // Settings files of random bytes.
         {"Select.dft of random bytes",
          [](const fs::path& data, const fs::path&) {
              Write(data / "Select.dft", RandomBytes(7, 300));
          },
-         [](HeadlessConsole&) {}, {kDiskError}, {}, {}},
+         PastTitle,
+         {kDiskError},
+         {},
+         {}},
         {"default.dft of random bytes",
          [](const fs::path& data, const fs::path&) {
              Write(data / "default.dft", RandomBytes(8, 300));
          },
-         StayThenTour, {kDiskError}, {"default.dft"}, {}},
+         StayBeforeTitleThenTour,
+         {kDiskError},
+         {"default.dft"},
+         {}},
         // The data-safety cases, kept as regression cases.
         {"blank records in Golfer.lst",
          [](const fs::path& data, const fs::path&) {
@@ -242,22 +293,37 @@ const std::vector<HostileCase>& Cases() {
              Write(data / "Golfer.lst",
                    golfers.substr(0, 64) + std::string(32, ' ') + golfers.substr(64));
          },
-         [](HeadlessConsole&) {}, {EmptyRecords("Golfer.lst")}, {"Golfer.lst"}, {}},
+         PastTitle,
+         {EmptyRecords("Golfer.lst")},
+         {"Golfer.lst"},
+         {}},
         {"a read-only Golfer.lst when a golfer is added",
          [](const fs::path& data, const fs::path&) {
              fs::permissions(data / "Golfer.lst", fs::perms::owner_read | fs::perms::group_read);
          },
          [](HeadlessConsole& c) {
-             c.Type("ga").Type("Zed Zulu").Enter().Type("zed").Enter().Type("y").Type("n").Esc();
+             c.Enter()
+                 .Type("ga")
+                 .Type("Zed Zulu")
+                 .Enter()
+                 .Type("zed")
+                 .Enter()
+                 .Type("y")
+                 .Type("n")
+                 .Esc();
          },
-         {kDiskError}, {"Golfer.lst"}, {}},
+         {kDiskError},
+         {"Golfer.lst"},
+         {}},
         {"a leftover temporary file beside look-alikes of the user's",
          [](const fs::path& data, const fs::path& mine) {
              Write(data / ".tallyholm-a1B2c3", "half a golfer list");
              Write(data / ".tallyholm-notes", "the user's own");
              fs::create_symlink(mine / "notes.txt", data / ".tallyholm-link01");
          },
-         [](HeadlessConsole&) {}, {}, {".tallyholm-notes", ".tallyholm-link01"},
+         PastTitle,
+         {},
+         {".tallyholm-notes", ".tallyholm-link01"},
          {".tallyholm-a1B2c3"}},
     };
     return cases;
@@ -273,11 +339,10 @@ std::string FileMessage() {
     std::string text =
         Cp437ToUtf8(ActiveMachine().video.Bytes(box.top + 1, box.left + 1, box.width - 2));
     text.erase(text.find_last_not_of(' ') + 1);
-    const bool aboutFiles = text.find(" - Return to DOS?") != std::string::npos ||
-                            text.starts_with("Empty Records");
+    const bool aboutFiles =
+        text.find(" - Return to DOS?") != std::string::npos || text.starts_with("Empty Records");
     return aboutFiles ? std::to_string(WindowCount) + "|" + text : std::string();
 }
-
 
 // Whether a file the program wrote loads again by the program's own readers without a word.
 bool LoadsAgain(const fs::path& root, const std::string& name) {
@@ -285,7 +350,6 @@ bool LoadsAgain(const fs::path& root, const std::string& name) {
     Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
     ResetProgramState();
-    ResetDataStore();
     const fs::path path = root / "data" / name;
     try {
         if (name == "Course.lst") {
@@ -318,7 +382,6 @@ TEST(HostileFiles, ShouldEachGetItsOutcome) {
             Machine machine(console.script, RunConfig(root.Path()));
             MachineScope scope(machine);
             ResetProgramState();
-            ResetDataStore();
             ASSERT_TRUE(WriteSampleDatabase(kSmallSample));
         }
         c.make(data, mine);
@@ -345,24 +408,29 @@ TEST(HostileFiles, ShouldEachGetItsOutcome) {
             }
             atBar = false;
         };
-        MenuBarHook = [&] { atBar = true; };
         Machine machine(console, RunConfig(root.Path()));
         MachineScope scope(machine);
         ResetProgramState();
-        ResetDataStore();
-        console.script.Enter();
+        int barVisits = 0;
+        MenuBarHook = [&] {
+            atBar = true;
+            ++barVisits;
+        };
         c.keys(console.script);
         int exitCode = -1;
+        std::string lastLine;
         try {
             RunTallyholm();
         } catch (const ProgramEnd& end) {
             exitCode = end.exitCode;
+            lastLine = end.consoleLine;
         } catch (const HeadlessInputExhausted& e) {
             ADD_FAILURE() << c.what << ": " << e.what();
         }
         MenuBarHook = nullptr;
-        EXPECT_EQ(exitCode, 0) << c.what;
+        EXPECT_EQ(exitCode, c.exitCode) << c.what << ": " << lastLine;
         EXPECT_LT(steered, 60) << c.what << ": the program did not come back to the bar";
+        EXPECT_EQ(barVisits > 0, c.exitCode == 0) << c.what << ": the bar was reached or not";
         EXPECT_EQ(shown, c.messages) << c.what;
 
         const auto after = Signatures(data);
@@ -377,8 +445,8 @@ TEST(HostileFiles, ShouldEachGetItsOutcome) {
             const auto old = before.find(name);
             const bool written = old == before.end() || old->second != signature;
             if (signature.starts_with("file") && written) {
-                EXPECT_TRUE(LoadsAgain(root.Path(), name)) << c.what << ": " << name
-                                                           << " as written does not load";
+                EXPECT_TRUE(LoadsAgain(root.Path(), name))
+                    << c.what << ": " << name << " as written does not load";
             }
         }
     }

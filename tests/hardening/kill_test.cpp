@@ -14,20 +14,20 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/files.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
+#include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/hardening/run_place.h"
 #include "tests/testing/headless_fixture.h"
 #include "tools/sample.h"
-#include "ui/state.h"
 
 namespace tlh {
 namespace {
@@ -75,7 +75,6 @@ void MakeStart(const fs::path& root) {
     Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
     ResetProgramState();
-    ResetDataStore();
     ASSERT_TRUE(WriteSampleDatabase(kSmallSample));
     // Names like the program's temporary files that are none of its own: kept by every start.
     std::ofstream(root / "data" / ".tallyholm-notes") << "not a temporary file\n";
@@ -93,7 +92,6 @@ void RunProgram(const fs::path& root, const std::function<void(HeadlessConsole&)
     Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
     ResetProgramState();
-    ResetDataStore();
     machine.dos.failStep = [&](std::string_view step) {
         atStep(step);
         return 0;
@@ -162,8 +160,7 @@ const std::vector<Command>& Commands() {
         {"change the defaults",
          [](HeadlessConsole& c) {
              c.Type("do");
-             for (const char* field :
-                  {"n", "n", "p", "85-01-01", "98-12-31", "3", "n", "n", "b"}) {
+             for (const char* field : {"n", "n", "p", "85-01-01", "98-12-31", "3", "n", "n", "b"}) {
                  c.Type(field).Enter();
              }
              c.Esc();
@@ -188,11 +185,11 @@ protected:
         MakeStart(start.Path());
         old = Take(start.Path());
         TempDir done;
-        fs::copy(start.Path(), done.Path(), fs::copy_options::recursive |
-                                                fs::copy_options::copy_symlinks);
+        fs::copy(start.Path(), done.Path(),
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         steps.clear();
-        RunProgram(done.Path(), command.keys, [&](std::string_view s) { steps.emplace_back(s); },
-                   [] {});
+        RunProgram(
+            done.Path(), command.keys, [&](std::string_view s) { steps.emplace_back(s); }, [] {});
         finished = Take(done.Path());
     }
 
@@ -202,17 +199,18 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             size_t seen = 0;
-            RunProgram(root, command.keys,
-                       [&](std::string_view) {
-                           if (++seen == step) {
-                               ::kill(::getpid(), SIGKILL);
-                           }
-                       },
-                       [&] {
-                           if (seen + 1 == step) {
-                               ::kill(::getpid(), SIGKILL);
-                           }
-                       });
+            RunProgram(
+                root, command.keys,
+                [&](std::string_view) {
+                    if (++seen == step) {
+                        ::kill(::getpid(), SIGKILL);
+                    }
+                },
+                [&] {
+                    if (seen + 1 == step) {
+                        ::kill(::getpid(), SIGKILL);
+                    }
+                });
             if (seen + 1 == step) {
                 ::kill(::getpid(), SIGKILL);  // the command ended the program: the end is now
             }
@@ -241,17 +239,15 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
         for (size_t step = 1; step <= steps.size() + 1; ++step) {
             const std::string what = std::string(command.name) + ", killed at step " +
                                      std::to_string(step) + " (" +
-                                     (step <= steps.size() ? steps[step - 1] : "at the end") +
-                                     ")";
+                                     (step <= steps.size() ? steps[step - 1] : "at the end") + ")";
             TempDir killed;
-            fs::copy(start.Path(), killed.Path(), fs::copy_options::recursive |
-                                                      fs::copy_options::copy_symlinks);
+            fs::copy(start.Path(), killed.Path(),
+                     fs::copy_options::recursive | fs::copy_options::copy_symlinks);
             ASSERT_TRUE(KilledAt(killed.Path(), command, step)) << what;
             ++kills;
             const Snapshot after = Take(killed.Path());
             std::set<std::string> names;
-            for (const Snapshot* s : {&std::as_const(old), &std::as_const(finished),
-                                      &after}) {
+            for (const Snapshot* s : {&std::as_const(old), &std::as_const(finished), &after}) {
                 for (const auto& [name, bytes] : *s) {
                     names.insert(name);
                 }
@@ -282,14 +278,13 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
             Machine machine(console, RunConfig(killed.Path()));
             MachineScope scope(machine);
             ResetProgramState();
-            ResetDataStore();
             EXPECT_NO_THROW(LoadStartupData()) << what << ": the next start asked something";
             EXPECT_EQ(Take(killed.Path()), kept) << what << ": the next start";
         }
     }
     RecordProperty("kills", static_cast<int>(kills));
-    EXPECT_EQ(kinds, (std::set<std::string>{"create", "write", "sync", "close", "rename",
-                                            "directory"}));
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"create", "write", "sync", "close", "rename", "directory"}));
 }
 
 }  // namespace

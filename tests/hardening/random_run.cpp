@@ -26,6 +26,7 @@
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
+#include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/hardening/run_place.h"
 #include "tests/hardening/watched_console.h"
@@ -58,11 +59,12 @@ std::string ReadBytes(const fs::path& path) {
 
 // What a terminal sends for each kind of key; the terminal's own decoder turns them into keys.
 constexpr std::array<std::string_view, 20> kNamedKeys = {
-    "\r", "\x1b", "\t", "\x1b[Z", "\x7f", "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[5~",
-    "\x1b[6~", "\x1b[H", "\x1b[F", "\x1b[2~", "\x1b[3~", " ", "-", ".", "/", ","};
+    "\r",      "\x1b",   "\t",      "\x1b[Z",  "\x7f",   "\x1b[A", "\x1b[B",
+    "\x1b[C",  "\x1b[D", "\x1b[5~", "\x1b[6~", "\x1b[H", "\x1b[F", "\x1b[2~",
+    "\x1b[3~", " ",      "-",       ".",       "/",      ","};
 constexpr std::array<std::string_view, 10> kFunctionKeys = {
-    "\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
-    "\x1b[20~", "\x1b[21~"};
+    "\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",   "\x1b[15~",
+    "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~", "\x1b[21~"};
 
 std::vector<InputEvent> DecodeKey(std::string_view bytes) {
     KeyDecoder decoder;
@@ -298,8 +300,8 @@ struct Place {
             }
             files[relative.string()] = entry.is_symlink()
                                            ? "-> " + fs::read_symlink(entry.path()).string()
-                                           : entry.is_regular_file() ? ReadBytes(entry.path())
-                                                                     : "directory";
+                                       : entry.is_regular_file() ? ReadBytes(entry.path())
+                                                                 : "directory";
         }
         return files;
     }
@@ -315,7 +317,6 @@ void CopyDatabase(const SampleSize& size, const fs::path& into) {
         Machine machine(console, place->Config());
         MachineScope scope(machine);
         ResetProgramState();
-        ResetDataStore();
         if (!WriteSampleDatabase(size)) {
             throw std::runtime_error("cannot write the sample database");
         }
@@ -350,15 +351,21 @@ std::string UsedBytes(const Table& table, int16_t limit, IsFree isFree, Encode e
     return bytes;
 }
 
-bool FreeCourse(const CourseRecord& r) { return IsBlankText(r.name); }
-bool FreeGolfer(const GolferRecord& r) { return IsBlankText(r.name); }
-bool FreeRound(const RoundRecord& r) { return IsBlankText(r.golfer); }
+bool FreeCourse(const CourseRecord& r) {
+    return IsBlankText(r.name);
+}
+bool FreeGolfer(const GolferRecord& r) {
+    return IsBlankText(r.name);
+}
+bool FreeRound(const RoundRecord& r) {
+    return IsBlankText(r.golfer);
+}
 
 // At every visit of the bar: every window closed, every table within its limit and each list
 // file holding exactly its table; the round table its golfer's file whenever it is in step.
 void CheckAtBar(const fs::path& dataDir) {
-    Check(WindowCount == 0, "the menu bar waits with " + std::to_string(WindowCount) +
-                                " windows still open");
+    Check(WindowCount == 0,
+          "the menu bar waits with " + std::to_string(WindowCount) + " windows still open");
     const std::string courses =
         UsedBytes(CourseTable, kMaxCourses, FreeCourse, EncodeCourseRecord, "the course table");
     const std::string golfers =
@@ -373,8 +380,8 @@ void CheckAtBar(const fs::path& dataDir) {
                         (!IsBlankText(s.courseName) || !rounds.empty());
     if (inStep) {
         const std::string path = DiskPath(s.golferFile);
-        Check(ReadBytes(path) == rounds, "the round file " + s.golferFile +
-                                             " is not the round table");
+        Check(ReadBytes(path) == rounds,
+              "the round file " + s.golferFile + " is not the round table");
     }
 }
 
@@ -408,8 +415,7 @@ void CheckFiles(const Place& place, const std::map<std::string, std::string>& ou
     feed.checking = true;
     for (const auto& entry : fs::directory_iterator(place.dataDir)) {
         const std::string name = entry.path().filename().string();
-        Check(entry.is_regular_file() && IsDataFileName(name),
-              "the data directory holds " + name);
+        Check(entry.is_regular_file() && IsDataFileName(name), "the data directory holds " + name);
         if (IsRoundFile(name)) {
             LoadRoundFile(name);
         }
@@ -441,7 +447,7 @@ RunResult Run(const std::function<bool(Step&)>& source, RandomInput* random,
     const auto outside = place.Outside();
     StepFeed feed(source);
     RunResult result;
-    MenuBarHook = [&] {
+    const auto atBar = [&] {
         ++result.barVisits;
         CheckAtBar(place.dataDir);
         const bool burstOver = random == nullptr || random->AtBar();
@@ -455,7 +461,7 @@ RunResult Run(const std::function<bool(Step&)>& source, RandomInput* random,
         Machine machine(feed.console, place.Config());
         MachineScope scope(machine);
         ResetProgramState();
-        ResetDataStore();
+        MenuBarHook = atBar;
         ++result.sessions;
         try {
             RunTallyholm();
@@ -496,12 +502,14 @@ RunResult Run(const std::function<bool(Step&)>& source, RandomInput* random,
 
 RunResult RandomRun(const RunOptions& options) {
     RandomInput random(options.seed, options.keys, options.burst);
-    RunResult result = Run([&](Step& step) {
-        if (random.Homing() && random.HomingSteps() > 400) {
-            return false;
-        }
-        return random.Next(step);
-    }, &random, options.database);
+    RunResult result = Run(
+        [&](Step& step) {
+            if (random.Homing() && random.HomingSteps() > 400) {
+                return false;
+            }
+            return random.Next(step);
+        },
+        &random, options.database);
     if (result.failure.empty() && random.HomingSteps() > 400) {
         result.failure = "the program did not come back to the menu bar after 400 keys";
     }
@@ -510,13 +518,15 @@ RunResult RandomRun(const RunOptions& options) {
 
 RunResult Replay(const std::vector<Step>& steps, const SampleSize& database) {
     size_t next = 0;
-    return Run([&](Step& step) {
-        if (next >= steps.size()) {
-            return false;
-        }
-        step = steps[next++];
-        return true;
-    }, nullptr, database);
+    return Run(
+        [&](Step& step) {
+            if (next >= steps.size()) {
+                return false;
+            }
+            step = steps[next++];
+            return true;
+        },
+        nullptr, database);
 }
 
 std::vector<Step> Shrink(const RunResult& failed, const SampleSize& database, int replays) {
@@ -532,9 +542,9 @@ std::vector<Step> Shrink(const RunResult& failed, const SampleSize& database, in
     for (size_t chunk = steps.size() / 2; chunk > 0 && replays > 0; chunk /= 2) {
         for (size_t at = 0; at < steps.size() && replays > 0;) {
             std::vector<Step> fewer = steps;
-            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(at),
-                        fewer.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunk,
-                                                                             steps.size())));
+            fewer.erase(
+                fewer.begin() + static_cast<std::ptrdiff_t>(at),
+                fewer.begin() + static_cast<std::ptrdiff_t>(std::min(at + chunk, steps.size())));
             if (fails(fewer)) {
                 steps = std::move(fewer);
             } else {
@@ -559,8 +569,7 @@ std::string Script(const std::vector<Step>& steps) {
         } else if (e.ascii == 0) {
             out << ".Extended(" << static_cast<int>(e.scan) << ")";
         } else {
-            out << ".Key(" << static_cast<int>(e.ascii) << ", " << static_cast<int>(e.scan)
-                << ")";
+            out << ".Key(" << static_cast<int>(e.ascii) << ", " << static_cast<int>(e.scan) << ")";
         }
         out << ";\n";
     }

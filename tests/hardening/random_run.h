@@ -33,8 +33,8 @@ struct RunResult {
     int64_t barVisits = 0;  // times the main loop came back to the bar
     int64_t fullChecks = 0;
     int16_t deepestWindow = 0;
-    size_t dialogs = 0;  // windows of distinct place and size that waited for input
-    std::string failure;  // empty when every check held
+    size_t dialogs = 0;       // windows of distinct place and size that waited for input
+    std::string failure;      // empty when every check held
     std::vector<Step> steps;  // every step given, up to the failure
 };
 

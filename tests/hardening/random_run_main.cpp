@@ -31,28 +31,30 @@ int main(int argc, char** argv) {
         }
     }
     if (!ParseSampleSize(database, options.database) || options.burst <= 0) {
-        std::fprintf(stderr, "usage: %s [--seed N] [--keys N] [--burst N] "
-                             "[--database small|full|GxCxR]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--seed N] [--keys N] [--burst N] "
+                     "[--database small|full|GxCxR]\n",
+                     argv[0]);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     const RunResult result = RandomRun(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("seed %llu, database %s: %lld keys (%lld clicks) in %.1f s; %lld starts of the "
-                "program, %lld visits of the menu bar, %lld full checks; windows up to %d deep, "
-                "%zu distinct dialogs waited for input\n",
-                static_cast<unsigned long long>(options.seed), database.c_str(),
-                static_cast<long long>(result.keys), static_cast<long long>(result.clicks),
-                seconds, static_cast<long long>(result.sessions),
-                static_cast<long long>(result.barVisits),
-                static_cast<long long>(result.fullChecks), result.deepestWindow, result.dialogs);
+    std::printf(
+        "seed %llu, database %s: %lld keys (%lld clicks) in %.1f s; %lld starts of the "
+        "program, %lld visits of the menu bar, %lld full checks; windows up to %d deep, "
+        "%zu distinct dialogs waited for input\n",
+        static_cast<unsigned long long>(options.seed), database.c_str(),
+        static_cast<long long>(result.keys), static_cast<long long>(result.clicks), seconds,
+        static_cast<long long>(result.sessions), static_cast<long long>(result.barVisits),
+        static_cast<long long>(result.fullChecks), result.deepestWindow, result.dialogs);
     if (result.failure.empty()) {
         std::printf("every check held\n");
         return 0;
     }
-    std::printf("FAILED after %lld keys: %s\nshrinking...\n",
-                static_cast<long long>(result.keys), result.failure.c_str());
+    std::printf("FAILED after %lld keys: %s\nshrinking...\n", static_cast<long long>(result.keys),
+                result.failure.c_str());
     const auto steps = Shrink(result, options.database, 400);
     std::printf("shortest failing script (%zu steps):\n%s", steps.size(), Script(steps).c_str());
     return 1;

@@ -17,11 +17,10 @@ TEST(RandomRun, ShouldKeepEveryCheckOnBothDatabases) {
     };
     for (const auto& run : runs) {
         const RunResult result = RandomRun(run.options);
-        EXPECT_EQ(result.failure, "") << run.what << ", seed " << run.options.seed << " after "
-                                      << result.keys << " keys; shortest failing script:\n"
-                                      << (result.failure.empty()
-                                              ? ""
-                                              : Script(Shrink(result, run.options.database, 200)));
+        EXPECT_EQ(result.failure, "")
+            << run.what << ", seed " << run.options.seed << " after " << result.keys
+            << " keys; shortest failing script:\n"
+            << (result.failure.empty() ? "" : Script(Shrink(result, run.options.database, 200)));
         EXPECT_EQ(result.keys, run.options.keys) << run.what;
         EXPECT_GT(result.fullChecks, run.options.keys / run.options.burst / 2) << run.what;
         EXPECT_GE(result.deepestWindow, 3) << run.what << ": the run stayed near the bar";
