@@ -124,11 +124,12 @@ double SecondsToOpen(const std::string& keys) {
     MachineScope scope(machine);
     ResetProgramState();
     console.script.Enter();  // past the title
-    for (char c : keys) {
-        if (c == '\n') {
-            console.script.Enter();
+    // "~" and a letter is Alt and the letter.
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == '~' && i + 1 < keys.size()) {
+            console.script.Alt(keys[++i]);
         } else {
-            console.script.Key(static_cast<uint8_t>(c));
+            console.script.Key(static_cast<uint8_t>(keys[i]));
         }
     }
     try {
@@ -160,9 +161,22 @@ struct Screen {
     const char* keys;
 };
 const std::vector<Screen> kScreens = {
-    {"Golfer/Choose", "gc"},        {"Course/Choose", "cc"},          {"Course/List", "cl"},
-    {"Rounds/Add Round", "ra"},     {"Rounds/Delete Round", "r\x04"}, {"Rounds/List Rounds", "rl"},
-    {"Rounds/Modify Rounds", "rm"}, {"Defaults/Other", "do"},         {"Defaults/Names", "dn"},
+    {"Golfer/Choose", "gc"},
+    {"Course/Choose", "cc"},
+    {"Course/List", "cl"},
+    // The full database has 99 rounds a golfer: the screen refuses one more at once.
+    {"Rounds/Add Round (refused at 99)", "ra"},
+    {"Rounds/Bell Curve/Eighteens", "rbe"},
+    {"Rounds/Bell Curve/Front Nines", "rbf"},
+    {"Rounds/Delete Round", "r\x04"},
+    {"Rounds/Distribution", "rd"},
+    {"Rounds/Distribution/Alt A all courses", "rd~a"},
+    {"Rounds/Distribution/Alt R rounds chart", "rd~re"},
+    {"Rounds/Graph Round", "rg"},
+    {"Rounds/List Rounds", "rl"},
+    {"Rounds/Modify Rounds", "rm"},
+    {"Defaults/Other", "do"},
+    {"Defaults/Names", "dn"},
 };
 
 void BM_Screen(benchmark::State& state, const char* keys) {
