@@ -120,14 +120,18 @@ double SecondsToOpen(const std::string& keys) {
             throw Opened();
         }
     };
-    Machine machine(console, RunConfig(Root()));
+    PlatformConfig config = RunConfig(Root());
+    config.printer = "/dev/null";  // a printer that keeps nothing: only the computing counts
+    Machine machine(console, config);
     MachineScope scope(machine);
     ResetProgramState();
     console.script.Enter();  // past the title
-    // "~" and a letter is Alt and the letter.
+    // "~" and a letter is Alt and the letter, "#" the Down arrow.
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] == '~' && i + 1 < keys.size()) {
             console.script.Alt(keys[++i]);
+        } else if (keys[i] == '#') {
+            console.script.Extended(80);
         } else {
             console.script.Key(static_cast<uint8_t>(keys[i]));
         }
@@ -172,11 +176,24 @@ const std::vector<Screen> kScreens = {
     {"Rounds/Distribution", "rd"},
     {"Rounds/Distribution/Alt A all courses", "rd~a"},
     {"Rounds/Distribution/Alt R rounds chart", "rd~re"},
+    {"Rounds/Distribution/Alt G rankings' first pass", "rd~g"},
     {"Rounds/Graph Round", "rg"},
+    {"Rounds/Graph Stats", "r\x07"},
     {"Rounds/List Rounds", "rl"},
+    {"Rounds/List Stats", "r\x0c"},
     {"Rounds/Modify Rounds", "rm"},
     {"Defaults/Other", "do"},
     {"Defaults/Names", "dn"},
+    // Each report from its key until the Print menu waits again.
+    {"Print/Course Listing", "pc"},
+    {"Print/Course Summaries (all courses)", "p\x03"},
+    {"Print/Golfer Listing", "pg"},
+    {"Print/Golfer Summaries (all golfers)", "p\x07"},
+    {"Print/Print All Rounds", "pp"},
+    {"Print/Print Rounds Summary", "p\x10"},
+    {"Print/Print All Stats", "p######\r"},
+    {"Print/Name Stats Print", "pn"},
+    {"Print/Database Summaries (all golfers)", "pd"},
 };
 
 void BM_Screen(benchmark::State& state, const char* keys) {

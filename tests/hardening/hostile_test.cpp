@@ -128,11 +128,15 @@ std::string EmptyRecords(const char* file) {
     return std::string("Empty Records Skipped In ") + file + " - Press Any Key:";
 }
 
-// The rounds screens and reports over the selected golfer and course, each left with Esc.
+// The rounds screens, the score distribution's Alt keys (all courses, the rounds chart, the
+// rankings) and every report of the Print menu over the selected golfer and course, each left
+// with Esc.
 void TourTheStatistics(HeadlessConsole& c) {
-    for (const char* keys : {"rl", "rd", "rg", "r\x07", "r\x0c", "rbe", "rbf", "rbb"}) {
+    for (const char* keys : {"rl", "rd", "rg", "r\x07", "r\x0c", "rbe", "rbf", "rbb", "pc", "p\x03",
+                             "pg", "p\x07", "pp", "p\x10", "pn", "pd"}) {
         c.Type(keys).Esc().Esc().Esc();
     }
+    c.Type("rd").Alt('a').Alt('r').Type("e").Esc().Esc().Alt('g').Esc().Esc().Esc().Esc();
 }
 
 // Enter ends the title screen.
@@ -140,10 +144,9 @@ void PastTitle(HeadlessConsole& c) {
     c.Enter();
 }
 
-// No at a prompt after the title, then the tour.
-void StayThenTour(HeadlessConsole& c) {
+// No at a prompt after the title.
+void StayAfterTitle(HeadlessConsole& c) {
     c.Enter().Type("n");
-    TourTheStatistics(c);
 }
 
 // default.dft is read before the title is shown: No, then the title, then the tour.
@@ -206,7 +209,7 @@ const std::vector<HostileCase>& Cases() {
              fs::remove(data / "ALEE.GLF");
              ASSERT_EQ(::mkfifo((data / "ALEE.GLF").c_str(), 0644), 0);
          },
-         StayThenTour,
+         StayAfterTitle,
          {kCannotRead},
          {"ALEE.GLF"},
          {}},
@@ -244,8 +247,17 @@ const std::vector<HostileCase>& Cases() {
          [](const fs::path& data, const fs::path&) {
              Write(data / "ALEE.GLF", Times(Read(data / "ALEE.GLF").substr(0, 101), 5000));
          },
-         StayThenTour,
+         StayAfterTitle,
          {kDiskError},
+         {"ALEE.GLF"},
+         {}},
+        // A report that reads every golfer's rounds reads the damaged file again, and says so.
+        {"a round file of 5000 rounds, then the database summaries",
+         [](const fs::path& data, const fs::path&) {
+             Write(data / "ALEE.GLF", Times(Read(data / "ALEE.GLF").substr(0, 101), 5000));
+         },
+         [](HeadlessConsole& c) { c.Enter().Type("n").Type("pd").Type("n"); },
+         {kDiskError, kDiskError},
          {"ALEE.GLF"},
          {}},
         // Records with every field out of range, shown on every statistics screen.
