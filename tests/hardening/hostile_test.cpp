@@ -19,6 +19,7 @@
 
 #include "data/files.h"
 #include "data/records.h"
+#include "data/strokeindex.h"
 #include "data/textline.h"
 #include "platform/cp437.h"
 #include "platform/exit.h"
@@ -370,6 +371,8 @@ bool LoadsAgain(const fs::path& root, const std::string& name) {
             LoadGolferList();
         } else if (name.ends_with(".GLF")) {
             LoadRoundFile(name);
+        } else if (name == kStrokeIndexFile) {
+            LoadStrokeIndexes();
         } else {
             std::vector<std::string> fields;
             return ReadQuotedFields(Read(path), name == "Select.dft" ? 8 : 15, fields) == 0;

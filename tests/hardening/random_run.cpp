@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "data/files.h"
+#include "data/strokeindex.h"
 #include "data/textline.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
@@ -399,7 +400,7 @@ bool IsRoundFile(const std::string& name) {
 bool IsDataFileName(const std::string& name) {
     const std::string lower = Lower(name);
     return lower == "course.lst" || lower == "golfer.lst" || lower == "default.dft" ||
-           lower == "select.dft" || IsRoundFile(name);
+           lower == "select.dft" || lower == "course.hcp" || IsRoundFile(name);
 }
 
 // After a burst: only the program's own files in the data directory, each of them loading
@@ -428,6 +429,7 @@ void CheckFiles(const Place& place, const std::map<std::string, std::string>& ou
     }
     LoadCourseList();
     LoadGolferList();
+    LoadStrokeIndexes();
     Check(FileErrorFlag == 0, "a data file did not load");
     feed.checking = false;
     CourseTable = courses;
