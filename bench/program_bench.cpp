@@ -96,9 +96,11 @@ const fs::path& Root() {
             std::fprintf(stderr, "the sample database could not be written\n");
             std::exit(1);
         }
-        std::atexit([] { fs::remove_all(Root()); });
         return fs::path(path);
     }();
+    // Registered once the path is made, so that it is removed before the path itself goes.
+    static const bool removedAtExit = std::atexit([] { fs::remove_all(Root()); }) == 0;
+    (void)removedAtExit;
     return root;
 }
 
