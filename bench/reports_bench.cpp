@@ -40,8 +40,7 @@ BENCHMARK_CAPTURE(BM_Report, RoundsListing, PrintRoundsListing)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_Report, RoundsSummary, PrintRoundsSummary)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report, StatisticsListing, PrintStatisticsListing)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, NameTitlesForm, PrintNameTitlesForm)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, NameTitlesForm, PrintNameTitlesForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Report, AllGolfersSummary, PrintAllGolfersSummary)
     ->Unit(benchmark::kMillisecond);
 
@@ -59,8 +58,8 @@ void BM_AllGolfersSummaryComputing(benchmark::State& state) {
         for (size_t g = 0; g < rounds.size(); ++g) {
             const StatisticsInput input{rounds[g], selected.courses, selected.courseName,
                                         selected.courseSlot, selected.options};
-            AddGolferStatistics(report, kAllCoursesForm, "All Rounds Summary", "12-20-2026",
-                                input, GolferTable[g + 1].name);
+            AddGolferStatistics(report, kAllCoursesForm, "All Rounds Summary", "12-20-2026", input,
+                                GolferTable[g + 1].name);
         }
         benchmark::DoNotOptimize(report);
     }

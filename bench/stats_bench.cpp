@@ -67,9 +67,8 @@ StrokeIndexList SampleStrokeIndexes() {
         CourseStrokeIndex entry{course.name, {}};
         for (int16_t h = 1; h <= 18; ++h) {
             entry.strokeIndex[static_cast<size_t>(h)] =
-                course.holes == 9
-                    ? static_cast<int16_t>(((h % 9) * 2 + slot) % 9 + 1)
-                    : static_cast<int16_t>((h * 7 + slot) % 18 + 1);
+                course.holes == 9 ? static_cast<int16_t>(((h % 9) * 2 + slot) % 9 + 1)
+                                  : static_cast<int16_t>((h * 7 + slot) % 18 + 1);
         }
         list.push_back(entry);
     }

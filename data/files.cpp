@@ -249,8 +249,7 @@ void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
     FileHandlerScope handler;
     table.fill(BlankRound());
     if (IsRoundFileName(fileName)) {
-        LoadTable(RoundFileOf(fileName), table, BlankRound(),
-                  [&table] { NormaliseRounds(table); });
+        LoadTable(RoundFileOf(fileName), table, BlankRound(), [&table] { NormaliseRounds(table); });
     }
 }
 

@@ -66,7 +66,7 @@ struct SelectionState {
     std::string golferFile;                         // the golfer's round-file field
     std::string courseName = std::string(20, ' ');  // 20 blanks: no course selected
     int16_t courseSlot = 0;
-    std::string selectionFlag;  // carried through Select.dft unchanged
+    std::string selectionFlag;   // carried through Select.dft unchanged
     bool golferChanged = false;  // either flag makes ReloadRounds refill the round table
     bool courseChanged = false;
 };

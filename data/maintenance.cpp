@@ -82,18 +82,15 @@ int16_t StoreNewRound() {
 }
 
 void RemoveCourse(int16_t slot) {
-    CloseGap(CourseTable, slot, CourseFree,
-             [](CourseRecord& c) { c.name = std::string(20, ' '); });
+    CloseGap(CourseTable, slot, CourseFree, [](CourseRecord& c) { c.name = std::string(20, ' '); });
 }
 
 void RemoveGolfer(int16_t slot) {
-    CloseGap(GolferTable, slot, GolferFree,
-             [](GolferRecord& g) { g.name = std::string(20, ' '); });
+    CloseGap(GolferTable, slot, GolferFree, [](GolferRecord& g) { g.name = std::string(20, ' '); });
 }
 
 void RemoveRound(int16_t slot) {
-    CloseGap(RoundTable, slot, RoundFree,
-             [](RoundRecord& r) { r.golfer = std::string(20, ' '); });
+    CloseGap(RoundTable, slot, RoundFree, [](RoundRecord& r) { r.golfer = std::string(20, ' '); });
 }
 
 void UndoNewCourse(int16_t slot) {

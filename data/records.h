@@ -17,7 +17,7 @@ inline constexpr size_t kRoundRecordSize = 101;
 inline constexpr int16_t kNameWidth = 20;      // course and golfer names
 inline constexpr int16_t kFileNameWidth = 12;  // "ANN     .GLF"
 inline constexpr int16_t kBaseNameWidth = 8;
-inline constexpr int16_t kDateWidth = 8;       // "yy-mm-dd"
+inline constexpr int16_t kDateWidth = 8;  // "yy-mm-dd"
 
 // One course. Pars are indexed by hole number, 1 to 18; a nine-hole course repeats holes 1 to 9
 // as holes 10 to 18.

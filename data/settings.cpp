@@ -97,9 +97,14 @@ void WriteDefaultsFile() {
 void WriteSelectionFile() {
     FileHandlerScope handler;
     const SelectionState& selection = CurrentSelection;
-    const std::vector<std::string> fields = {selection.golferName, selection.courseName,
+    const std::vector<std::string> fields = {selection.golferName,
+                                             selection.courseName,
                                              ProgramDefaults.backupDrive,
-                                             selection.selectionFlag, "", "", "", ""};
+                                             selection.selectionFlag,
+                                             "",
+                                             "",
+                                             "",
+                                             ""};
     CheckStep(WriteWholeFile(kSelectionFile, QuotedLine(fields)));
 }
 

@@ -24,8 +24,9 @@ constexpr size_t kShortestSelectionFile = 6;
 // Two copies working on the same files would overwrite each other's changes.
 void ClaimDataDirectoryOrEnd() {
     if (!ClaimDataDirectory()) {
-        EndProgram(1, "Tallyholm is already running on the data files of this directory; "
-                      "only one copy may use them at a time.");
+        EndProgram(1,
+                   "Tallyholm is already running on the data files of this directory; "
+                   "only one copy may use them at a time.");
     }
 }
 
@@ -115,8 +116,7 @@ void TakeSelection(const std::string& bytes) {
     std::vector<std::string> fields;
     CheckStep(ReadQuotedFields(bytes, 8, fields));
     std::string* const targets[] = {&CurrentSelection.golferName, &CurrentSelection.courseName,
-                                    &ProgramDefaults.backupDrive,
-                                    &CurrentSelection.selectionFlag};
+                                    &ProgramDefaults.backupDrive, &CurrentSelection.selectionFlag};
     for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i) {
         *targets[i] = fields[i];
     }

@@ -81,8 +81,7 @@ bool NumbersEachOnce(const StrokeIndex& strokeIndex, size_t first, size_t count)
 
 bool IsNineHoleForm(const StrokeIndex& strokeIndex) {
     return NumbersEachOnce(strokeIndex, 1, 9) &&
-           std::equal(strokeIndex.begin() + 1, strokeIndex.begin() + 10,
-                      strokeIndex.begin() + 10);
+           std::equal(strokeIndex.begin() + 1, strokeIndex.begin() + 10, strokeIndex.begin() + 10);
 }
 
 // The file's bytes up to the most that is read; one byte more tells a longer file.
@@ -140,11 +139,10 @@ void ReplaceLine(std::vector<std::string>& lines, const CourseStrokeIndex& entry
     if (existing != lines.end()) {
         *existing = line;
         // A second line for the course, from a hand-edited file, would only mislead.
-        lines.erase(std::remove_if(existing + 1, lines.end(),
-                                   [&](const std::string& l) {
-                                       return IsLineOf(l, entry.courseName);
-                                   }),
-                    lines.end());
+        lines.erase(
+            std::remove_if(existing + 1, lines.end(),
+                           [&](const std::string& l) { return IsLineOf(l, entry.courseName); }),
+            lines.end());
         return;
     }
     auto later = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
@@ -156,9 +154,8 @@ void ReplaceLine(std::vector<std::string>& lines, const CourseStrokeIndex& entry
 
 // Takes the course's lines out; false when there were none.
 bool RemoveLines(std::vector<std::string>& lines, const std::string& courseName) {
-    const auto kept = std::remove_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return IsLineOf(l, courseName);
-    });
+    const auto kept = std::remove_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return IsLineOf(l, courseName); });
     const bool removed = kept != lines.end();
     lines.erase(kept, lines.end());
     return removed;

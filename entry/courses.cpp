@@ -85,8 +85,8 @@ bool EditCourseFields(CourseEntry& entry) {
     while (field < texts.size()) {
         int16_t exitKey = 0;
         std::string accepted;
-        EditLine(static_cast<int16_t>(15 + field), 25, 0, 7, *texts[field], kWidths[field],
-                 exitKey, accepted);
+        EditLine(static_cast<int16_t>(15 + field), 25, 0, 7, *texts[field], kWidths[field], exitKey,
+                 accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }

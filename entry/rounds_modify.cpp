@@ -75,8 +75,8 @@ std::string RoundLine(const RoundRecord& round) {
     for (size_t hole = 1; hole <= 18; ++hole) {
         total += round.scores[hole];
     }
-    return "  " + round.course + "  " + round.date + " " + FormatNumber("####", total) +
-           "    " + FormatNumber("##", round.holes) + "  ";
+    return "  " + round.course + "  " + round.date + " " + FormatNumber("####", total) + "    " +
+           FormatNumber("##", round.holes) + "  ";
 }
 
 RoundEdit WorkingCopy(const RoundRecord& round) {

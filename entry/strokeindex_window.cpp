@@ -59,8 +59,8 @@ StrokeIndexTexts TextsOf(const CourseRecord& course) {
 }
 
 void DrawStrokeIndexWindow(int16_t holes, const StrokeIndexTexts& texts) {
-    OpenWindow(kWindowRow, kWindowCol, holes == 9 ? 4 : 5, kWindowWidth, ColourAttribute(0, 7),
-               2, 1, ExplodeWindows);
+    OpenWindow(kWindowRow, kWindowCol, holes == 9 ? 4 : 5, kWindowWidth, ColourAttribute(0, 7), 2,
+               1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Stroke Index"));
     WindowPrint(1, 2, "   Front Nine:");
     if (holes == 18) {
@@ -126,8 +126,7 @@ void HandleStrokeIndex(const CourseRecord& course, int16_t holes, StrokeIndexTex
         StrokeIndex strokeIndex{};
         const bool none = AllBlank(holes, texts);
         if (!none && !StrokeIndexOf(holes, texts, strokeIndex)) {
-            ShowNotice(holes == 9 ? "Use Each Number 1 to 9 Once"
-                                  : "Use Each Number 1 to 18 Once");
+            ShowNotice(holes == 9 ? "Use Each Number 1 to 9 Once" : "Use Each Number 1 to 18 Once");
             continue;
         }
         const std::string answer = AskAnswer("Correct - (Yes/no)?", "YN");

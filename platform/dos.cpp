@@ -324,8 +324,7 @@ void RemoveLeftoverTempFiles(const std::string& directory) {
 // read-only: one without any write permission (which counts even for a user the system lets
 // write anything), or one this user may not write.
 bool IsReadOnly(const std::string& path, const struct stat& info) {
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-           ::access(path.c_str(), W_OK) != 0;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 // Replaces `path` by the bytes through a temporary file in the same directory: the old file
@@ -515,8 +514,8 @@ int16_t CopyFile(const std::string& source, const std::string& destination) {
     }
     std::string bytes;
     struct stat info {};
-    const bool read = ::fstat(fd, &info) == 0 &&
-                      ReadAll(fd, bytes, std::numeric_limits<size_t>::max());
+    const bool read =
+        ::fstat(fd, &info) == 0 && ReadAll(fd, bytes, std::numeric_limits<size_t>::max());
     ::close(fd);
     if (!read) {
         return -1;

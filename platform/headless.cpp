@@ -56,9 +56,12 @@ LocalDateTime FromEpochMs(milliseconds ms) {
     const auto day = std::chrono::floor<days>(ms);
     const std::chrono::year_month_day ymd{sys_days{day}};
     const std::chrono::hh_mm_ss<milliseconds> time{ms - day};
-    return {static_cast<int>(ymd.year()),          static_cast<int>(unsigned(ymd.month())),
-            static_cast<int>(unsigned(ymd.day())), static_cast<int>(time.hours().count()),
-            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(unsigned(ymd.month())),
+            static_cast<int>(unsigned(ymd.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
             static_cast<int>(time.subseconds().count())};
 }
 
@@ -80,11 +83,21 @@ HeadlessConsole& HeadlessConsole::Type(std::string_view utf8) {
     return *this;
 }
 
-HeadlessConsole& HeadlessConsole::Enter() { return Key(13, 28); }
-HeadlessConsole& HeadlessConsole::Esc() { return Key(27, 1); }
-HeadlessConsole& HeadlessConsole::Tab() { return Key(9, 15); }
-HeadlessConsole& HeadlessConsole::ShiftTab() { return Key(0, 15); }
-HeadlessConsole& HeadlessConsole::Backspace() { return Key(8, 14); }
+HeadlessConsole& HeadlessConsole::Enter() {
+    return Key(13, 28);
+}
+HeadlessConsole& HeadlessConsole::Esc() {
+    return Key(27, 1);
+}
+HeadlessConsole& HeadlessConsole::Tab() {
+    return Key(9, 15);
+}
+HeadlessConsole& HeadlessConsole::ShiftTab() {
+    return Key(0, 15);
+}
+HeadlessConsole& HeadlessConsole::Backspace() {
+    return Key(8, 14);
+}
 
 HeadlessConsole& HeadlessConsole::Extended(uint8_t scan) {
     script.push_back({false, 0, InputEvent::Key(0, scan)});

@@ -87,9 +87,9 @@ private:
     Options options;
     std::deque<Step> script;
     int64_t nowMs = 0;
-    int64_t pauseEndsMs = -1;   // end of the pause at the head of the script, once started
-    int64_t lastInputMs = 0;    // when input last came, for the idle limit
-    int64_t dateBaseMs = 0;     // nowMs at which `base` was the local time
+    int64_t pauseEndsMs = -1;  // end of the pause at the head of the script, once started
+    int64_t lastInputMs = 0;   // when input last came, for the idle limit
+    int64_t dateBaseMs = 0;    // nowMs at which `base` was the local time
     LocalDateTime base;
 };
 

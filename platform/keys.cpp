@@ -100,8 +100,29 @@ std::optional<InputEvent> AltControl(uint8_t c) {
 // ---- Extended keys -------------------------------------------------------------------------
 
 enum class Ext : uint8_t {
-    Up, Down, Right, Left, Home, End, PgUp, PgDn, Ins, Del,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, None
+    Up,
+    Down,
+    Right,
+    Left,
+    Home,
+    End,
+    PgUp,
+    PgDn,
+    Ins,
+    Del,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    None
 };
 
 // Scan codes of an extended key alone and with Shift, Ctrl and Alt.
@@ -109,12 +130,12 @@ struct ExtCodes {
     uint8_t plain, shift, ctrl, alt;
 };
 constexpr ExtCodes kExtCodes[] = {
-    {72, 72, 141, 152},  {80, 80, 145, 160},  {77, 77, 116, 157},  {75, 75, 115, 155},
-    {71, 71, 119, 151},  {79, 79, 117, 159},  {73, 73, 132, 153},  {81, 81, 118, 161},
-    {82, 82, 146, 162},  {83, 83, 147, 163},
-    {59, 84, 94, 104},   {60, 85, 95, 105},   {61, 86, 96, 106},   {62, 87, 97, 107},
-    {63, 88, 98, 108},   {64, 89, 99, 109},   {65, 90, 100, 110},  {66, 91, 101, 111},
-    {67, 92, 102, 112},  {68, 93, 103, 113},  {133, 135, 137, 139}, {134, 136, 138, 140},
+    {72, 72, 141, 152},   {80, 80, 145, 160},   {77, 77, 116, 157}, {75, 75, 115, 155},
+    {71, 71, 119, 151},   {79, 79, 117, 159},   {73, 73, 132, 153}, {81, 81, 118, 161},
+    {82, 82, 146, 162},   {83, 83, 147, 163},   {59, 84, 94, 104},  {60, 85, 95, 105},
+    {61, 86, 96, 106},    {62, 87, 97, 107},    {63, 88, 98, 108},  {64, 89, 99, 109},
+    {65, 90, 100, 110},   {66, 91, 101, 111},   {67, 92, 102, 112}, {68, 93, 103, 113},
+    {133, 135, 137, 139}, {134, 136, 138, 140},
 };
 
 enum class Mod : uint8_t { None, Shift, Ctrl, Alt };
@@ -136,8 +157,8 @@ std::optional<InputEvent> ExtKey(Ext key, Mod mod) {
         return std::nullopt;
     }
     const ExtCodes& codes = kExtCodes[static_cast<size_t>(key)];
-    constexpr std::array<uint8_t ExtCodes::*, 4> kField = {
-        &ExtCodes::plain, &ExtCodes::shift, &ExtCodes::ctrl, &ExtCodes::alt};
+    constexpr std::array<uint8_t ExtCodes::*, 4> kField = {&ExtCodes::plain, &ExtCodes::shift,
+                                                           &ExtCodes::ctrl, &ExtCodes::alt};
     return InputEvent::Key(0, codes.*kField[static_cast<size_t>(mod)]);
 }
 
@@ -147,8 +168,8 @@ struct LetterKey {
     Ext key;
 };
 constexpr LetterKey kLetterKeys[] = {
-    {'A', Ext::Up},   {'B', Ext::Down}, {'C', Ext::Right}, {'D', Ext::Left}, {'H', Ext::Home},
-    {'F', Ext::End},  {'P', Ext::F1},   {'Q', Ext::F2},    {'R', Ext::F3},   {'S', Ext::F4},
+    {'A', Ext::Up},  {'B', Ext::Down}, {'C', Ext::Right}, {'D', Ext::Left}, {'H', Ext::Home},
+    {'F', Ext::End}, {'P', Ext::F1},   {'Q', Ext::F2},    {'R', Ext::F3},   {'S', Ext::F4},
 };
 // rxvt's lower-case forms: Shift-arrows after CSI, Ctrl-arrows after SS3.
 constexpr std::string_view kRxvtArrows = "abcd";
@@ -167,10 +188,10 @@ constexpr std::array<Ext, 25> MakeTildeTable() {
     std::array<Ext, 25> table{};
     table.fill(Ext::None);
     const std::array<std::pair<int, Ext>, 20> entries = {{
-        {1, Ext::Home}, {2, Ext::Ins}, {3, Ext::Del}, {4, Ext::End}, {5, Ext::PgUp},
-        {6, Ext::PgDn}, {7, Ext::Home}, {8, Ext::End}, {11, Ext::F1}, {12, Ext::F2},
-        {13, Ext::F3}, {14, Ext::F4}, {15, Ext::F5}, {17, Ext::F6}, {18, Ext::F7},
-        {19, Ext::F8}, {20, Ext::F9}, {21, Ext::F10}, {23, Ext::F11}, {24, Ext::F12},
+        {1, Ext::Home}, {2, Ext::Ins},  {3, Ext::Del},  {4, Ext::End},  {5, Ext::PgUp},
+        {6, Ext::PgDn}, {7, Ext::Home}, {8, Ext::End},  {11, Ext::F1},  {12, Ext::F2},
+        {13, Ext::F3},  {14, Ext::F4},  {15, Ext::F5},  {17, Ext::F6},  {18, Ext::F7},
+        {19, Ext::F8},  {20, Ext::F9},  {21, Ext::F10}, {23, Ext::F11}, {24, Ext::F12},
     }};
     for (const auto& [number, key] : entries) {
         table[static_cast<size_t>(number)] = key;
@@ -271,8 +292,7 @@ std::optional<InputEvent> CsiU(const std::vector<int>& params) {
 
 std::optional<InputEvent> CsiEvent(std::string_view body, char final) {
     if (!body.empty() && body[0] == '<') {
-        return final == 'M' || final == 'm' ? SgrMouse(body.substr(1), final == 'M')
-                                            : std::nullopt;
+        return final == 'M' || final == 'm' ? SgrMouse(body.substr(1), final == 'M') : std::nullopt;
     }
     if (!body.empty() && (body[0] < '0' || body[0] > ';')) {
         return std::nullopt;  // private replies (ESC [ ? ...) are not keys

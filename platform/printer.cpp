@@ -72,8 +72,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 // ---- Whether a command can start ------------------------------------------------------------
 
 // Words the shell runs itself, which no search of PATH finds.
-constexpr std::array<std::string_view, 9> kShellWords = {"exec", "eval",  "command", ".", "{",
-                                                         "(",    "if",    "set",     "export"};
+constexpr std::array<std::string_view, 9> kShellWords = {"exec", "eval", "command", ".",     "{",
+                                                         "(",    "if",   "set",     "export"};
 
 bool IsSetting(std::string_view word) {
     const size_t equals = word.find('=');

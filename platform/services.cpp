@@ -145,8 +145,8 @@ void RestoreScreen(const std::vector<uint16_t>& buffer, size_t offset, int16_t t
                 return;
             }
             const uint16_t cell = buffer[at];
-            video.Put(row, col, Cell{static_cast<uint8_t>(cell & 0xFF),
-                                     static_cast<uint8_t>(cell >> 8)});
+            video.Put(row, col,
+                      Cell{static_cast<uint8_t>(cell & 0xFF), static_cast<uint8_t>(cell >> 8)});
         }
     }
 }
@@ -201,9 +201,8 @@ void PollKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t
 namespace {
 
 // Waits for a key or a press until the deadline (none: for ever); false when it passed first.
-bool AwaitKeyOrMouse(std::optional<int64_t> deadlineMs, std::string_view what,
-                     int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t& left,
-                     int16_t& right) {
+bool AwaitKeyOrMouse(std::optional<int64_t> deadlineMs, std::string_view what, int16_t mouseButtons,
+                     int16_t& ascii, int16_t& scan, int16_t& left, int16_t& right) {
     Machine& m = ActiveMachine();
     while (true) {
         if (!m.keyBuffer.empty()) {
@@ -231,11 +230,10 @@ void WaitKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t
     AwaitKeyOrMouse(std::nullopt, "WaitKeyOrMouse", mouseButtons, ascii, scan, left, right);
 }
 
-bool WaitKeyOrMouseFor(int64_t milliseconds, int16_t mouseButtons, int16_t& ascii,
-                       int16_t& scan, int16_t& left, int16_t& right) {
+bool WaitKeyOrMouseFor(int64_t milliseconds, int16_t mouseButtons, int16_t& ascii, int16_t& scan,
+                       int16_t& left, int16_t& right) {
     const int64_t deadline = ActiveMachine().console.NowMs() + std::max<int64_t>(milliseconds, 0);
-    return AwaitKeyOrMouse(deadline, "WaitKeyOrMouseFor", mouseButtons, ascii, scan, left,
-                           right);
+    return AwaitKeyOrMouse(deadline, "WaitKeyOrMouseFor", mouseButtons, ascii, scan, left, right);
 }
 
 int16_t MouseReset() {

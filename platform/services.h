@@ -19,8 +19,8 @@ int16_t VideoMode();
 // Writes the text's characters with the attribute from (row, col) on, along the row and on to
 // the next rows; an empty text writes nothing. Page and fast (retrace waits) have no meaning on
 // a terminal and are accepted and ignored.
-void PutText(const std::string& text, int16_t row, int16_t col, int16_t attribute,
-             int16_t page = 0, int16_t fast = -1);
+void PutText(const std::string& text, int16_t row, int16_t col, int16_t attribute, int16_t page = 0,
+             int16_t fast = -1);
 
 // BIOS scroll of the region up or down by `lines`, filling with the attribute of the region's
 // top-left cell; a count of at least the region's height (or 0) clears it.
@@ -59,8 +59,8 @@ void WaitKeyOrMouse(int16_t mouseButtons, int16_t& ascii, int16_t& scan, int16_t
                     int16_t& right);
 // WaitKeyOrMouse for at most `milliseconds`, asleep on the input meanwhile; false (and all four
 // results 0) when the time ran out first.
-bool WaitKeyOrMouseFor(int64_t milliseconds, int16_t mouseButtons, int16_t& ascii,
-                       int16_t& scan, int16_t& left, int16_t& right);
+bool WaitKeyOrMouseFor(int64_t milliseconds, int16_t mouseButtons, int16_t& ascii, int16_t& scan,
+                       int16_t& left, int16_t& right);
 
 // Number of buttons, 0 when there is no mouse.
 int16_t MouseReset();

@@ -134,7 +134,7 @@ struct TerminalConsole::Impl {
     CursorState cursor;
     bool fullRedraw = true;
     bool tooSmall = false;
-    bool quitAsked = false;  // Esc, q or Ctrl-C at the too-small notice
+    bool quitAsked = false;     // Esc, q or Ctrl-C at the too-small notice
     int cursorVisibility = -1;  // last curs_set, -1 before the first
     std::string_view cursorShape;
 
@@ -335,8 +335,10 @@ void TerminalConsole::Impl::RedrawAll() {
 
 // The cursor goes where video memory has it, after the cells, then the screen is sent.
 void TerminalConsole::Impl::ShowCursor() {
-    const int wanted = !cursor.visible || tooSmall ? 0 : xtermCursor ? 1
-                       : cursor.endLine - cursor.startLine >= 2 ? 2 : 1;
+    const int wanted = !cursor.visible || tooSmall              ? 0
+                       : xtermCursor                            ? 1
+                       : cursor.endLine - cursor.startLine >= 2 ? 2
+                                                                : 1;
     if (wanted == 0 && cursorVisibility != 0) {
         ::curs_set(0);
         cursorVisibility = 0;
@@ -350,8 +352,7 @@ void TerminalConsole::Impl::ShowCursor() {
         cursorVisibility = wanted;
     }
     if (wanted != 0 && xtermCursor) {
-        SetCursorShape(cursor.endLine - cursor.startLine >= 2 ? kBlockCursor
-                                                              : kUnderlineCursor);
+        SetCursorShape(cursor.endLine - cursor.startLine >= 2 ? kBlockCursor : kUnderlineCursor);
     }
 }
 

@@ -31,15 +31,17 @@ std::string TerminalProblem() {
     const std::string named = "the terminal type TERM=" + std::string(type);
     int error = 0;
     if (::setupterm(type, STDOUT_FILENO, &error) != OK) {
-        return named + " is unknown here: set TERM to a type this system knows, for example "
-                       "TERM=xterm-256color";
+        return named +
+               " is unknown here: set TERM to a type this system knows, for example "
+               "TERM=xterm-256color";
     }
     const char* cup = ::tigetstr("cup");
     const bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1) && *cup != 0;
     ::del_curterm(::set_curterm(nullptr));
     if (!addressable) {
-        return named + " cannot place the cursor: Tallyholm needs a full-screen terminal, for "
-                       "example TERM=xterm-256color";
+        return named +
+               " cannot place the cursor: Tallyholm needs a full-screen terminal, for "
+               "example TERM=xterm-256color";
     }
     return {};
 }

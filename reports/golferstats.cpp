@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ui/prompts.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 
 namespace tlh {
 
@@ -48,11 +48,11 @@ std::string CompareLine(const std::string& compareTo) {
 void PrintCourseBlock(Report& report, const GolferReportData& data, const Handicaps& h) {
     PrintLine(report, "");
     PrintLine(report, AtColumn("Course:  " + data.courseName, 45, CompareLine(data.compareTo)));
-    const std::string figures = "Par: " + PlainNumber(CoursePar(data.course, 1, 18)) + "Rating: " +
-                                PlainNumber(static_cast<double>(data.course.rating)) +
+    const std::string figures = "Par: " + PlainNumber(CoursePar(data.course, 1, 18)) +
+                                "Rating: " + PlainNumber(static_cast<double>(data.course.rating)) +
                                 "Slope: " + PlainNumber(data.course.slope);
-    PrintLine(report, AtColumn(figures, 45,
-                               "Handicap, All: " + h.all + "   Selected: " + h.selected));
+    PrintLine(report,
+              AtColumn(figures, 45, "Handicap, All: " + h.all + "   Selected: " + h.selected));
     PrintLine(report, AtColumn("Golfer:  " + data.golferName, 45, "Handicap, Nines: " + h.nines));
 }
 
@@ -145,7 +145,9 @@ void PrintStatistics(Report& report, int16_t form, const GolferReportData& data)
 
 std::vector<std::string> StatisticsBlockLines(const RoundStatistics& s) {
     const auto percent = [](int16_t value) { return FormatHoleField("###", value); };
-    const auto typePercent = [&s](size_t type) { return FormatNumber("###", s.scoreTypePercent[type]); };
+    const auto typePercent = [&s](size_t type) {
+        return FormatNumber("###", s.scoreTypePercent[type]);
+    };
     return {
         kBlockHeading,
         AverageLine(s),
@@ -153,15 +155,15 @@ std::vector<std::string> StatisticsBlockLines(const RoundStatistics& s) {
         HoleLine("Percent:", s.targetPercent, percent),
         kRule,
         "Avg. Deviation: Front Nine: " + Figure("###.#", s.averageDeviation[1]) +
-            "     Back Nine:  " + Figure("###.#", s.averageDeviation[2]) + "     Total:  " +
-            Figure("####.#", s.averageDeviation[3]),
+            "     Back Nine:  " + Figure("###.#", s.averageDeviation[2]) +
+            "     Total:  " + Figure("####.#", s.averageDeviation[3]),
         "   Performance:    Par 3's:  " + Figure("##.#", s.parTypeAverage[1]) +
-            "       Par 4's:   " + Figure("##.#", s.parTypeAverage[2]) + "   Par 5's:    " +
-            Figure("##.#", s.parTypeAverage[3]),
+            "       Par 4's:   " + Figure("##.#", s.parTypeAverage[2]) +
+            "   Par 5's:    " + Figure("##.#", s.parTypeAverage[3]),
         kRule,
-        "Percent: Eagles:" + typePercent(1) + "  Birdies:" + typePercent(2) + "  Pars:" +
-            typePercent(3) + "  Bogeys:" + typePercent(4) + "  Doubles:" + typePercent(5) +
-            " Triples:" + typePercent(6),
+        "Percent: Eagles:" + typePercent(1) + "  Birdies:" + typePercent(2) +
+            "  Pars:" + typePercent(3) + "  Bogeys:" + typePercent(4) +
+            "  Doubles:" + typePercent(5) + " Triples:" + typePercent(6),
         kRule,
     };
 }
@@ -178,18 +180,18 @@ std::vector<std::string> AllCoursesSummaryLines(const GolferReportData& data) {
         "",
         "Summary including all courses for: " + name,
         kRule,
-        "Average +- Par: Front Nine: " + Figure("###.#     ", t[1][1]) + "Back Nine: " +
-            Figure("####.#  ", t[1][2]) + "Eighteen:  " + Figure("####.#", t[1][3]),
-        "Avg. Deviation: Front Nine:" + Figure("####.#     ", t[3][1]) + "Back Nine: " +
-            Figure("####.#  ", t[3][2]) + "Eighteen:  " + Figure("####.#", t[3][3]),
+        "Average +- Par: Front Nine: " + Figure("###.#     ", t[1][1]) +
+            "Back Nine: " + Figure("####.#  ", t[1][2]) + "Eighteen:  " + Figure("####.#", t[1][3]),
+        "Avg. Deviation: Front Nine:" + Figure("####.#     ", t[3][1]) +
+            "Back Nine: " + Figure("####.#  ", t[3][2]) + "Eighteen:  " + Figure("####.#", t[3][3]),
         "   Performance:    Par 3's: " + Figure("###.#  ", t[2][1]) + "     Par 4's: " +
             Figure("####.# ", t[2][2]) + "  Par 5's:  " + Figure("####.#", t[2][3]),
-        "      Handicap:        All: " + HandicapField(h.all, "###.#", 3) + "      Selected:" +
-            HandicapField(h.selected, "#####.#", 5) + " Nine Hole:  " +
-            HandicapField(h.nines, "####.#", 4),
-        "Percent:Eagles: " + typePercent(1) + "  Birdies:" + typePercent(2) + "  Pars:" +
-            typePercent(3) + "  Bogeys:" + typePercent(4) + "  Doubles:" + typePercent(5) +
-            " Triples:" + typePercent(6),
+        "      Handicap:        All: " + HandicapField(h.all, "###.#", 3) +
+            "      Selected:" + HandicapField(h.selected, "#####.#", 5) +
+            " Nine Hole:  " + HandicapField(h.nines, "####.#", 4),
+        "Percent:Eagles: " + typePercent(1) + "  Birdies:" + typePercent(2) +
+            "  Pars:" + typePercent(3) + "  Bogeys:" + typePercent(4) +
+            "  Doubles:" + typePercent(5) + " Triples:" + typePercent(6),
         kRule,
     };
 }

@@ -28,9 +28,9 @@ struct GolferReportData {
     // The rounds-listing form's round lines: the golfer's rounds of the course inside the date
     // window, in the order of the round table.
     std::vector<RoundRecord> rounds;
-    RoundStatistics statistics;    // the course
-    std::string handicapText;      // "All/Selected"
-    std::string nineHandicapText;  // "/Nines"
+    RoundStatistics statistics;        // the course
+    std::string handicapText;          // "All/Selected"
+    std::string nineHandicapText;      // "/Nines"
     CourseSummaryTableType summary{};  // all courses
     // All courses and the date window: 1 eagles, 2 birdies, 3 pars, 4 bogeys, 5 double and
     // 6 triple bogeys, 7 others.

@@ -84,8 +84,8 @@ Report GolferListingReport(const GolferTableType& golfers, const std::string& da
     GolferPageStart(report, date);
     int line = kGolferFirstLine;
     for (size_t slot = 1; slot < 97 && !IsBlankText(golfers[slot].name); ++slot) {
-        PrintLine(report, AtColumn(AtColumn("", 20, golfers[slot].name), 50,
-                                   golfers[slot].fileName));
+        PrintLine(report,
+                  AtColumn(AtColumn("", 20, golfers[slot].name), 50, golfers[slot].fileName));
         if (++line > kGolferPageEnd) {
             PrintFormFeed(report);
             GolferPageStart(report, date);

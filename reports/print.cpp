@@ -4,7 +4,6 @@
 #include "reports/print.h"
 
 #include "data/files.h"
-#include "ui/prompts.h"
 #include "platform/services.h"
 #include "reports/figures.h"
 #include "reports/golferstats.h"
@@ -13,6 +12,7 @@
 #include "reports/sink.h"
 #include "reports/statslisting.h"
 #include "stats/roundstats.h"
+#include "ui/prompts.h"
 
 namespace tlh {
 
@@ -50,9 +50,8 @@ bool AddGolferStatistics(Report& report, int16_t form, const std::string& title,
         (form == kRoundsListingForm && !HasRoundInWindow(input, golferName))) {
         return false;
     }
-    AppendReport(report,
-                 GolferStatisticsReport(form, title, date,
-                                        GatherGolferReportData(form, input, golferName)));
+    AppendReport(report, GolferStatisticsReport(form, title, date,
+                                                GatherGolferReportData(form, input, golferName)));
     return true;
 }
 

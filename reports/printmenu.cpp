@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/files.h"
-#include "ui/prompts.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"
 #include "stats/roundstats.h"
+#include "ui/prompts.h"
 
 namespace tlh {
 

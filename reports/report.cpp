@@ -1,8 +1,8 @@
 // The report model and the layout pieces every report shares.
 #include "reports/report.h"
 
-#include "ui/prompts.h"
 #include "ui/numform.h"
+#include "ui/prompts.h"
 
 namespace tlh {
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "data/files.h"
-#include "ui/prompts.h"
 #include "platform/services.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"
 #include "reports/runs.h"
 #include "reports/sink.h"
 #include "stats/roundstats.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -102,8 +102,8 @@ void PrintAllCoursesForGolfer() {
     RoundTableType rounds;
     ReadGolferRounds(CurrentSelection.golferFile, rounds);
     const StatisticsInput selected = MakeSelectionInput();
-    const StatisticsInput golfer{rounds, selected.courses, selected.courseName,
-                                 selected.courseSlot, selected.options};
+    const StatisticsInput golfer{rounds, selected.courses, selected.courseName, selected.courseSlot,
+                                 selected.options};
     const std::string date = SystemDate();
     const int16_t courses = CourseCount();
     Report report;
@@ -175,8 +175,7 @@ void PrintAllGolfersSummary() {
         return;
     }
     Report report;
-    AddEveryGolfer(report, kAllCoursesForm, "All Rounds Summary", kGolferSummariesPerPage,
-                   false);
+    AddEveryGolfer(report, kAllCoursesForm, "All Rounds Summary", kGolferSummariesPerPage, false);
     PrintFormFeed(report);
     SendReport(report);
 }

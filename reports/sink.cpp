@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "ui/prompts.h"
 #include "platform/printer.h"
 #include "ui/errors.h"
+#include "ui/prompts.h"
 #include "ui/state.h"
 
 namespace tlh {

@@ -39,9 +39,9 @@ void PrintListingPageStart(Report& report, const StatisticsListingData& data,
     PrintReportHeader(report, "Statistics Listing", date);
     PrintLine(report, "");
     PrintLine(report, "Course:  " + data.courseName);
-    PrintLine(report, "Par: " + PlainNumber(CoursePar(data.course, 1, 18)) + "Rating: " +
-                          PlainNumber(static_cast<double>(data.course.rating)) + "Slope: " +
-                          PlainNumber(data.course.slope));
+    PrintLine(report, "Par: " + PlainNumber(CoursePar(data.course, 1, 18)) +
+                          "Rating: " + PlainNumber(static_cast<double>(data.course.rating)) +
+                          "Slope: " + PlainNumber(data.course.slope));
     PrintLine(report, "Golfer:  " + data.golferName);
     PrintLine(report, "");
     PrintLine(report, "");
@@ -98,8 +98,8 @@ void PrintCounterSummary(Report& report, const CounterTallies& t) {
     PrintLine(report, "Average =  " + SummaryLine("###.#", "      ", [&t](size_t k) {
                           return t.rounds == 0 ? 0.0F : t.sum[k] / static_cast<float>(t.rounds);
                       }));
-    PrintLine(report, "Totals  = " +
-                          SummaryLine("####.#", "     ", [&t](size_t k) { return t.sum[k]; }));
+    PrintLine(report,
+              "Totals  = " + SummaryLine("####.#", "     ", [&t](size_t k) { return t.sum[k]; }));
     PrintLine(report, kListingRule);
     PrintFormFeed(report);
 }
@@ -110,8 +110,8 @@ bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& cour
                            const std::string& oldestDate, const std::string& newestDate) {
     for (size_t slot = 1; slot < rounds.size(); ++slot) {
         const RoundRecord& round = rounds[slot];
-        if (round.course == courseName && round.statisticsPresent != 0 &&
-            round.date > oldestDate && round.date < newestDate) {
+        if (round.course == courseName && round.statisticsPresent != 0 && round.date > oldestDate &&
+            round.date < newestDate) {
             return true;
         }
     }

@@ -11,9 +11,9 @@
 namespace tlh {
 
 struct StatisticsListingData {
-    std::string golferName;  // 20 characters
-    std::string courseName;  // 20 characters
-    CourseRecord course;     // the course of courseName
+    std::string golferName;                     // 20 characters
+    std::string courseName;                     // 20 characters
+    CourseRecord course;                        // the course of courseName
     std::array<std::string, 7> statisticNames;  // counters 1 to 6
 };
 

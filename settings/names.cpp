@@ -56,8 +56,7 @@ int16_t EditName(int16_t i) {
         std::string text = name;
         std::string accepted = NameCharacters();
         int16_t exitKey = 0;
-        EditLine(static_cast<int16_t>(i + 10), kNameCol, 0, 7, text, kNameWidth, exitKey,
-                 accepted);
+        EditLine(static_cast<int16_t>(i + 10), kNameCol, 0, 7, text, kNameWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return exitKey;
         }

@@ -453,8 +453,8 @@ bool PutBack(const std::vector<Written>& written, std::string& error) {
     for (auto it = written.rbegin(); it != written.rend(); ++it) {
         const int16_t code = it->old ? WriteWholeFile(it->file, *it->old) : DeleteFile(it->file);
         if (code != 0) {
-            error += "; " + Shown(it->file) + " keeps the imported data (" + ErrorCodeText(code) +
-                     ")";
+            error +=
+                "; " + Shown(it->file) + " keeps the imported data (" + ErrorCodeText(code) + ")";
             whole = false;
         }
     }

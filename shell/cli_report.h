@@ -17,7 +17,7 @@ enum class ReportNeeds : uint8_t { Nothing, Golfer, Course, GolferAndCourse };
 // What a report is built from besides the tables, which hold the golf and the selection as
 // the start-up load leaves them.
 struct ReportRequest {
-    std::string date;      // "mm-dd-yyyy", for the header's "Printed On:"
+    std::string date;              // "mm-dd-yyyy", for the header's "Printed On:"
     int16_t rankedBy = kUnsorted;  // the rankings' sort criterion, 1 to 8
 };
 

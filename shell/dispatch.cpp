@@ -32,8 +32,7 @@ constexpr MenuPlace kRoundsPlace{Menu::Rounds, {2, 15, 17}};
 constexpr MenuPlace kDefaultsPlace{Menu::Defaults, {2, 27, 10}};
 constexpr MenuPlace kQuitPlace{Menu::Quit, {2, 44, 6}};
 
-void RunMenu(const MenuPlace& place, const std::function<bool(int16_t)>& command,
-             bool flushAfter) {
+void RunMenu(const MenuPlace& place, const std::function<bool(int16_t)>& command, bool flushAfter) {
     RunPullDownMenu(MenuTableOf(place.menu), place.place, command, flushAfter);
 }
 
@@ -66,11 +65,13 @@ void PullDown(int16_t row, int16_t col, int16_t& count, int16_t width) {
 }
 
 void GolferMenu() {
-    RunMenu(kGolferPlace, [](int16_t item) { return RunGolferCommand(item), true; }, false);
+    RunMenu(
+        kGolferPlace, [](int16_t item) { return RunGolferCommand(item), true; }, false);
 }
 
 void CourseMenu() {
-    RunMenu(kCoursePlace, [](int16_t item) { return RunCourseCommand(item), true; }, false);
+    RunMenu(
+        kCoursePlace, [](int16_t item) { return RunCourseCommand(item), true; }, false);
 }
 
 void RoundsMenu() {
@@ -78,7 +79,8 @@ void RoundsMenu() {
 }
 
 void DefaultsMenu() {
-    RunMenu(kDefaultsPlace, [](int16_t item) { return RunDefaultsCommand(item), true; }, false);
+    RunMenu(
+        kDefaultsPlace, [](int16_t item) { return RunDefaultsCommand(item), true; }, false);
 }
 
 void QuitMenu() {

@@ -52,8 +52,8 @@ const CourseRecord& CourseOf(const StatisticsInput& input) {
     return input.courses[static_cast<size_t>(slot)];
 }
 
-void TallyHole(int16_t hole, int16_t score, int16_t par, int16_t allowance, bool eighteen,
-               Tally& t, RoundSums& sums, RoundStatistics& stats) {
+void TallyHole(int16_t hole, int16_t score, int16_t par, int16_t allowance, bool eighteen, Tally& t,
+               RoundSums& sums, RoundStatistics& stats) {
     const auto h = static_cast<size_t>(hole);
     const int16_t target = static_cast<int16_t>(par + allowance);
     if (score > 0) {
@@ -87,8 +87,8 @@ void TallyHole(int16_t hole, int16_t score, int16_t par, int16_t allowance, bool
     }
 }
 
-void TallyRound(const RoundRecord& round, const CourseRecord& course, int16_t allowance,
-                Tally& t, RoundStatistics& stats) {
+void TallyRound(const RoundRecord& round, const CourseRecord& course, int16_t allowance, Tally& t,
+                RoundStatistics& stats) {
     // An eighteen starts at hole 1; a nine starts at 10 when marked "B" and at 1 otherwise,
     // as the round list shows it, so a nine with a damaged marker counts as a front.
     const bool eighteen = round.holes == 18;
@@ -132,8 +132,8 @@ void TakeAverages(const Tally& t, RoundStatistics& stats) {
     for (size_t h = 1; h <= 18; ++h) {
         if (t.holeCount[h] > 0) {
             // The average is held as a single first, then rounded half to even (4.5 gives 4).
-            const float average = static_cast<float>(t.holeSum[h]) /
-                                  static_cast<float>(t.holeCount[h]);
+            const float average =
+                static_cast<float>(t.holeSum[h]) / static_cast<float>(t.holeCount[h]);
             stats.holeAverage[h] = RoundHalfEven(static_cast<double>(average));
         }
     }
@@ -201,10 +201,10 @@ int16_t CompareAllowance(const std::string& compareTo) {
 }
 
 StatisticsInput MakeSelectionInput() {
-    return StatisticsInput{
-        RoundTable, CourseTable, CurrentSelection.courseName, CurrentSelection.courseSlot,
-        StatisticsOptions{ProgramDefaults.compareTo, ProgramDefaults.oldestDate,
-                          ProgramDefaults.newestDate}};
+    return StatisticsInput{RoundTable, CourseTable, CurrentSelection.courseName,
+                           CurrentSelection.courseSlot,
+                           StatisticsOptions{ProgramDefaults.compareTo, ProgramDefaults.oldestDate,
+                                             ProgramDefaults.newestDate}};
 }
 
 StatisticsInput ChooseCourse(const StatisticsInput& input, int16_t courseSlot) {

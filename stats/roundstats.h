@@ -24,11 +24,11 @@ struct RoundStatistics {
     // 1-9 percent of fronts, 10-18 of backs, at or under the hole target; 19 fronts, 20 backs,
     // 21 eighteens whose total was at or under the total target. Always rounded down.
     std::array<int16_t, 22> targetPercent{};
-    std::array<float, 4> averageScore{};     // 1 fronts, 2 backs, 3 eighteens
-    std::array<float, 4> parTypeAverage{};   // 1 par-3, 2 par-4, 3 par-5 holes
-    std::array<int16_t, 4> playedCount{};    // 1 fronts, 2 backs, 3 eighteens
-    std::array<int16_t, 19> holeAverage{};   // 1-18, over the scores above 0
-    std::array<float, 4> averageDeviation{}; // 1 fronts, 2 backs, 3 eighteens
+    std::array<float, 4> averageScore{};      // 1 fronts, 2 backs, 3 eighteens
+    std::array<float, 4> parTypeAverage{};    // 1 par-3, 2 par-4, 3 par-5 holes
+    std::array<int16_t, 4> playedCount{};     // 1 fronts, 2 backs, 3 eighteens
+    std::array<int16_t, 19> holeAverage{};    // 1-18, over the scores above 0
+    std::array<float, 4> averageDeviation{};  // 1 fronts, 2 backs, 3 eighteens
     // 1 eagles, 2 birdies, 3 pars, 4 bogeys, 5 double, 6 triple bogeys, of all holes played.
     std::array<int16_t, 7> scoreTypePercent{};
 };

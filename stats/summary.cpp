@@ -126,8 +126,7 @@ void ResetCourseSummaryTable() {
     CourseSummaryTable = CourseSummaryTableType{};
 }
 
-CourseSummaryTableType CourseSummary(const StatisticsInput& input,
-                                     const CourseProgress& progress) {
+CourseSummaryTableType CourseSummary(const StatisticsInput& input, const CourseProgress& progress) {
     FiguresTable figures{};
     VisitCourses(input, progress, figures);
     CourseSummaryTableType table{};

@@ -263,8 +263,7 @@ private:
 // nine-hole course may be rated for its nine, or, as the classic handicaps read its rating
 // (against the par of the eighteen holes it stores, its nine twice), for going round twice:
 // a rating nearer the nine's par than the eighteen's is the nine's.
-int32_t NineRatingTwentieths(int16_t holes, int16_t frontPar, int16_t par,
-                             int32_t ratingTenths) {
+int32_t NineRatingTwentieths(int16_t holes, int16_t frontPar, int16_t par, int32_t ratingTenths) {
     if (holes != 9) {
         return ratingTenths;
     }
@@ -322,10 +321,10 @@ WhsExclusion ResolvePlay(const StatisticsInput& input, CourseLookup& courses, in
     // An eighteen there plays the nine twice.
     const int32_t nine = NineRatingTwentieths(course.holes, listed->frontPar, listed->par, rating);
     play.ratingTwentieths = play.holes == 18 ? 2 * nine : nine;
-    play.par = play.holes == 18 ? listed->par
-                                : (play.firstHole == 1 ? listed->frontPar
-                                                       : static_cast<int16_t>(listed->par -
-                                                                              listed->frontPar));
+    play.par = play.holes == 18
+                   ? listed->par
+                   : (play.firstHole == 1 ? listed->frontPar
+                                          : static_cast<int16_t>(listed->par - listed->frontPar));
     play.strokeIndex = listed->strokeIndex;
     return WhsExclusion::None;
 }
@@ -488,8 +487,8 @@ void RecordBuilder::Finish() {
     std::array<int16_t, kRecordLength> order{};
     for (size_t i = 0; i < n; ++i) {
         order[i] = static_cast<int16_t>(first + static_cast<int16_t>(i));
-        record.approximate = record.approximate ||
-                             record.differentials[static_cast<size_t>(order[i])].approximate;
+        record.approximate =
+            record.approximate || record.differentials[static_cast<size_t>(order[i])].approximate;
     }
     if (!index) {
         return;
@@ -692,9 +691,9 @@ std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
         const std::optional<int16_t> handicap = CourseHandicapOn(record, *course);
         std::string name = course->name;
         name.erase(name.find_last_not_of(' ') + 1);
-        lines.push_back("Course Handicap: " +
-                        (handicap ? CourseHandicapText(*handicap) : std::string("NH")) + " (" +
-                        name + ")");
+        lines.push_back(
+            "Course Handicap: " + (handicap ? CourseHandicapText(*handicap) : std::string("NH")) +
+            " (" + name + ")");
     }
     const int16_t first =
         static_cast<int16_t>(std::max(0, record.differentialCount - kRecordLength));

@@ -46,11 +46,11 @@ struct WhsDifferential {
     int16_t slot = 0;        // the round's slot in the round table; the later nine's for a pair
     int16_t pairedSlot = 0;  // the earlier nine's slot, 0 for an eighteen
     int16_t adjustedScore = 0;
-    int32_t differential = 0;  // as computed
-    int32_t reduction = 0;     // taken off by exceptional scores, its own and later ones
-    int32_t exceptional = 0;   // what this score itself took off the record: 0, 10 or 20
-    bool approximate = false;  // capped without the course's stroke index
-    bool used = false;         // one of the lowest that give the present index
+    int32_t differential = 0;           // as computed
+    int32_t reduction = 0;              // taken off by exceptional scores, its own and later ones
+    int32_t exceptional = 0;            // what this score itself took off the record: 0, 10 or 20
+    bool approximate = false;           // capped without the course's stroke index
+    bool used = false;                  // one of the lowest that give the present index
     std::optional<int32_t> indexAfter;  // the index once this score was added
     IndexCap cap = IndexCap::None;      // the cap that index was held to
 
@@ -72,9 +72,9 @@ struct WhsRound {
 };
 
 struct HandicapIndexRecord {
-    std::optional<int32_t> index;  // none ("NH") before 54 holes
-    bool approximate = false;      // one of the 20 was capped without a stroke index
-    int16_t holesCounted = 0;      // holes of the rounds that count
+    std::optional<int32_t> index;     // none ("NH") before 54 holes
+    bool approximate = false;         // one of the 20 was capped without a stroke index
+    int16_t holesCounted = 0;         // holes of the rounds that count
     std::optional<int32_t> lowIndex;  // the Low Handicap Index the present index was held to
     IndexCap cap = IndexCap::None;
 
@@ -94,8 +94,7 @@ int32_t ScoreDifferential(int16_t adjustedScore, int32_t ratingTenths, int16_t s
 int16_t CourseHandicap(int32_t index, int32_t ratingTenths, int16_t slope, int16_t par);
 // The same over nine holes: half the index (to its tenth) and the nine's rating in twentieths
 // of a stroke, since half an eighteen-hole rating can end in five hundredths.
-int16_t NineCourseHandicap(int32_t index, int32_t nineRatingTwentieths, int16_t slope,
-                           int16_t par);
+int16_t NineCourseHandicap(int32_t index, int32_t nineRatingTwentieths, int16_t slope, int16_t par);
 // The strokes a Course Handicap gives on the hole of that stroke index among `holes` holes: one
 // a hole for every `holes` strokes, one more on the lowest indexes; a plus handicap gives
 // strokes back from the highest index down.

@@ -43,8 +43,7 @@ namespace {
 class BuildError : public std::runtime_error {
 public:
     BuildError(std::string file, int line, const std::string& reason)
-        : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + reason) {
-    }
+        : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + reason) {}
 };
 
 struct Cell {
@@ -77,9 +76,9 @@ struct Place {
 }
 
 constexpr std::array<std::string_view, 16> kColourNames = {
-    "black",    "blue",      "green",      "cyan",      "red",          "magenta",
-    "brown",    "lightgrey", "darkgrey",   "lightblue", "lightgreen",   "lightcyan",
-    "lightred", "lightmagenta", "yellow",  "white",
+    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
+    "brown",    "lightgrey",    "darkgrey", "lightblue", "lightgreen", "lightcyan",
+    "lightred", "lightmagenta", "yellow",   "white",
 };
 
 int ColourNumber(const std::string& word, const Place& at) {
@@ -185,8 +184,8 @@ void ParseHeaderLine(Image& image, const std::string& line, const Place& at) {
     } else if (key == "footer") {
         image.footer = ToCp437(value, at);
     } else {
-        Fail(at, "unknown header line \"" + key +
-                     "\" (image, at, size, colour, frame, title, footer)");
+        Fail(at,
+             "unknown header line \"" + key + "\" (image, at, size, colour, frame, title, footer)");
     }
 }
 
@@ -270,8 +269,8 @@ void PutFrameText(Image& image, int row, const std::string& text, const Place& a
 
 void DrawFrame(Image& image, const Place& at) {
     // Corners top-left, top-right, bottom-left, bottom-right, then the side and the edge.
-    const std::string glyphs = image.frame == "double" ? "\xC9\xBB\xC8\xBC\xBA\xCD"
-                                                       : "\xDA\xBF\xC0\xD9\xB3\xC4";
+    const std::string glyphs =
+        image.frame == "double" ? "\xC9\xBB\xC8\xBC\xBA\xCD" : "\xDA\xBF\xC0\xD9\xB3\xC4";
     const int last = image.rows - 1;
     for (int r = 0; r <= last; ++r) {
         for (int c = 0; c < image.cols; ++c) {
@@ -364,8 +363,8 @@ void CheckHelpImage(const Image& image, const std::string& file) {
             throw BuildError(file, 0, "a help image must end by row 24");
         }
         if (image.title != ToCp437(topic.title, Place{file, 0})) {
-            throw BuildError(file, 0, "the title must be the topic's: \"" +
-                                          std::string(topic.title) + "\"");
+            throw BuildError(file, 0,
+                             "the title must be the topic's: \"" + std::string(topic.title) + "\"");
         }
     }
 }

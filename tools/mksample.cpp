@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "platform/cp437.h"
 #include "tools/sample.h"
 #include "ui/state.h"
 
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     if (!PrepareDirectory(dir) || !WriteSample(dir, size)) {
         return 1;
     }
-    std::printf("Sample golf database in %s: %d golfers, %d courses, %d rounds each\n",
-                dir.c_str(), size.golfers, size.courses, size.roundsPerGolfer);
+    std::printf("Sample golf database in %s: %d golfers, %d courses, %d rounds each\n", dir.c_str(),
+                size.golfers, size.courses, size.roundsPerGolfer);
     return 0;
 }

@@ -101,8 +101,8 @@ void ShowClick(int left, int right, int count) {
     std::snprintf(text, sizeof text, "Click: row %2d col %2d L%d R%d  ", row, col, left, right);
     PutText(text, 16, 40, kCodeAttr);
     char line[96];
-    std::snprintf(line, sizeof line, "#%-4d click row %2d  col %2d  left %d  right %d", count,
-                  row, col, left, right);
+    std::snprintf(line, sizeof line, "#%-4d click row %2d  col %2d  left %d  right %d", count, row,
+                  col, left, right);
     Log(line);
 }
 

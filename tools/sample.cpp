@@ -44,15 +44,15 @@ bool Chance(SampleRandom& random, int percent) {
 }
 
 constexpr std::array<const char*, 16> kFirstNames = {
-    "Ann", "Bob", "Carol", "David", "Erin", "Frank", "Grace", "Henry",
-    "Irene", "Jack", "Karen", "Liam", "Maria", "Noah", "Olive", "Peter"};
+    "Ann",   "Bob",  "Carol", "David", "Erin",  "Frank", "Grace", "Henry",
+    "Irene", "Jack", "Karen", "Liam",  "Maria", "Noah",  "Olive", "Peter"};
 constexpr std::array<const char*, 16> kSurnames = {
-    "Lee", "King", "Novak", "Ortiz", "Walsh", "Brennan", "Castillo", "Duffy",
-    "Engel", "Fischer", "Gallagher", "Hughes", "Iverson", "Jansen", "Kowalski", "Lindqvist"};
+    "Lee",   "King",    "Novak",     "Ortiz",  "Walsh",   "Brennan", "Castillo", "Duffy",
+    "Engel", "Fischer", "Gallagher", "Hughes", "Iverson", "Jansen",  "Kowalski", "Lindqvist"};
 constexpr std::array<const char*, 16> kPlaces = {
-    "Ashford", "Birch Hollow", "Cedar Ridge", "Dunmore", "Elm Creek", "Fox Run",
-    "Glen Abbey", "Heather Downs", "Iron Gate", "Juniper Bay", "Kestrel Point", "Lake Shore",
-    "Maple Leaf", "North Fork", "Oak Hill", "Pine Valley"};
+    "Ashford",    "Birch Hollow",  "Cedar Ridge", "Dunmore",     "Elm Creek",     "Fox Run",
+    "Glen Abbey", "Heather Downs", "Iron Gate",   "Juniper Bay", "Kestrel Point", "Lake Shore",
+    "Maple Leaf", "North Fork",    "Oak Hill",    "Pine Valley"};
 constexpr std::array<const char*, 4> kCourseKinds = {"Links", "GC", "CC", "Park"};
 
 // The golfer as made up, before the list is put in name order.
@@ -71,8 +71,7 @@ std::string Fitted(std::string text, int16_t width) {
 // Every pair of place and kind comes up once among 64 courses, as every pair of first name
 // and surname does among 96 golfers.
 std::string CourseName(size_t c) {
-    return Fitted(std::string(kPlaces[c % 16]) + " " + kCourseKinds[(c / 16 + c) % 4],
-                  kNameWidth);
+    return Fitted(std::string(kPlaces[c % 16]) + " " + kCourseKinds[(c / 16 + c) % 4], kNameWidth);
 }
 
 const char* Surname(size_t g) {
@@ -112,8 +111,8 @@ CourseRecord MakeCourse(SampleRandom& random, size_t c) {
     const int tenths = par * 10 - 40 + Below(random, 61);  // par - 4.0 to par + 2.0
     course.rating = static_cast<float>(tenths) / 10.0F;
     const int hardness = tenths - (par - 2) * 10;  // harder courses slope more
-    course.slope = static_cast<int16_t>(std::clamp(113 + hardness / 2 + Below(random, 11) - 5,
-                                                   95, 150));
+    course.slope =
+        static_cast<int16_t>(std::clamp(113 + hardness / 2 + Below(random, 11) - 5, 95, 150));
     return course;
 }
 
@@ -220,8 +219,8 @@ void PlayCounters(SampleRandom& random, const CourseRecord& course, int handicap
 
 // Mostly eighteen holes on an eighteen-hole course, now and then one nine; mostly a nine on
 // a nine-hole course, now and then twice round. Most rounds come with their counters.
-RoundRecord PlayRound(SampleRandom& random, const SampleGolfer& golfer,
-                      const CourseRecord& course, const std::string& date) {
+RoundRecord PlayRound(SampleRandom& random, const SampleGolfer& golfer, const CourseRecord& course,
+                      const std::string& date) {
     RoundRecord round;
     round.course = course.name;
     round.date = date;

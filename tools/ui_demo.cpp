@@ -28,8 +28,8 @@ struct Outcome {
 };
 
 const std::vector<std::string> kCourses{
-    "", "ASHFORD MANOR", "BROOKSIDE", "CEDAR RIDGE", "MEADOW LINKS", "OAK HOLLOW", "PINE VALLEY",
-    "RIVERSIDE", "SANDY BAY", "WILLOW CREEK"};
+    "",           "ASHFORD MANOR", "BROOKSIDE", "CEDAR RIDGE", "MEADOW LINKS",
+    "OAK HOLLOW", "PINE VALLEY",   "RIVERSIDE", "SANDY BAY",   "WILLOW CREEK"};
 
 void AskName(Outcome& out) {
     tlh::OpenWindow(5, 6, 5, 40, tlh::ColourAttribute(15, 1), 2, 1, tlh::ExplodeWindows);

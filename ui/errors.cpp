@@ -16,15 +16,15 @@ namespace tlh {
 namespace {
 
 constexpr std::array<int16_t, 6> kDeviceErrors = {
-    ErrorCode::DeviceTimeout,     ErrorCode::DeviceFault,       ErrorCode::OutOfPaper,
-    ErrorCode::DeviceIoError,     ErrorCode::DeviceUnavailable, ErrorCode::PathFileAccessError};
+    ErrorCode::DeviceTimeout, ErrorCode::DeviceFault,       ErrorCode::OutOfPaper,
+    ErrorCode::DeviceIoError, ErrorCode::DeviceUnavailable, ErrorCode::PathFileAccessError};
 
 // Only the file handler knows the disk errors; the report handler calls them unidentified.
 constexpr std::array<int16_t, 11> kDiskErrors = {
-    ErrorCode::BadFileNumber,   ErrorCode::FileNotFound,  ErrorCode::DiskFull,
-    ErrorCode::InputPastEnd,    ErrorCode::BadRecordNumber, ErrorCode::BadFileName,
-    ErrorCode::TooManyFiles,    ErrorCode::PermissionDenied, ErrorCode::DiskNotReady,
-    ErrorCode::DiskMediaError,  ErrorCode::PathNotFound};
+    ErrorCode::BadFileNumber,  ErrorCode::FileNotFound,     ErrorCode::DiskFull,
+    ErrorCode::InputPastEnd,   ErrorCode::BadRecordNumber,  ErrorCode::BadFileName,
+    ErrorCode::TooManyFiles,   ErrorCode::PermissionDenied, ErrorCode::DiskNotReady,
+    ErrorCode::DiskMediaError, ErrorCode::PathNotFound};
 
 template <size_t N>
 bool IsIn(const std::array<int16_t, N>& codes, int16_t code) {
@@ -58,8 +58,8 @@ std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line) 
 
 void RaiseError(int16_t code, int16_t line) {
     FileErrorFlag = 1;
-    const std::string question = ErrorDescription(HandlerInForce, code, line) +
-                                 " - Return to DOS? (Yes/no)";
+    const std::string question =
+        ErrorDescription(HandlerInForce, code, line) + " - Return to DOS? (Yes/no)";
     if (AskAnswer(question, "YN") == "Y") {
         // The screen is cleared as under DOS; the line left after it says what failed, since
         // the message box named neither the file nor the reason.

@@ -105,8 +105,8 @@ void WordLeft(Field& f) {
     while (f.cursor != 0 && f.text[static_cast<size_t>(f.cursor)] != ' ') {
         --f.cursor;
     }
-    f.cursor = f.cursor == 0 ? static_cast<int16_t>(f.length - 1)
-                             : static_cast<int16_t>(f.cursor - 1);
+    f.cursor =
+        f.cursor == 0 ? static_cast<int16_t>(f.length - 1) : static_cast<int16_t>(f.cursor - 1);
 }
 
 void HandleExtended(Field& f, int16_t scan) {
@@ -220,7 +220,7 @@ void EditLine(int16_t row, int16_t col, int16_t background, int16_t foreground, 
     SetTextColour(foreground, background);
     PutText(text, row, col, TextAttribute());
     text.resize(static_cast<size_t>(length), ' ');
-    Field f{row, col, length, PackAttribute(static_cast<int16_t>(foreground + 8), background),
+    Field f{row,  col, length, PackAttribute(static_cast<int16_t>(foreground + 8), background),
             text, text};
     f.cursor = EndPosition(f);
     SetCursorPosition(row, static_cast<int16_t>(col + f.cursor));

@@ -146,8 +146,7 @@ void PageDown(PickState& s) {
 }
 
 void PageUp(PickState& s) {
-    const auto next =
-        static_cast<int16_t>(s.current <= s.rows ? 1 : s.current - (s.rows - 1));
+    const auto next = static_cast<int16_t>(s.current <= s.rows ? 1 : s.current - (s.rows - 1));
     BlankList(s);
     ShowPage(s, next, next);
 }

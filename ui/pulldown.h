@@ -28,8 +28,7 @@ struct PullDownPlace {
 // Runs the table's pick list in a window at (row, col) of the width; `count` is the number of
 // items on entry and the chosen item on return (0: left without choosing). The window stays
 // open for the caller to close.
-void PullDownTable(const MenuTable& table, int16_t row, int16_t col, int16_t& count,
-                   int16_t width);
+void PullDownTable(const MenuTable& table, int16_t row, int16_t col, int16_t& count, int16_t width);
 
 // Runs the table as a pull-down menu (MenuMode 1) and gives the item chosen, 0 when left
 // without choosing. The window stays open.

@@ -23,10 +23,10 @@ inline int16_t SnowSuppression = 0;
 
 // Menu navigation, shared by the pick list, the menu bar and the dispatchers.
 inline int16_t MenuChoice = 1;
-inline int16_t MenuMode = 0;         // 1: the pick list runs as a pull-down menu
-inline std::string HotKeys;          // the hot-key character of each menu item, from 1
-inline int16_t NeighbourRequest = 0; // 1: open the menu to the right; 2: to the left
-inline int16_t BarClickRequest = 0;  // the main-menu item clicked on the bar
+inline int16_t MenuMode = 0;          // 1: the pick list runs as a pull-down menu
+inline std::string HotKeys;           // the hot-key character of each menu item, from 1
+inline int16_t NeighbourRequest = 0;  // 1: open the menu to the right; 2: to the left
+inline int16_t BarClickRequest = 0;   // the main-menu item clicked on the bar
 // 1 while the statistics graph is on screen: a pick list then leaves the status line alone.
 inline int16_t StatsGraphOpen = 0;
 

@@ -106,8 +106,8 @@ void DrawShadow(const WindowRecord& w) {
     const Rect shadow = ShadowOf(w);
     for (int row = shadow.top; row <= shadow.bottom; ++row) {
         for (int col = shadow.left; col <= shadow.right; ++col) {
-            const bool inBox = row >= box.top && row <= box.bottom && col >= box.left &&
-                               col <= box.right;
+            const bool inBox =
+                row >= box.top && row <= box.bottom && col >= box.left && col <= box.right;
             if (!inBox) {
                 PutCell(row, col, ' ', kShadowAttr);
             }
@@ -190,8 +190,8 @@ size_t NextSaveOffset() {
         return 0;
     }
     const WindowRecord& w = WindowTable[static_cast<size_t>(WindowCount)];
-    const auto cells = static_cast<size_t>((w.saveBottom - w.saveTop + 1) *
-                                           (w.saveRight - w.saveLeft + 1));
+    const auto cells =
+        static_cast<size_t>((w.saveBottom - w.saveTop + 1) * (w.saveRight - w.saveLeft + 1));
     return w.saveOffset + cells;
 }
 
@@ -263,8 +263,7 @@ void CloseWindow() {
         EndProgram(1, "No window to remove.");
     }
     const WindowRecord& w = TopWindow();
-    RestoreScreen(ScreenSaveArea, w.saveOffset, w.saveTop, w.saveLeft, w.saveBottom,
-                  w.saveRight);
+    RestoreScreen(ScreenSaveArea, w.saveOffset, w.saveTop, w.saveLeft, w.saveBottom, w.saveRight);
     WindowTable[static_cast<size_t>(WindowCount)] = {};
     --WindowCount;
     PlayWindowSound(false);

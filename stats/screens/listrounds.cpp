@@ -310,11 +310,17 @@ void SetCompareTo(const char* letter) {
 bool HandleCommand(int16_t scan, ListScreen& screen, bool& rebuild) {
     rebuild = true;
     switch (scan) {
-    case Scan::F1: ShowHelpTopic(kHelpTopicListRounds); rebuild = false; return true;
+    case Scan::F1:
+        ShowHelpTopic(kHelpTopicListRounds);
+        rebuild = false;
+        return true;
     case Scan::AltC: CourseSummary(0, screen.summary); return true;
     case Scan::AltT: ChangeDates(); return true;
     // The window gives back what it covered, so the list stands as it was.
-    case Scan::AltW: ShowHandicapIndexWindow(); rebuild = false; return true;
+    case Scan::AltW:
+        ShowHandicapIndexWindow();
+        rebuild = false;
+        return true;
     case Scan::AltN: NextCourse(); return true;
     case Scan::AltP: SetCompareTo("P"); return true;
     case Scan::AltB: SetCompareTo("B"); return true;

@@ -24,7 +24,8 @@ TEST(ParseCsv, ShouldReadRowsWithTheLineEachStartsOn) {
         {"CR LF, no end on the last line", "a,b\r\nc,d", {{1, {"a", "b"}}, {2, {"c", "d"}}}},
         {"a byte-order mark", "\xEF\xBB\xBFgolfer\n", {{1, {"golfer"}}}},
         {"quotes, doubled quotes, commas and a line end inside",
-         "\"a,\"\"b\"\"\",\"x\ny\"\nz\n", {{1, {"a,\"b\"", "x\ny"}}, {3, {"z"}}}},
+         "\"a,\"\"b\"\"\",\"x\ny\"\nz\n",
+         {{1, {"a,\"b\"", "x\ny"}}, {3, {"z"}}}},
         {"empty fields", ",,\n", {{1, {"", "", ""}}}},
         {"empty lines left out", "a\n\n\r\nb\n", {{1, {"a"}}, {4, {"b"}}}},
     };
@@ -51,10 +52,18 @@ TEST(ParseCsv, ShouldRefuseAQuoteLeftOpenOrTextAfterAClosingQuote) {
 
 TEST(Dates, ShouldGiveEveryStoredDateOfTheCalendarItsIsoFormAndBack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"26-05-01", "2026-05-01"}, {"80-01-01", "1980-01-01"}, {"79-12-31", "2079-12-31"},
-        {"00-02-29", "2000-02-29"}, {"96-02-29", "1996-02-29"}, {"26-02-29", ""},
-        {"26-13-01", ""},           {"26-04-31", ""},           {"26-5-01", ""},
-        {"2605-01", ""},            {"  -  -  ", ""},           {"26-05-0a", ""},
+        {"26-05-01", "2026-05-01"},
+        {"80-01-01", "1980-01-01"},
+        {"79-12-31", "2079-12-31"},
+        {"00-02-29", "2000-02-29"},
+        {"96-02-29", "1996-02-29"},
+        {"26-02-29", ""},
+        {"26-13-01", ""},
+        {"26-04-31", ""},
+        {"26-5-01", ""},
+        {"2605-01", ""},
+        {"  -  -  ", ""},
+        {"26-05-0a", ""},
     };
     for (auto [stored, iso] : cases) {
         EXPECT_EQ(IsoDate(stored), iso) << stored;

@@ -40,24 +40,39 @@ TEST_F(HandicapCommandTest, ShouldPrintTheIndexTheCourseHandicapAndTheRecord) {
         std::string out;
         std::string err;
     } cases[] = {
-        {"a golfer", {"handicap", "--golfer", "ann"}, 0,
+        {"a golfer",
+         {"handicap", "--golfer", "ann"},
+         0,
          "Handicap Index: 2.8~\n" + kRecord + "26-05-22  RIVER                    90   20.7  ~\n",
          ""},
-        {"a course", {"handicap", "--golfer", "ann", "--course", "river"}, 0,
+        {"a course",
+         {"handicap", "--golfer", "ann", "--course", "river"},
+         0,
          "Handicap Index: 2.8~\nCourse Handicap: +1 (RIVER)\n" + kRecord +
              "26-05-22  RIVER                    90   20.7  ~\n",
          ""},
         // Rated 72.5 for its nine twice: half of 2.8 is 1.4, x 131 / 113 + 0.25 = 1.87.
-        {"a nine-hole course", {"handicap", "--golfer", "ann", "--course", "pine, ÖSTRA"}, 0,
+        {"a nine-hole course",
+         {"handicap", "--golfer", "ann", "--course", "pine, ÖSTRA"},
+         0,
          "Handicap Index: 2.8~\nCourse Handicap: 2 (PINE, ÖSTRA)\n" + kRecord +
              "26-05-22  RIVER                    90   20.7  ~\n",
          ""},
-        {"a golfer without rounds", {"handicap", "--golfer", "BOB"}, 0,
-         "Handicap Index: NH (0 of 54 holes)\n", ""},
-        {"no golfer selected", {"handicap"}, 2, "",
+        {"a golfer without rounds",
+         {"handicap", "--golfer", "BOB"},
+         0,
+         "Handicap Index: NH (0 of 54 holes)\n",
+         ""},
+        {"no golfer selected",
+         {"handicap"},
+         2,
+         "",
          "tallyholm: handicap: needs a golfer and none is selected: give --golfer NAME "
          "(golfers: ANN, BOB)\n"},
-        {"an unknown course", {"handicap", "--golfer", "ann", "--course", "oak"}, 2, "",
+        {"an unknown course",
+         {"handicap", "--golfer", "ann", "--course", "oak"},
+         2,
+         "",
          "tallyholm: handicap: no course oak (courses: PINE, ÖSTRA, RIVER)\n"},
         {"a word too many", {"handicap", "ann"}, 2, "", "tallyholm: handicap: takes no ann\n"},
     };
@@ -80,8 +95,8 @@ TEST_F(HandicapCommandTest, ShouldCapWithTheStrokeIndexOfCourseHcp) {
     data.Write("Course.hcp", line + "\r\n");
     const CommandRun run = RunLine({"handicap", "--golfer", "ann"}, data);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "Handicap Index: 2.8\n" + kRecord +
-                           "26-05-22  RIVER                    89   19.8\n");
+    EXPECT_EQ(run.out,
+              "Handicap Index: 2.8\n" + kRecord + "26-05-22  RIVER                    89   19.8\n");
 }
 
 TEST_F(HandicapCommandTest, ShouldEndWithADataErrorWhenCourseHcpCannotBeRead) {

@@ -155,12 +155,14 @@ TEST_F(ImportTest, ShouldRefuseTheSecondOfTwoEqualRowsAndRowsPastAListsLimit) {
 TEST_F(ImportTest, ShouldWriteANewCoursesStrokeIndexIntoCourseHcp) {
     const std::string header = kCoursesCsvHeader;
     const std::string byHole = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18";
-    const std::string line = "\"OAKS                \",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\","
-                             "\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\","
-                             "\"17\",\"18\"\r\n";
-    const std::string nineLine = "\"NINE                \",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\","
-                                 "\"3\",\"2\",\"1\",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\","
-                                 "\"3\",\"2\",\"1\"\r\n";
+    const std::string line =
+        "\"OAKS                \",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\","
+        "\"8\",\"9\",\"10\",\"11\",\"12\",\"13\",\"14\",\"15\",\"16\","
+        "\"17\",\"18\"\r\n";
+    const std::string nineLine =
+        "\"NINE                \",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\","
+        "\"3\",\"2\",\"1\",\"9\",\"8\",\"7\",\"6\",\"5\",\"4\","
+        "\"3\",\"2\",\"1\"\r\n";
     const std::string stale = "\"OAKS                \",\"2\"\r\n";
     const struct {
         const char* name;
@@ -348,8 +350,8 @@ TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
                 if (course.holes == holes) {
                     CourseStrokeIndex entry{course.name, {}};
                     for (size_t h = 1; h <= 18; ++h) {
-                        entry.strokeIndex[h] = static_cast<int16_t>(
-                            holes == 18 ? 19 - h : (h <= 9 ? 10 - h : 19 - h));
+                        entry.strokeIndex[h] =
+                            static_cast<int16_t>(holes == 18 ? 19 - h : (h <= 9 ? 10 - h : 19 - h));
                     }
                     strokeIndexes = StrokeIndexFileWith(strokeIndexes, entry);
                     break;

@@ -85,9 +85,9 @@ TEST_F(ReportCommandTest, ShouldRankAsTheRankingsScreenPrintsAfterOneSort) {
         [](HeadlessConsole& c) { Answer(c, "p").Pause(1000).Esc(); }, ShowGolferRankings);
     ASSERT_FALSE(unsorted.empty());
     EXPECT_EQ(Report({"Golfer Rankings"}).out, unsorted);
-    const std::string byHandicap = PrintedOnScreen(
-        [](HeadlessConsole& c) { Answer(Answer(c, "7"), "p").Pause(1000).Esc(); },
-        ShowGolferRankings);
+    const std::string byHandicap =
+        PrintedOnScreen([](HeadlessConsole& c) { Answer(Answer(c, "7"), "p").Pause(1000).Esc(); },
+                        ShowGolferRankings);
     EXPECT_NE(byHandicap, unsorted);
     EXPECT_EQ(Report({"golfer rankings", "--ranked-by", "7"}).out, byHandicap);
 }

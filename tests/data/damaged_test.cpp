@@ -86,8 +86,9 @@ const FileKind* const kKinds[] = {&kCourses, &kGolfers, &kRounds};
 std::string FileBytes(const FileKind& kind, std::string_view layout) {
     std::string bytes;
     for (char c : layout) {
-        bytes += c == '_' ? kind.empty : c == '0' ? std::string(kind.recordSize, '\0')
-                                                  : kind.Used(c - 'A');
+        bytes += c == '_'   ? kind.empty
+                 : c == '0' ? std::string(kind.recordSize, '\0')
+                            : kind.Used(c - 'A');
     }
     return bytes;
 }
@@ -200,33 +201,53 @@ TEST_F(DamagedFilesTest, ShouldReportOddAndOverlongFilesAndLeaveThemAsTheyAre) {
         std::vector<std::string> messages;
         int16_t loaded;
     } cases[] = {
-        {"a FIFO", kGolfers, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-         {kCannotRead}, 0},
-        {"a FIFO", kRounds, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-         {kCannotRead}, 0},
-        {"a link to /dev/zero", kCourses,
-         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, {kCannotRead}, 0},
-        {"a directory", kRounds, [](const fs::path& p) { fs::create_directory(p); },
-         {kCannotRead}, 0},
-        {"65 courses", kCourses,
+        {"a FIFO",
+         kGolfers,
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         {kCannotRead},
+         0},
+        {"a FIFO",
+         kRounds,
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         {kCannotRead},
+         0},
+        {"a link to /dev/zero",
+         kCourses,
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         {kCannotRead},
+         0},
+        {"a directory",
+         kRounds,
+         [](const fs::path& p) { fs::create_directory(p); },
+         {kCannotRead},
+         0},
+        {"65 courses",
+         kCourses,
          [](const fs::path& p) { std::ofstream(p, std::ios::binary) << Repeated(kCourses, 65); },
-         {kTooLong}, 64},
-        {"120 golfers", kGolfers,
+         {kTooLong},
+         64},
+        {"120 golfers",
+         kGolfers,
          [](const fs::path& p) { std::ofstream(p, std::ios::binary) << Repeated(kGolfers, 120); },
-         {kTooLong}, 96},
-        {"100 rounds, one of them empty", kRounds,
+         {kTooLong},
+         96},
+        {"100 rounds, one of them empty",
+         kRounds,
          [](const fs::path& p) {
              std::ofstream(p, std::ios::binary)
                  << Repeated(kRounds, 50) + kRounds.empty + Repeated(kRounds, 49);
          },
-         {Notice("ANN.GLF"), kTooLong}, 99},
+         {Notice("ANN.GLF"), kTooLong},
+         99},
         // Zero bytes as far as the reader goes: every record it takes is empty.
-        {"64 MiB of zeros", kCourses,
+        {"64 MiB of zeros",
+         kCourses,
          [](const fs::path& p) {
              std::ofstream(p, std::ios::binary).close();
              fs::resize_file(p, 64ULL << 20);
          },
-         {Notice("Course.lst"), kTooLong}, 0},
+         {Notice("Course.lst"), kTooLong},
+         0},
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.kind.file) + ", " + c.what;

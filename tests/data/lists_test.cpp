@@ -32,8 +32,8 @@ TEST_F(ListFilesTest, ShouldCreateAbsentListsEmptyAndGiveEmptyTables) {
 }
 
 TEST_F(ListFilesTest, ShouldReadListsBuiltByHandIntoSlotsInFileOrder) {
-    data.Write("Course.lst", CourseBytes("AUGUSTA") + CourseBytes("PEBBLE BEACH", kEighteenPars,
-                                                                   kRating680, 140, 18));
+    data.Write("Course.lst", CourseBytes("AUGUSTA") +
+                                 CourseBytes("PEBBLE BEACH", kEighteenPars, kRating680, 140, 18));
     data.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") + GolferBytes("BOB", "B.GLF"));
     LoadCourseList();
     LoadGolferList();
@@ -45,9 +45,9 @@ TEST_F(ListFilesTest, ShouldReadListsBuiltByHandIntoSlotsInFileOrder) {
     EXPECT_EQ(GolferTable[2].fileName, "B.GLF       ");
 
     WriteCourseList();
-    EXPECT_EQ(data.Read("Course.lst"),
-              CourseBytes("AUGUSTA") + CourseBytes("PEBBLE BEACH", kEighteenPars, kRating680,
-                                                   140, 18));
+    EXPECT_EQ(
+        data.Read("Course.lst"),
+        CourseBytes("AUGUSTA") + CourseBytes("PEBBLE BEACH", kEighteenPars, kRating680, 140, 18));
 }
 
 TEST_F(ListFilesTest, ShouldNormaliseLowerCaseAndTrailingBlankNamesAndWriteThemSo) {
@@ -151,8 +151,8 @@ TEST_F(ListFilesTest, ShouldLoadOnlyWholeRecordsThatFitFromADamagedFile) {
 // old file is still whole, the user is asked and the flag is left set.
 TEST_F(ListFilesTest, ShouldLeaveTheOldFileWholeWhenAnyStepOfARewriteFails) {
     const std::pair<const char*, void (*)()> writers[] = {
-        {"Course.lst", WriteCourseList},   {"Golfer.lst", WriteGolferList},
-        {"ANN.GLF", WriteRoundFile},       {"Select.dft", WriteSelectionFile},
+        {"Course.lst", WriteCourseList},    {"Golfer.lst", WriteGolferList},
+        {"ANN.GLF", WriteRoundFile},        {"Select.dft", WriteSelectionFile},
         {"default.dft", WriteDefaultsFile},
     };
     const std::string before = CourseBytes("AUGUSTA") + CourseBytes("PEBBLE BEACH");
@@ -188,9 +188,8 @@ TEST_F(ListFilesTest, ShouldNeverOpenCreateOrWriteAnUnusableRoundFileName) {
     data.Write("Select.dft", "keep");
     const auto outside = data.Path().parent_path() / "TLH.GLF";
     const bool outsideExisted = std::filesystem::exists(outside);
-    for (const char* field :
-         {"../TLH.GLF  ", "A/B.GLF     ", "COURSE.LST  ", "SELECT.DFT  ", "AN\x01.GLF    ",
-          "        .GLF", "ANN.TXT     "}) {
+    for (const char* field : {"../TLH.GLF  ", "A/B.GLF     ", "COURSE.LST  ", "SELECT.DFT  ",
+                              "AN\x01.GLF    ", "        .GLF", "ANN.TXT     "}) {
         ResetDataStore();
         FileErrorFlag = 0;
         LoadRoundFile(field);

@@ -218,8 +218,8 @@ TEST_F(MaintenanceTest, ShouldUndoAnAdditionWhoseRewriteFailedSoTableAndFileAgre
 }
 
 TEST_F(MaintenanceTest, ShouldReloadRoundsOnlyAfterASelectionChangeAndWithBothSelected) {
-    const std::string file = RoundBytes("AUGUSTA", "99-01-01", "ANN") +
-                             RoundBytes("PEBBLE", "99-02-01", "ANN");
+    const std::string file =
+        RoundBytes("AUGUSTA", "99-01-01", "ANN") + RoundBytes("PEBBLE", "99-02-01", "ANN");
     struct Case {
         const char* what;
         bool golferChanged;

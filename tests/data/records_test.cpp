@@ -86,13 +86,27 @@ TEST(RoundRecordBytes, ShouldKeepNegativeCountersAndCutOverlongText) {
 
 TEST(RoundFileName, ShouldAcceptOnlyABaseNameOfLettersDigitsAndBlanksWithGlf) {
     const std::pair<const char*, bool> cases[] = {
-        {"ANN     .GLF", true},  {"ANN.GLF", true},       {"A B     .GLF", true},
-        {"12345678.GLF", true},  {"ann     .glf", true},  {"ANN     .GLF  ", true},
-        {"", false},             {"            ", false}, {"        .GLF", false},
-        {"../TLH.GLF  ", false}, {"A/B.GLF     ", false}, {"..\\A.GLF    ", false},
-        {"COURSE.LST  ", false}, {"SELECT.DFT  ", false}, {"AN\x01.GLF    ", false},
-        {"123456789.GLF", false}, {"ANN.GLF.GLF", false}, {"ANN     .GL ", false},
-        {"\x8E" "NN     .GLF", false},
+        {"ANN     .GLF", true},
+        {"ANN.GLF", true},
+        {"A B     .GLF", true},
+        {"12345678.GLF", true},
+        {"ann     .glf", true},
+        {"ANN     .GLF  ", true},
+        {"", false},
+        {"            ", false},
+        {"        .GLF", false},
+        {"../TLH.GLF  ", false},
+        {"A/B.GLF     ", false},
+        {"..\\A.GLF    ", false},
+        {"COURSE.LST  ", false},
+        {"SELECT.DFT  ", false},
+        {"AN\x01.GLF    ", false},
+        {"123456789.GLF", false},
+        {"ANN.GLF.GLF", false},
+        {"ANN     .GL ", false},
+        {"\x8E"
+         "NN     .GLF",
+         false},
     };
     for (const auto& [field, usable] : cases) {
         EXPECT_EQ(IsRoundFileName(field), usable) << '"' << field << '"';

@@ -50,8 +50,9 @@ TEST_F(SettingsTest, ShouldWriteTheDefaultsLineExactly) {
 }
 
 TEST_F(SettingsTest, ShouldReadEveryDefaultsFieldInFileOrderAndWriteItBackTheSame) {
-    const std::string line = "\"Greens\",\"Sand\",\"Putts\",\"Lost\",\"Chips\",\"Drops\",\"N\","
-                             "\"Y\",\"3\",\"N\",\"Y\",\"P\",\"80-01-01\",\"99-06-30\",\"x,y\"\r\n";
+    const std::string line =
+        "\"Greens\",\"Sand\",\"Putts\",\"Lost\",\"Chips\",\"Drops\",\"N\","
+        "\"Y\",\"3\",\"N\",\"Y\",\"P\",\"80-01-01\",\"99-06-30\",\"x,y\"\r\n";
     data.Write("Default.dft", line);
     LoadStartupData();
     EXPECT_EQ(ProgramDefaults.statisticNames[1], "Greens");
@@ -337,9 +338,9 @@ TEST_F(SettingsTest, ShouldNameEachFileWithEmptyRecordsOnceAtStartUp) {
     data.Write("Select.dft", SelectionLine("ANN", "PEBBLE"));
     StayNoting(2);
     LoadStartupData();
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "Empty Records Skipped In Golfer.lst - Press Any Key:",
-                         "Empty Records Skipped In ANN.GLF - Press Any Key:"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Empty Records Skipped In Golfer.lst - Press Any Key:",
+                                        "Empty Records Skipped In ANN.GLF - Press Any Key:"}));
     EXPECT_EQ(console.ScriptLeft(), 0U);
     EXPECT_EQ(FileErrorFlag, 0);
     EXPECT_EQ(GolferCount(), 2);
@@ -350,14 +351,14 @@ TEST_F(SettingsTest, ShouldNameEachFileWithEmptyRecordsOnceAtStartUp) {
 // The backup drive goes back into Select.dft at quit, so what is read there must be a drive.
 TEST_F(SettingsTest, ShouldReadABackupDriveThatIsNoLetterAsDriveA) {
     const std::pair<std::string, std::string> cases[] = {
-        {"B", "B"}, {"b", "b"}, {"Z", "Z"},    {"", "A"},       {"1", "A"},
+        {"B", "B"},  {"b", "b"},  {"Z", "Z"},    {"", "A"},         {"1", "A"},
         {"AB", "A"}, {" B", "A"}, {"\x01", "A"}, {"\xC4\xFF", "A"},
     };
     for (const auto& [field, read] : cases) {
         ResetDataStore();
         WriteLists();
-        data.Write("Select.dft", "\"" + Field("ANN", 20) + "\",\"" + Field("PEBBLE", 20) +
-                                     "\",\"" + field + "\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
+        data.Write("Select.dft", "\"" + Field("ANN", 20) + "\",\"" + Field("PEBBLE", 20) + "\",\"" +
+                                     field + "\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
         LoadStartupData();
         EXPECT_EQ(ProgramDefaults.backupDrive, read) << field;
         WriteSelectionFile();

@@ -186,8 +186,8 @@ TEST_F(CourseScreenTest, ShouldStartTheDialogAgainAfterNoKeepingTheTypedFields) 
     EXPECT_EQ(Seen(1, 15, 25, 20), Field("pebble", 20));
     EXPECT_EQ(Seen(2, 16, 25, 4), "70  ");
     EXPECT_EQ(Seen(3, 19, 48, 26), "         Course Totals: 54");
-    EXPECT_EQ(data.Read("Course.lst"), CourseBytes("PEBBLE", Repeat(Word(3), 18),
-                                                   Bits(70.0F), 120, 18));
+    EXPECT_EQ(data.Read("Course.lst"),
+              CourseBytes("PEBBLE", Repeat(Word(3), 18), Bits(70.0F), 120, 18));
 }
 
 TEST_F(CourseScreenTest, ShouldGoBackAFieldAndAHoleWithShiftTab) {
@@ -208,10 +208,10 @@ TEST_F(CourseScreenTest, ShouldGoBackAFieldAndAHoleWithShiftTab) {
 TEST_F(CourseScreenTest, ShouldCloseEveryWindowAndAddNothingAfterEsc) {
     PutCourseList(CourseBytes("MIDDLE"));
     const std::vector<std::string> scripts = {
-        "\x1B",                     // the holes
-        "\r\x1B",                   // the name
-        "\rabc\r\x1B",              // the rating
-        "\rabc\r70\r120\r44\x1B",   // the par card
+        "\x1B",                                              // the holes
+        "\r\x1B",                                            // the name
+        "\rabc\r\x1B",                                       // the rating
+        "\rabc\r70\r120\r44\x1B",                            // the par card
         "\rabc\r70\r120\r" + std::string(18, '4') + "\x1B",  // the question
     };
     for (const std::string& keys : scripts) {

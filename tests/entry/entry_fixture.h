@@ -17,8 +17,7 @@
 namespace tlh::testing {
 
 // The pars of a course whose two nines are alike and not all fours.
-inline const std::string kNinePars =
-    Words({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4});
+inline const std::string kNinePars = Words({4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4});
 
 class EntryTest : public DataTest {
 protected:

@@ -37,8 +37,7 @@ protected:
 TEST_F(AddRoundTest, ShouldStoreABackNineOfFivesBehindNineBlankHolesAndSumIt) {
     console.Type("1").Enter().Type("b").Enter().Type("555555555");
     RunUntilScriptEnds(AddRound);
-    EXPECT_NE(ScreenText(21, 21).find(kFinishQuestion), std::string::npos)
-        << ScreenText(12, 22);
+    EXPECT_NE(ScreenText(21, 21).find(kFinishQuestion), std::string::npos) << ScreenText(12, 22);
     EXPECT_EQ(ScreenAt(13, 56, 15), "╡Round Summary╞");
     EXPECT_EQ(ScreenAt(14, 48, 29), "Score For the Front Nine: 0  ");
     EXPECT_EQ(ScreenAt(15, 48, 29), " Score For the Back Nine: 45 ");
@@ -91,7 +90,7 @@ TEST_F(AddRoundTest, ShouldTakeScoresUpToNinetyNineInFieldsWhenNotNinesOrBetter)
     console.Type("1").Enter().Type("f").Enter();
     console.Type("10").Enter();
     console.Type("0").Enter().Type("  ").Enter().Type("99").Enter();  // 0 and blanks: again
-    console.Type("7x").Enter().Type("3").Tab();                      // x refused: again
+    console.Type("7x").Enter().Type("3").Tab();                       // x refused: again
     for (int hole = 4; hole <= 9; ++hole) {
         console.Type("4").Enter();
     }

@@ -84,8 +84,8 @@ TEST_F(ModifyRoundTest, ShouldListEveryRoundOfEveryCourseOldestFirst) {
 TEST_F(ModifyRoundTest, ShouldDeleteARoundOnlyWhenTheAnswerIsYes) {
     AnnPlayed({"26-01-01", "26-02-01", "26-03-01"});
     const std::string before = data.Read("ANN.GLF");
-    for (auto keys : {+[](HeadlessConsole& c) { c.Type("n"); },
-                      +[](HeadlessConsole& c) { c.Esc(); }}) {
+    for (auto keys :
+         {+[](HeadlessConsole& c) { c.Type("n"); }, +[](HeadlessConsole& c) { c.Esc(); }}) {
         keys(console);
         DeleteRound(2);
         EXPECT_EQ(data.Read("ANN.GLF"), before);
@@ -170,7 +170,7 @@ TEST_F(ModifyRoundTest, ShouldLeaveTheRoundAsItWasAfterEscInAnyField) {
         int fieldsBefore;  // fields left with a changed value before the Esc
     };
     const Case cases[] = {
-        {"date", 0}, {"hole 1", 1}, {"hole 9", 9}, {"hole 10", 10},
+        {"date", 0},     {"hole 1", 1},     {"hole 9", 9},     {"hole 10", 10},
         {"hole 18", 18}, {"counter 1", 19}, {"counter 6", 24},
     };
     AnnPlayed({"26-01-01", "26-02-01"});
@@ -270,7 +270,7 @@ TEST_F(ModifyRoundTest, ShouldCloseTheRoundListAfterTheCommandFromTheMenu) {
     console.Type("m").Enter().Esc();  // Modify Rounds, the first round, Esc in its date
     console.Type("m").Esc();          // the list left without a round
     console.Ctrl('D').Esc();
-    console.Esc();                    // out of the Rounds menu
+    console.Esc();  // out of the Rounds menu
     RoundsMenu();
     EXPECT_EQ(WindowCount, 0);
     EXPECT_EQ(data.Read("ANN.GLF"), before);

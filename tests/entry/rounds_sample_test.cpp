@@ -154,12 +154,18 @@ TEST_F(SampleTest, ShouldReadTheSizeByNameOrByThreeCounts) {
         SampleSize size;
     };
     const Case cases[] = {
-        {"small", true, kSmallSample},   {"full", true, kFullSample},
-        {"20x10x50", true, {20, 10, 50}}, {"1x1x0", true, {1, 1, 0}},
-        {"96x64x99", true, kFullSample}, {"0x1x1", false, {}},
-        {"97x1x1", false, {}},           {"1x65x1", false, {}},
-        {"1x1x100", false, {}},          {"1x1", false, {}},
-        {"1x1x1x", false, {}},           {"axbxc", false, {}},
+        {"small", true, kSmallSample},
+        {"full", true, kFullSample},
+        {"20x10x50", true, {20, 10, 50}},
+        {"1x1x0", true, {1, 1, 0}},
+        {"96x64x99", true, kFullSample},
+        {"0x1x1", false, {}},
+        {"97x1x1", false, {}},
+        {"1x65x1", false, {}},
+        {"1x1x100", false, {}},
+        {"1x1", false, {}},
+        {"1x1x1x", false, {}},
+        {"axbxc", false, {}},
         {"", false, {}},
     };
     for (const Case& c : cases) {

@@ -67,8 +67,9 @@ TEST_F(StrokeIndexWindowTest, ShouldWriteTheNumbersOnYesAndLeaveTheCourseListAlo
     EXPECT_EQ(Seen(0, 9, 22, 40), "   Front Nine: 4  4  3  4  5  4  3  4  5");
     EXPECT_EQ(MessageIn(1), "Correct - (Yes/no)?");
     EXPECT_EQ(data.Read(kStrokeIndexFile),
-              Line("MIDDLE", "\"7\",\"15\",\"11\",\"1\",\"3\",\"17\",\"13\",\"5\",\"9\",\"8\","
-                             "\"16\",\"12\",\"2\",\"4\",\"18\",\"14\",\"6\",\"10\""));
+              Line("MIDDLE",
+                   "\"7\",\"15\",\"11\",\"1\",\"3\",\"17\",\"13\",\"5\",\"9\",\"8\","
+                   "\"16\",\"12\",\"2\",\"4\",\"18\",\"14\",\"6\",\"10\""));
     EXPECT_EQ(data.Read("Course.lst"), courses);
     EXPECT_EQ(WindowCount, 0);
     EXPECT_FALSE(EditorF2Hook) << "F2 outlived the modify screen";
@@ -80,7 +81,7 @@ TEST_F(StrokeIndexWindowTest, ShouldRefuseANumberOutOfRangeAndOneUsedTwice) {
     OpenOn(1);
     console.Type("19").Enter().Type("x").Enter();  // hole 1 again, twice
     TypeNumbers({1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-    Look().Enter();  // the notice
+    Look().Enter();                     // the notice
     console.Enter().Type("2").Enter();  // hole 1 stays 1, hole 2 becomes 2
     for (int i = 0; i < 16; ++i) {
         console.Enter();

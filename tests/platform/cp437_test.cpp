@@ -13,10 +13,9 @@ struct GlyphCase {
 
 TEST(Cp437, ShouldShowThePcGlyphOfEveryKindOfByte) {
     const GlyphCase cases[] = {
-        {0x00, " "}, {0x10, "►"}, {0x18, "↑"}, {0x19, "↓"}, {'A', "A"},  {0x7F, "⌂"},
-        {0xB0, "░"}, {0xB1, "▒"}, {0xB2, "▓"}, {0xB3, "│"}, {0xB5, "╡"}, {0xC6, "╞"},
-        {0xC9, "╔"}, {0xCD, "═"}, {0xDB, "█"}, {0xDC, "▄"}, {0xFA, "·"}, {0xF9, "∙"},
-        {0xE1, "ß"}, {0xF8, "°"}, {0xFE, "■"},
+        {0x00, " "}, {0x10, "►"}, {0x18, "↑"}, {0x19, "↓"}, {'A', "A"},  {0x7F, "⌂"}, {0xB0, "░"},
+        {0xB1, "▒"}, {0xB2, "▓"}, {0xB3, "│"}, {0xB5, "╡"}, {0xC6, "╞"}, {0xC9, "╔"}, {0xCD, "═"},
+        {0xDB, "█"}, {0xDC, "▄"}, {0xFA, "·"}, {0xF9, "∙"}, {0xE1, "ß"}, {0xF8, "°"}, {0xFE, "■"},
     };
     for (const GlyphCase& c : cases) {
         std::string bytes(1, static_cast<char>(c.byte));

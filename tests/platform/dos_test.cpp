@@ -40,9 +40,8 @@ void MakeFile(const fs::path& path, mode_t mode, const std::string& bytes = "old
 
 TEST(ErrorCodes, ShouldMapSystemErrorsToTheClassicNumbers) {
     const std::pair<int, int16_t> cases[] = {
-        {ENOENT, 53}, {ENOSPC, 61}, {EDQUOT, 61}, {EMFILE, 67}, {EACCES, 70},
-        {EROFS, 70},  {ENOTDIR, 76}, {EIO, 57},   {ENXIO, 68},  {EISDIR, 75},
-        {ENAMETOOLONG, 64}, {EPROTO, 57},
+        {ENOENT, 53},  {ENOSPC, 61}, {EDQUOT, 61}, {EMFILE, 67}, {EACCES, 70},       {EROFS, 70},
+        {ENOTDIR, 76}, {EIO, 57},    {ENXIO, 68},  {EISDIR, 75}, {ENAMETOOLONG, 64}, {EPROTO, 57},
     };
     for (auto [error, code] : cases) {
         EXPECT_EQ(ErrorCodeFromErrno(error), code) << "errno " << error;
@@ -222,8 +221,8 @@ TEST_F(DosTest, ShouldGiveAReplacedFileItsOldModeWithinTheUmaskAndNeverALinksTar
          0644},
         {"a file of mode 0640 under umask 077", [](const fs::path& p) { MakeFile(p, 0640); }, 077,
          0600},
-        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
-         022, 0644},
+        {"a link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, 022,
+         0644},
         {"a link to a file of mode 0600",
          [&](const fs::path& p) { fs::create_symlink(elsewhere.Path() / "private", p); }, 002,
          0664},
@@ -233,9 +232,9 @@ TEST_F(DosTest, ShouldGiveAReplacedFileItsOldModeWithinTheUmaskAndNeverALinksTar
             const fs::path path = (copy ? floppy.Path() : data.Path()) / "Select.dft";
             c.make(path);
             UmaskScope mask(c.umask);
-            ASSERT_EQ(copy ? CopyFile("Course.lst", "A:Select.dft")
-                           : WriteWholeFile("Select.dft", "new"),
-                      0)
+            ASSERT_EQ(
+                copy ? CopyFile("Course.lst", "A:Select.dft") : WriteWholeFile("Select.dft", "new"),
+                0)
                 << c.what;
             EXPECT_EQ(ModeOf(path), c.mode) << c.what << (copy ? ", a backup copy" : "");
             fs::remove(path);
@@ -300,8 +299,8 @@ TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
     data.Write(".tallyholm-Ab12Cd", "half a file");
     data.Write(".tallyholm-XXXXXX", "another");
     const std::vector<std::string> kept = {
-        ".tallyholm-12345",  ".tallyholm-123456.bak", ".tallyholm-DIR123",
-        ".tallyholm-LNK123", "Golfer.lst",            "tallyholm-123456",
+        ".tallyholm-12345", ".tallyholm-123456.bak", ".tallyholm-DIR123", ".tallyholm-LNK123",
+        "Golfer.lst",       "tallyholm-123456",
     };
     data.Write(".tallyholm-12345", "");
     data.Write(".tallyholm-123456.bak", "");

@@ -76,12 +76,18 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 }
 
 const Case kPrintable[] = {
-    {"letters", "aAsSzZqQ", {K('a', 30), K('A', 30), K('s', 31), K('S', 31), K('z', 44),
-                             K('Z', 44), K('q', 16), K('Q', 16)}},
-    {"top row", "1!0)-_=+", {K('1', 2), K('!', 2), K('0', 11), K(')', 11), K('-', 12),
-                             K('_', 12), K('=', 13), K('+', 13)}},
-    {"punctuation", "[;'`\\,./", {K('[', 26), K(';', 39), K('\'', 40), K('`', 41), K('\\', 43),
-                                  K(',', 51), K('.', 52), K('/', 53)}},
+    {"letters",
+     "aAsSzZqQ",
+     {K('a', 30), K('A', 30), K('s', 31), K('S', 31), K('z', 44), K('Z', 44), K('q', 16),
+      K('Q', 16)}},
+    {"top row",
+     "1!0)-_=+",
+     {K('1', 2), K('!', 2), K('0', 11), K(')', 11), K('-', 12), K('_', 12), K('=', 13),
+      K('+', 13)}},
+    {"punctuation",
+     "[;'`\\,./",
+     {K('[', 26), K(';', 39), K('\'', 40), K('`', 41), K('\\', 43), K(',', 51), K('.', 52),
+      K('/', 53)}},
     {"space", " ", {K(' ', 57)}},
 };
 INSTANTIATE_TEST_SUITE_P(Printable, DecodeTest, testing::ValuesIn(kPrintable), CaseName);
@@ -101,9 +107,16 @@ const Case kEscape[] = {
     {"lone esc after the delay", "\x1b", {K(27, 1)}},
     {"esc twice", "\x1b\x1b", {K(27, 1), K(27, 1)}},
     {"esc then an arrow", "\x1b\x1b[A", {K(27, 1), X(72)}},
-    {"alt letters", "\x1bq\x1b" "a\x1bM\x1bm", {X(16), X(30), X(50), X(50)}},
-    {"alt top row", "\x1b" "1\x1b" "9\x1b" "0\x1b-\x1b=", {X(120), X(128), X(129), X(130),
-                                                          X(131)}},
+    {"alt letters",
+     "\x1bq\x1b"
+     "a\x1bM\x1bm",
+     {X(16), X(30), X(50), X(50)}},
+    {"alt top row",
+     "\x1b"
+     "1\x1b"
+     "9\x1b"
+     "0\x1b-\x1b=",
+     {X(120), X(128), X(129), X(130), X(131)}},
     {"alt-O alone", "\x1bO", {X(24)}},
     {"alt-[ alone", "\x1b[", {X(26)}},
     {"alt backspace, enter, tab", "\x1b\x7f\x1b\r\x1b\t", {X(14), X(28), X(165)}},
@@ -115,11 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Escape, DecodeTest, testing::ValuesIn(kEscape), CaseNam
 const Case kFunction[] = {
     {"F1-F4 SS3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {X(59), X(60), X(61), X(62)}},
     {"F1-F4 vt220", "\x1b[11~\x1b[14~", {X(59), X(62)}},
-    {"F5-F12", "\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", {X(63), X(64), X(68), X(133),
-                                                            X(134)}},
+    {"F5-F12", "\x1b[15~\x1b[17~\x1b[21~\x1b[23~\x1b[24~", {X(63), X(64), X(68), X(133), X(134)}},
     {"linux console F1, F5", "\x1b[[A\x1b[[E", {X(59), X(63)}},
-    {"modified F keys", "\x1b[1;2P\x1b[15;5~\x1b[24;3~\x1b[1;5R", {X(84), X(98), X(140),
-                                                                   X(96)}},
+    {"modified F keys", "\x1b[1;2P\x1b[15;5~\x1b[24;3~\x1b[1;5R", {X(84), X(98), X(140), X(96)}},
 };
 INSTANTIATE_TEST_SUITE_P(Function, DecodeTest, testing::ValuesIn(kFunction), CaseName);
 
@@ -135,8 +146,7 @@ const Case kCursor[] = {
     {"alt arrows", "\x1b[1;3D\x1b[1;3B", {X(155), X(160)}},
     {"shift arrows are arrows", "\x1b[1;2A", {X(72)}},
     {"old xterm SS3 modifier", "\x1bO5D", {X(115)}},
-    {"rxvt ctrl arrows and pages", "\x1bOd\x1bOc\x1b[5^\x1b[7^", {X(115), X(116), X(132),
-                                                                  X(119)}},
+    {"rxvt ctrl arrows and pages", "\x1bOd\x1bOc\x1b[5^\x1b[7^", {X(115), X(116), X(132), X(119)}},
     {"rxvt shift keys", "\x1b[a\x1b[2$", {X(72), X(82)}},
 };
 INSTANTIATE_TEST_SUITE_P(Cursor, DecodeTest, testing::ValuesIn(kCursor), CaseName);
@@ -144,8 +154,14 @@ INSTANTIATE_TEST_SUITE_P(Cursor, DecodeTest, testing::ValuesIn(kCursor), CaseNam
 const Case kText[] = {
     {"utf-8 letters", "\xc3\xa9\xc3\x9c", {K(0x82, 0), K(0x9a, 0)}},
     {"utf-8 box and symbol", "\xe2\x95\x94\xe2\x96\xba", {K(0xc9, 0), K(0x10, 0)}},
-    {"utf-8 with no code page byte", "\xe2\x82\xac" "a", {K('a', 30)}},
-    {"four-byte utf-8 dropped", "\xf0\x9f\x98\x80" "b", {K('b', 48)}},
+    {"utf-8 with no code page byte",
+     "\xe2\x82\xac"
+     "a",
+     {K('a', 30)}},
+    {"four-byte utf-8 dropped",
+     "\xf0\x9f\x98\x80"
+     "b",
+     {K('b', 48)}},
     {"fixterms ctrl and alt", "\x1b[97;5u\x1b[120;3u", {K(1, 30), X(45)}},
 };
 INSTANTIATE_TEST_SUITE_P(Text, DecodeTest, testing::ValuesIn(kText), CaseName);
@@ -161,7 +177,10 @@ const Case kMouse[] = {
 INSTANTIATE_TEST_SUITE_P(Mouse, DecodeTest, testing::ValuesIn(kMouse), CaseName);
 
 const Case kGarbage[] = {
-    {"unknown CSI", "\x1b[99~\x1b[1;5X\x1b[?1;2c" "a", {K('a', 30)}},
+    {"unknown CSI",
+     "\x1b[99~\x1b[1;5X\x1b[?1;2c"
+     "a",
+     {K('a', 30)}},
     {"unknown SS3", "\x1bO~b", {K('b', 48)}},
     {"focus reports", "\x1b[I\x1b[O", {}},
     {"broken CSI keeps the stray byte", "\x1b[1;\r", {K(13, 28)}},

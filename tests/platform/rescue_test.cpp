@@ -45,7 +45,7 @@ int RunConsoleUntil(int signal, const Pty& pty, std::string& output) {
     if (child == 0) {
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);  // the signals that dump core must not leave one here
-        std::signal(signal, SIG_DFL);        // as a shell starts the program, whatever ran the test
+        std::signal(signal, SIG_DFL);       // as a shell starts the program, whatever ran the test
         std::FILE* out = ::fdopen(::dup(pty.slave), "w");
         TerminalConsole console(pty.slave, out, "xterm-256color");
         ::raise(signal);

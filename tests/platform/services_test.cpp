@@ -18,8 +18,8 @@ struct Reading {
 };
 
 std::ostream& operator<<(std::ostream& out, const Reading& r) {
-    return out << "{ascii " << r.ascii << ", scan " << r.scan << ", left " << r.left
-               << ", right " << r.right << "}";
+    return out << "{ascii " << r.ascii << ", scan " << r.scan << ", left " << r.left << ", right "
+               << r.right << "}";
 }
 
 Reading Wait(int16_t mouseButtons = 2) {
@@ -190,12 +190,8 @@ TEST(TrimmedLength, ShouldTrimByMode) {
         std::string after;
     };
     const Case cases[] = {
-        {"AB  ", 2, 2, "AB  "},
-        {"  AB  ", 3, 2, "AB    "},
-        {"  AB", 1, 2, "AB  "},
-        {"  AB  ", 0, 6, "  AB  "},
-        {"    ", 3, 0, "    "},
-        {"", 3, 0, ""},
+        {"AB  ", 2, 2, "AB  "},     {"  AB  ", 3, 2, "AB    "}, {"  AB", 1, 2, "AB  "},
+        {"  AB  ", 0, 6, "  AB  "}, {"    ", 3, 0, "    "},     {"", 3, 0, ""},
     };
     for (Case c : cases) {
         EXPECT_EQ(TrimmedLength(c.text, c.mode), c.length) << '"' << c.text << '"';

@@ -61,14 +61,13 @@ protected:
     }
 
     void Resize(int rows, int cols) const {
-        const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols),
-                           0, 0};
+        const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0,
+                           0};
         ::ioctl(slave, TIOCSWINSZ, &size);
     }
 
     void Type(std::string_view bytes) const {
-        ASSERT_EQ(::write(master, bytes.data(), bytes.size()),
-                  static_cast<ssize_t>(bytes.size()));
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
 
     // Everything the console has sent, once the line has been quiet for a moment.
@@ -174,8 +173,7 @@ struct ToneCase {
     size_t bells;
 };
 
-class SpeakerTest : public TerminalConsoleTest,
-                    public ::testing::WithParamInterface<ToneCase> {};
+class SpeakerTest : public TerminalConsoleTest, public ::testing::WithParamInterface<ToneCase> {};
 
 TEST_P(SpeakerTest, RingsTheBellOncePerRunOfTones) {
     for (int gap : GetParam().gapsMs) {

@@ -61,40 +61,39 @@ void SetFigures(GolferReportData& d) {
 TEST(GolferStatistics, TheCourseSummaryFormLaysOutEveryFigure) {
     GolferReportData d = OakHill();
     SetFigures(d);
-    EXPECT_EQ(
-        GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, d).text,
-        "\n"
-        "                                   Tallyholm\n"
-        "                                Rounds Summary\n"
-        "                            Printed On: 12-20-2026\n"
-        "                              ------------------\n"
-        "\n"
-        "Course:  OAK HILL                           Compare to:         Bogey\n"
-        "Par:  72 Rating:  71.2 Slope:  125          Handicap, All: 14   Selected: 16\n"
-        "Golfer:  ANN LEE                            Handicap, Nines: 7\n"
-        "--------------------Front------------Out--------------Back-------------In-Total\n"
-        "Average:  5  4  5  4  5  4  5  4  5   42   4  5  0  5  4  5  4  5  4   40    82\n"
-        "Best:     4  5  3  4  5  3  4  5  3   36   4  5     4  5  3  4  5  3   32    68\n"
-        "Percent:  5 10 15 20 25 30 35 40 45  100  50 55  0 65 70 75 80 85 ::   50   100\n"
-        "-------------------------------------------------------------------------------\n"
-        "Avg. Deviation: Front Nine:   1.2     Back Nine:    2.5     Total:     3.8\n"
-        "   Performance:    Par 3's:   3.4       Par 4's:    4.6   Par 5's:     5.6\n"
-        "-------------------------------------------------------------------------------\n"
-        "Percent: Eagles:  1  Birdies: 12  Pars: 38  Bogeys: 30  Doubles: 15 Triples:  4\n"
-        "-------------------------------------------------------------------------------\n"
-        "\n"
-        "Summary including all courses for: ANN LEE\n"
-        "-------------------------------------------------------------------------------\n"
-        "Average +- Par: Front Nine:   5.5     Back Nine:    4.2  Eighteen:     9.8\n"
-        "Avg. Deviation: Front Nine:  -1.2     Back Nine:    2.5  Eighteen:     3.8\n"
-        "   Performance:    Par 3's:   3.4       Par 4's:    4.6   Par 5's:     5.6\n"
-        "      Handicap:        All:  14.0      Selected:   16.0 Nine Hole:     7.0\n"
-        "Percent:Eagles:   1  Birdies: 12  Pars: 38  Bogeys: 30  Doubles: 15 Triples:  4\n"
-        "-------------------------------------------------------------------------------\n");
+    EXPECT_EQ(GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, d).text,
+              "\n"
+              "                                   Tallyholm\n"
+              "                                Rounds Summary\n"
+              "                            Printed On: 12-20-2026\n"
+              "                              ------------------\n"
+              "\n"
+              "Course:  OAK HILL                           Compare to:         Bogey\n"
+              "Par:  72 Rating:  71.2 Slope:  125          Handicap, All: 14   Selected: 16\n"
+              "Golfer:  ANN LEE                            Handicap, Nines: 7\n"
+              "--------------------Front------------Out--------------Back-------------In-Total\n"
+              "Average:  5  4  5  4  5  4  5  4  5   42   4  5  0  5  4  5  4  5  4   40    82\n"
+              "Best:     4  5  3  4  5  3  4  5  3   36   4  5     4  5  3  4  5  3   32    68\n"
+              "Percent:  5 10 15 20 25 30 35 40 45  100  50 55  0 65 70 75 80 85 ::   50   100\n"
+              "-------------------------------------------------------------------------------\n"
+              "Avg. Deviation: Front Nine:   1.2     Back Nine:    2.5     Total:     3.8\n"
+              "   Performance:    Par 3's:   3.4       Par 4's:    4.6   Par 5's:     5.6\n"
+              "-------------------------------------------------------------------------------\n"
+              "Percent: Eagles:  1  Birdies: 12  Pars: 38  Bogeys: 30  Doubles: 15 Triples:  4\n"
+              "-------------------------------------------------------------------------------\n"
+              "\n"
+              "Summary including all courses for: ANN LEE\n"
+              "-------------------------------------------------------------------------------\n"
+              "Average +- Par: Front Nine:   5.5     Back Nine:    4.2  Eighteen:     9.8\n"
+              "Avg. Deviation: Front Nine:  -1.2     Back Nine:    2.5  Eighteen:     3.8\n"
+              "   Performance:    Par 3's:   3.4       Par 4's:    4.6   Par 5's:     5.6\n"
+              "      Handicap:        All:  14.0      Selected:   16.0 Nine Hole:     7.0\n"
+              "Percent:Eagles:   1  Birdies: 12  Pars: 38  Bogeys: 30  Doubles: 15 Triples:  4\n"
+              "-------------------------------------------------------------------------------\n");
 }
 
 TEST(GolferStatistics, HandicapsNotAvailablePrintAsTextInBothBlocks) {
-    const std::string text = 
+    const std::string text =
         GolferStatisticsReport(kCourseSummaryForm, "Rounds Summary", kDate, OakHill()).text;
     EXPECT_NE(text.find("\nPar:  72 Rating:  71.2 Slope:  125          "
                         "Handicap, All: NA   Selected: NA\n"
@@ -106,9 +105,8 @@ TEST(GolferStatistics, HandicapsNotAvailablePrintAsTextInBothBlocks) {
 }
 
 TEST(GolferStatistics, TheAllCoursesFormIsTheHeaderAndTheSummary) {
-    EXPECT_EQ(
-        GolferStatisticsReport(kAllCoursesForm, "All Rounds Summary", kDate, OakHill()).text,
-        "\n" + testing::kAllRoundsSummaryTop + testing::ZeroSummary("ANN LEE"));
+    EXPECT_EQ(GolferStatisticsReport(kAllCoursesForm, "All Rounds Summary", kDate, OakHill()).text,
+              "\n" + testing::kAllRoundsSummaryTop + testing::ZeroSummary("ANN LEE"));
 }
 
 // ---- The rounds listing and its pages ----
@@ -179,23 +177,22 @@ TEST(RoundsListing, ANineShowsBlanksForTheNineNotPlayed) {
     }
     back.scores[12] = 10;
     d.rounds.push_back(back);
-    EXPECT_EQ(RoundsListing(d),
-              "\n" + kListingTop + kCourseBlock +
-                  "26-05-02                                   "
-                  "4  4 10  4  4  4  4  4  4   42    42\n" +
-                  "\n" + kZeroStatistics + "\f\n");
+    EXPECT_EQ(RoundsListing(d), "\n" + kListingTop + kCourseBlock +
+                                    "26-05-02                                   "
+                                    "4  4 10  4  4  4  4  4  4   42    42\n" +
+                                    "\n" + kZeroStatistics + "\f\n");
 }
 
 TEST(RoundsListing, TwentyEightRoundLinesLeaveRoomForTheStatistics) {
-    EXPECT_EQ(RoundsListing(WithEighteens(28)),
-              "\n" + kListingTop + kCourseBlock + Repeated(kEighteenOfFours, 28) + "\n" +
-                  kZeroStatistics + "\f\n");
+    EXPECT_EQ(RoundsListing(WithEighteens(28)), "\n" + kListingTop + kCourseBlock +
+                                                    Repeated(kEighteenOfFours, 28) + "\n" +
+                                                    kZeroStatistics + "\f\n");
 }
 
 TEST(RoundsListing, TwentyNineRoundLinesSendTheStatisticsToAPageWithOnlyTheHeader) {
-    EXPECT_EQ(RoundsListing(WithEighteens(29)),
-              "\n" + kListingTop + kCourseBlock + Repeated(kEighteenOfFours, 29) + "\n" +
-                  "\f\n" + kListingTop + kZeroStatistics + "\f\n");
+    EXPECT_EQ(RoundsListing(WithEighteens(29)), "\n" + kListingTop + kCourseBlock +
+                                                    Repeated(kEighteenOfFours, 29) + "\n" + "\f\n" +
+                                                    kListingTop + kZeroStatistics + "\f\n");
 }
 
 TEST(RoundsListing, FortySixRoundsFillAPageAndTheNextHasTheHeadingsAndTheStatistics) {
@@ -207,8 +204,7 @@ TEST(RoundsListing, FortySixRoundsFillAPageAndTheNextHasTheHeadingsAndTheStatist
 TEST(RoundsListing, FortySevenRoundsPutOneRoundLineOnTheSecondPage) {
     EXPECT_EQ(RoundsListing(WithEighteens(47)),
               "\n" + kListingTop + kCourseBlock + Repeated(kEighteenOfFours, 46) + "\f\n" +
-                  kListingTop + kCourseBlock + kEighteenOfFours + "\n" + kZeroStatistics +
-                  "\f\n");
+                  kListingTop + kCourseBlock + kEighteenOfFours + "\n" + kZeroStatistics + "\f\n");
 }
 
 }  // namespace

@@ -69,14 +69,13 @@ TEST(CourseListing, TheFiguresOfACourseLineStandInTheirColumns) {
 }
 
 TEST(CourseListing, AnEmptyListPrintsTheHeaderTheHeadingAndAFormFeed) {
-    EXPECT_EQ(CourseListingReport(Courses(0), kDate).text,
-              "\n" + kCourseListingTop + "\f\n");
+    EXPECT_EQ(CourseListingReport(Courses(0), kDate).text, "\n" + kCourseListingTop + "\f\n");
 }
 
 TEST(CourseListing, FortyNineCoursesFillAPageAndASecondPageHasOnlyItsHeadings) {
-    EXPECT_EQ(CourseListingReport(Courses(49), kDate).text,
-              "\n" + kCourseListingTop + CourseLines(1, 49) + "\f\n" +  //
-                  kCourseListingTop + "\f\n");
+    EXPECT_EQ(CourseListingReport(Courses(49), kDate).text, "\n" + kCourseListingTop +
+                                                                CourseLines(1, 49) + "\f\n" +  //
+                                                                kCourseListingTop + "\f\n");
 }
 
 TEST(CourseListing, SixtyFourCoursesGoFortyNineAndFifteenToAPage) {
@@ -110,9 +109,9 @@ std::string GolferLines(int first, int last) {
 }
 
 TEST(GolferListing, FortyFiveGolfersFillAPageAndTheLastEndsWithAFormFeedAlone) {
-    EXPECT_EQ(GolferListingReport(Golfers(45), kDate).text,
-              "\n" + kGolferPageTop + GolferLines(1, 45) + "\f\n" +  //
-                  kGolferPageTop + "\f");
+    EXPECT_EQ(GolferListingReport(Golfers(45), kDate).text, "\n" + kGolferPageTop +
+                                                                GolferLines(1, 45) + "\f\n" +  //
+                                                                kGolferPageTop + "\f");
 }
 
 TEST(GolferListing, AShortListFitsOnePage) {

@@ -28,8 +28,7 @@ TEST(Report, ALineOfEightyCharactersIsOnePrintedLineEndedOrNot) {
     const std::vector<PaperCase> cases = {
         {"eighty, ended", {{k80, true}, {"next", true}}, k80 + "\nnext\n"},
         {"eighty, not ended", {{k80, false}, {"next", true}}, k80 + "\nnext\n"},
-        {"eighty in two statements", {{"x", false}, {k79, false}, {"\f", true}},
-         k80 + "\n\f\n"},
+        {"eighty in two statements", {{"x", false}, {k79, false}, {"\f", true}}, k80 + "\n\f\n"},
         {"seventy-nine, not ended", {{k79, false}, {"ab", true}}, k79 + "a\nb\n"},
         {"longer than the line", {{k80 + "yz", true}}, k80 + "\nyz\n"},
         {"empty lines stay", {{"", true}, {"", true}}, "\n\n"},

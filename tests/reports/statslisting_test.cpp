@@ -181,15 +181,16 @@ TEST(StatisticsListing, NoRoundListedGivesAnAverageOfZero) {
     RoundTableType rounds = EmptyRounds();
     AddRound(rounds, "26-05-17", {0, 9, 11, 31, 2, 1, 0}, 2);
     ASSERT_TRUE(HasStatisticsInWindow(rounds, "OAK HILL            ", "25-01-01", "26-12-31"));
-    EXPECT_EQ(StatisticsListingReport(rounds, OakHill(), kDate).text,
-              "\n" + kListingTop +
-                  "--------------------------------------------------------------------------------\n"
-                  "Highest =      0          0          0          0          0          0       \n"
-                  "Lowest  =    999        999        999        999        999        999       \n"
-                  "Average =    0.0        0.0        0.0        0.0        0.0        0.0      \n"
-                  "Totals  =    0.0        0.0        0.0        0.0        0.0        0.0     \n"
-                  "--------------------------------------------------------------------------------\n"
-                  "\f\n");
+    EXPECT_EQ(
+        StatisticsListingReport(rounds, OakHill(), kDate).text,
+        "\n" + kListingTop +
+            "--------------------------------------------------------------------------------\n"
+            "Highest =      0          0          0          0          0          0       \n"
+            "Lowest  =    999        999        999        999        999        999       \n"
+            "Average =    0.0        0.0        0.0        0.0        0.0        0.0      \n"
+            "Totals  =    0.0        0.0        0.0        0.0        0.0        0.0     \n"
+            "--------------------------------------------------------------------------------\n"
+            "\f\n");
 }
 
 TEST(StatisticsListing, ACounterNameOverTenCharactersShiftsTheHeading) {

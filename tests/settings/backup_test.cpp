@@ -86,9 +86,9 @@ TEST_F(BackupTest, CopiesTheStrokeIndexesAfterTheCourseListWhenThereAreAny) {
     BackupFiles();
     machine.dos.failStep = nullptr;
     EXPECT_EQ(floppy.Read("Course.hcp"), "\"AUGUSTA\",\"1\"\r\n");
-    EXPECT_EQ(shown, (std::vector<std::string>{"Copying: Golfer.lst   ", "Copying: Course.lst   ",
-                                               "Copying: Course.hcp   ",
-                                               "Copying: ANN     .GLF "}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Copying: Golfer.lst   ", "Copying: Course.lst   ",
+                                        "Copying: Course.hcp   ", "Copying: ANN     .GLF "}));
 }
 
 TEST_F(BackupTest, ReplacesAnOlderBackupOfTheSameNameInAnyLetterCase) {
@@ -128,8 +128,8 @@ TEST_F(BackupTest, RefusesADriveItCannotBackUpTo) {
         SCOPED_TRACE(c.name);
         seen.clear();
         ProgramDefaults.backupDrive = c.backupDrive;
-        machine.config.driveA = c.driveAIsTheDataDirectory ? data.Path().string()
-                                                          : floppy.Path().string();
+        machine.config.driveA =
+            c.driveAIsTheDataDirectory ? data.Path().string() : floppy.Path().string();
         machine.config.driveB = c.driveB;
         Look(21, 21, 1, 80);
         F1().Type("x");  // any key closes the message

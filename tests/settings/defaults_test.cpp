@@ -64,8 +64,9 @@ TEST_F(DefaultsTest, SavesEveryFieldInCapitalsToBothFiles) {
     EXPECT_EQ(data.Read("default.dft"),
               "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\","
               "\"N\",\"N\",\"3\",\"N\",\"N\",\"P\",\"85-01-01\",\"98-12-31\",\"\"\r\n");
-    EXPECT_EQ(data.Read("Select.dft"), "\"ANN                 \",\"AUGUSTA             \","
-                                       "\"B\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_EQ(data.Read("Select.dft"),
+              "\"ANN                 \",\"AUGUSTA             \","
+              "\"B\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
     EXPECT_EQ(ExplodeWindows, 0);
     EXPECT_EQ(SnowSuppression, 0);
     EXPECT_EQ(SoundType, 3);
@@ -82,10 +83,10 @@ TEST_F(DefaultsTest, KeepsEveryValueWhenEachFieldIsLeftAsItIs) {
 }
 
 TEST_F(DefaultsTest, ShiftTabGoesBackOneFieldButNotBeforeTheFirst) {
-    console.ShiftTab();        // on the first field: stays there
+    console.ShiftTab();         // on the first field: stays there
     console.Type("n").Enter();  // the first field again
     console.Type("n").Enter();
-    console.ShiftTab();        // from the third field back to the second
+    console.ShiftTab();  // from the third field back to the second
     console.Type("y").ShiftTab();
     console.Type("n").Enter();  // the first field once more
     Fields({"", "d", "", "", "", "", "", ""});
@@ -129,8 +130,7 @@ TEST_F(DefaultsTest, RefusesEntriesOutsideAFieldsSetAndEditsItAgain) {
         {"a blank", 2, " ", "d", &ProgramSettings::compareTo, "D"},
         {"a date of 7 characters", 3, "85-01-1", "85-01-10", &ProgramSettings::oldestDate,
          "85-01-10"},
-        {"a slash in a date", 4, "98/12/31", "98-12-30", &ProgramSettings::newestDate,
-         "98-12-30"},
+        {"a slash in a date", 4, "98/12/31", "98-12-30", &ProgramSettings::newestDate, "98-12-30"},
         {"a sound beyond 3", 5, "4", "1", &ProgramSettings::soundSetting, "1"},
         {"drive C", 8, "c", "b", &ProgramSettings::backupDrive, "B"},
     };

@@ -79,12 +79,23 @@ protected:
             const char* name;
         };
         constexpr Place kPlaces[] = {
-            {2, 3, "Golfer menu"},       {2, 11, "Course menu"}, {2, 15, "Rounds menu"},
-            {2, 27, "Defaults menu"},    {2, 29, "Print menu"},  {2, 44, "Quit menu"},
-            {4, 30, "help topics list"}, {4, 24, "golfer list"}, {2, 2, "list rounds"},
-            {10, 5, "summary"},          {10, 25, "dates"},      {3, 3, "hole by hole"},
-            {6, 3, "score distribution"}, {20, 16, "distribution message"},
-            {20, 8, "rounds chart prompt"}, {20, 15, "notice"},   {3, 1, "golfer rankings"},
+            {2, 3, "Golfer menu"},
+            {2, 11, "Course menu"},
+            {2, 15, "Rounds menu"},
+            {2, 27, "Defaults menu"},
+            {2, 29, "Print menu"},
+            {2, 44, "Quit menu"},
+            {4, 30, "help topics list"},
+            {4, 24, "golfer list"},
+            {2, 2, "list rounds"},
+            {10, 5, "summary"},
+            {10, 25, "dates"},
+            {3, 3, "hole by hole"},
+            {6, 3, "score distribution"},
+            {20, 16, "distribution message"},
+            {20, 8, "rounds chart prompt"},
+            {20, 15, "notice"},
+            {3, 1, "golfer rankings"},
         };
         for (const Place& place : kPlaces) {
             if (window.top == place.top && window.left == place.left) {

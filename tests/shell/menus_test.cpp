@@ -16,9 +16,7 @@ constexpr uint8_t kRight = 77, kLeft = 75, kHome = 71, kEnd = 79, kDown = 80, kF
 
 class MenuTest : public testing::HeadlessTest {
 protected:
-    MenuTest() {
-        MouseButtons = MouseReset();
-    }
+    MenuTest() { MouseButtons = MouseReset(); }
 
     // Runs the menu bar once from the given item and answers the item it returns.
     int16_t Bar(int16_t current) {
@@ -91,10 +89,10 @@ TEST_F(MenuTest, ShouldMatchPullDownHotKeysByLetterInEitherCaseAndCtrlKeysOnlyBy
         int16_t chosen;  // 0: the key does nothing, Esc leaves
     };
     const Case cases[] = {
-        {Menu::Rounds, 'd', 4},  {Menu::Rounds, 'D', 4},   {Menu::Rounds, 4, 3},
-        {Menu::Rounds, '$', 0},  {Menu::Rounds, '\'', 0},  {Menu::Rounds, ',', 0},
-        {Menu::Rounds, 7, 6},    {Menu::Print, '#', 0},    {Menu::Print, '0', 0},
-        {Menu::Print, 16, 6},    {Menu::Print, 'p', 5},    {Menu::Print, '[', 0},
+        {Menu::Rounds, 'd', 4}, {Menu::Rounds, 'D', 4},  {Menu::Rounds, 4, 3},
+        {Menu::Rounds, '$', 0}, {Menu::Rounds, '\'', 0}, {Menu::Rounds, ',', 0},
+        {Menu::Rounds, 7, 6},   {Menu::Print, '#', 0},   {Menu::Print, '0', 0},
+        {Menu::Print, 16, 6},   {Menu::Print, 'p', 5},   {Menu::Print, '[', 0},
     };
     for (const Case& c : cases) {
         console.Key(c.typed);

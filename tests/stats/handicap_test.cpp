@@ -50,12 +50,12 @@ TEST_F(HandicapTest, TheNumberOfDifferentialsDecidesHowManyLowestCount) {
         int n;
         const char* eighteens;
         const char* nines;
-    } cases[] = {{0, "NA/NA", "/NA"}, {2, "NA/NA", "/NA"}, {3, "NA/NA", "/2"},
-                 {4, "NA/NA", "/2"},  {5, "2/2", "/3"},    {6, "2/2", "/3"},
-                 {7, "3/3", "/4"},    {8, "3/3", "/4"},    {9, "4/4", "/5"},
-                 {10, "4/4", "/5"},   {11, "5/5", "/6"},   {12, "5/5", "/6"},
-                 {13, "6/6", "/7"},   {14, "6/6", "/7"},   {15, "7/7", "/8"},
-                 {16, "7/7", "/8"},   {17, "8/8", "/9"},   {18, "9/9", "/10"},
+    } cases[] = {{0, "NA/NA", "/NA"},  {2, "NA/NA", "/NA"},  {3, "NA/NA", "/2"},
+                 {4, "NA/NA", "/2"},   {5, "2/2", "/3"},     {6, "2/2", "/3"},
+                 {7, "3/3", "/4"},     {8, "3/3", "/4"},     {9, "4/4", "/5"},
+                 {10, "4/4", "/5"},    {11, "5/5", "/6"},    {12, "5/5", "/6"},
+                 {13, "6/6", "/7"},    {14, "6/6", "/7"},    {15, "7/7", "/8"},
+                 {16, "7/7", "/8"},    {17, "8/8", "/9"},    {18, "9/9", "/10"},
                  {19, "10/10", "/11"}, {20, "11/11", "/11"}, {21, "11/11", "/11"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
@@ -82,8 +82,8 @@ TEST_F(HandicapTest, ThirtyEighteensUseTheNewest21AndTheirLowestTen) {
         AddEighteenOfTotal("Alpha", DateOf(k), 73);
     }
     AddEighteenOfTotal("Alpha", DateOf(9), 81);
-    const int newest[] = {95, 82, 101, 88, 90, 83, 99, 85, 97, 84,
-                          100, 86, 94, 87, 92, 89, 98, 91, 96, 93};
+    const int newest[] = {95,  82, 101, 88, 90, 83, 99, 85, 97, 84,
+                          100, 86, 94,  87, 92, 89, 98, 91, 96, 93};
     for (int k = 0; k < 20; ++k) {
         AddEighteenOfTotal("Alpha", DateOf(10 + k), newest[k]);
     }
@@ -96,7 +96,7 @@ TEST_F(HandicapTest, TheRatingIsTheReferenceOnlyWithinTenStrokesOfPar) {
     const struct {
         float rating;
         const char* text;
-    } cases[] = {{72.4F, "7/7"}, {0.0F, "8/8"},   {60.0F, "8/8"}, {61.9F, "8/8"},
+    } cases[] = {{72.4F, "7/7"},   {0.0F, "8/8"},    {60.0F, "8/8"}, {61.9F, "8/8"},
                  {62.0F, "17/17"}, {82.0F, "-2/-2"}, {82.1F, "8/8"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rating);

@@ -51,16 +51,16 @@ TEST_F(RoundStatisticsTest, EighteenFrontAndBackNineGiveEveryFigure) {
     const RoundStatistics s = Compute();
 
     // Lowest per hole; 19 = 4+3+5+4+5+3+5+4+4, 20 = 4+3+5+4+4+3+5+4+4.
-    EXPECT_EQ(s.bestHole, (std::array<int16_t, 22>{0, 4, 3, 5, 4, 5, 3, 5, 4, 4, 4, 3, 5, 4,
-                                                   4, 3, 5, 4, 4, 37, 36, 73}));
+    EXPECT_EQ(s.bestHole, (std::array<int16_t, 22>{0, 4, 3, 5, 4, 5, 3, 5, 4,  4,  4,
+                                                   3, 5, 4, 4, 3, 5, 4, 4, 37, 36, 73}));
     // Two scores a hole; the halves go to the even neighbour: 4.5 -> 4, 3.5 -> 4, 5.5 -> 6.
-    EXPECT_EQ(s.holeAverage, (std::array<int16_t, 19>{0, 4, 4, 6, 4, 6, 4, 6, 4, 5, 5, 4, 6,
-                                                      4, 6, 3, 6, 4, 4}));
+    EXPECT_EQ(s.holeAverage,
+              (std::array<int16_t, 19>{0, 4, 4, 6, 4, 6, 4, 6, 4, 5, 5, 4, 6, 4, 6, 3, 6, 4, 4}));
     // Hole 5 (5, 6 against 5), hole 9 (6, 4), 10 (4, 6), 12 (7, 5), 14 (4, 8) are one of two;
     // every nine and the eighteen is at or under its total target.
-    EXPECT_EQ(s.targetPercent, (std::array<int16_t, 22>{0, 100, 100, 100, 100, 50, 100, 100,
-                                                        100, 50, 50, 100, 50, 100, 50, 100,
-                                                        100, 100, 100, 100, 100, 100}));
+    EXPECT_EQ(s.targetPercent,
+              (std::array<int16_t, 22>{0,   100, 100, 100, 100, 50,  100, 100, 100, 50,  50,
+                                       100, 50,  100, 50,  100, 100, 100, 100, 100, 100, 100}));
     EXPECT_EQ(s.playedCount, (std::array<int16_t, 4>{0, 2, 2, 1}));
     EXPECT_EQ(s.averageScore, (std::array<float, 4>{0.0F, 41.5F, 42.5F, 84.0F}));
     // |42 - 41.5| + |41 - 41.5| = 1 over 2 fronts; the same for backs; one eighteen: 0.
@@ -77,9 +77,9 @@ TEST_F(RoundStatisticsTest, NoIncludedRoundLeavesBestAt999AndEverythingElseZero)
     ExpectNothingCounted(Compute());  // an empty round table
 
     AddCourse("Beta");
-    AddEighteenOfTotal("Beta", "24-05-01", 80);       // another course
-    AddEighteenOfTotal("Alpha", "19-12-31", 80);      // before the window
-    AddEighteenOfTotal("Alpha", "30-01-01", 80);      // after it
+    AddEighteenOfTotal("Beta", "24-05-01", 80);      // another course
+    AddEighteenOfTotal("Alpha", "19-12-31", 80);     // before the window
+    AddEighteenOfTotal("Alpha", "30-01-01", 80);     // after it
     AddEighteenOfTotal("Alpha  x", "24-05-01", 80);  // a name that only starts alike
     ExpectNothingCounted(Compute());
 }
@@ -126,8 +126,8 @@ TEST_F(RoundStatisticsTest, TheWindowIncludesBothItsFirstAndLastDay) {
     const struct {
         const char* date;
         int16_t counted;
-    } cases[] = {{"19-12-31", 0}, {"20-01-01", 1}, {"24-06-15", 1}, {"29-12-31", 1},
-                 {"30-01-01", 0}};
+    } cases[] = {
+        {"19-12-31", 0}, {"20-01-01", 1}, {"24-06-15", 1}, {"29-12-31", 1}, {"30-01-01", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
         RoundTable[1] = RoundRecord{};
@@ -153,9 +153,9 @@ TEST_F(RoundStatisticsTest, TheCompareSettingMovesEveryTarget) {
     const struct {
         const char* compareTo;
         int16_t hole1;
-        int16_t hole2;  // 4 on a par 3
-        int16_t front;  // 46 against 36, 45 and 54
-        int16_t back;   // par on every hole
+        int16_t hole2;     // 4 on a par 3
+        int16_t front;     // 46 against 36, 45 and 54
+        int16_t back;      // par on every hole
         int16_t eighteen;  // 82 against 72, 90 and 108
     } cases[] = {
         {"P", 0, 0, 0, 100, 0}, {"B", 0, 100, 0, 100, 100}, {"D", 100, 100, 100, 100, 100}};
@@ -291,9 +291,9 @@ TEST_F(RoundStatisticsTest, NinetyNineRoundsOfLargeScoresGiveExactFigures) {
 // selection and the defaults are empty or other, and stay as they are.
 TEST_F(RoundStatisticsTest, TheInputAloneDecidesWhichRoundsAndTargetsCount) {
     AddCourse("Beta");
-    AddEighteen("Alpha", "19-12-31", NineOfTotal(54), kNinePars);               // 90, hole 1 22
+    AddEighteen("Alpha", "19-12-31", NineOfTotal(54), kNinePars);              // 90, hole 1 22
     AddEighteen("Alpha", "24-05-01", {6, 4, 6, 5, 5, 4, 6, 5, 5}, kNinePars);  // 82, hole 1 6
-    AddEighteenOfTotal("Beta", "24-06-01", 80);                                 // hole 1 12
+    AddEighteenOfTotal("Beta", "24-06-01", 80);                                // hole 1 12
     const CourseTableType courses = CourseTable;
     const RoundTableType rounds = RoundTable;
     Reset();
@@ -314,9 +314,8 @@ TEST_F(RoundStatisticsTest, TheInputAloneDecidesWhichRoundsAndTargetsCount) {
         {2, {"B", "24-06-02", "29-12-31"}, 0, 0.0F, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "course " << c.courseSlot << " "
-                                          << c.options.compareTo << " from "
-                                          << c.options.oldestDate);
+        SCOPED_TRACE(::testing::Message() << "course " << c.courseSlot << " " << c.options.compareTo
+                                          << " from " << c.options.oldestDate);
         const StatisticsInput input =
             ChooseCourse(StatisticsInput{rounds, courses, "", 0, c.options}, c.courseSlot);
         EXPECT_EQ(input.courseName, courses[static_cast<size_t>(c.courseSlot)].name);

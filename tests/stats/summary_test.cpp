@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "stats/roundstats.h"
-#include "ui/numform.h"
 #include "tests/stats/stats_fixture.h"
 #include "tests/stats/summary_fixture.h"
+#include "ui/numform.h"
 
 namespace tlh::testing {
 namespace {

@@ -25,13 +25,11 @@ TEST(WhsArithmeticTest, TheDifferentialIsRoundedToTheTenthWithHalvesUpward) {
         int16_t slope;
         int32_t differential;
     } cases[] = {
-        {95, 715, 125, 212},   // 23.5 x 113 / 125 = 21.24
-        {69, 715, 125, -23},   // -2.5 x 113 / 125 = -2.26
-        {94, 730, 125, 190},   // 21 x 113 / 125 = 18.98
-        {72, 720, 113, 0},
-        {70, 715, 113, -15},
-        {85, 700, 155, 109},   // 15 x 113 / 155 = 10.935
-        {85, 700, 55, 308},    // 15 x 113 / 55 = 30.818
+        {95, 715, 125, 212},                                            // 23.5 x 113 / 125 = 21.24
+        {69, 715, 125, -23},                                            // -2.5 x 113 / 125 = -2.26
+        {94, 730, 125, 190},                                            // 21 x 113 / 125 = 18.98
+        {72, 720, 113, 0},   {70, 715, 113, -15}, {85, 700, 155, 109},  // 15 x 113 / 155 = 10.935
+        {85, 700, 55, 308},                                             // 15 x 113 / 55 = 30.818
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.adjusted);
@@ -76,10 +74,10 @@ TEST(WhsArithmeticTest, StrokesGoToTheLowestStrokeIndexesFirst) {
         int16_t holes;
         std::array<int16_t, 5> strokes;  // at stroke indexes 1, 2, 3, 17, 18 (or 1, 2, 3, 8, 9)
     } cases[] = {
-        {0, 18, {0, 0, 0, 0, 0}},   {18, 18, {1, 1, 1, 1, 1}},  {20, 18, {2, 2, 1, 1, 1}},
-        {36, 18, {2, 2, 2, 2, 2}},  {-2, 18, {0, 0, 0, -1, -1}}, {1, 18, {1, 0, 0, 0, 0}},
-        {40, 18, {3, 3, 3, 2, 2}},  {-20, 18, {-1, -1, -1, -2, -2}},
-        {4, 9, {1, 1, 1, 0, 0}},    {10, 9, {2, 1, 1, 1, 1}},   {-1, 9, {0, 0, 0, 0, -1}},
+        {0, 18, {0, 0, 0, 0, 0}},  {18, 18, {1, 1, 1, 1, 1}},       {20, 18, {2, 2, 1, 1, 1}},
+        {36, 18, {2, 2, 2, 2, 2}}, {-2, 18, {0, 0, 0, -1, -1}},     {1, 18, {1, 0, 0, 0, 0}},
+        {40, 18, {3, 3, 3, 2, 2}}, {-20, 18, {-1, -1, -1, -2, -2}}, {4, 9, {1, 1, 1, 0, 0}},
+        {10, 9, {2, 1, 1, 1, 1}},  {-1, 9, {0, 0, 0, 0, -1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.courseHandicap);
@@ -96,7 +94,7 @@ TEST(WhsArithmeticTest, WithoutAStrokeIndexEveryHoleGetsTheStrokesRoundedUp) {
         int16_t courseHandicap;
         int16_t holes;
         int16_t strokes;
-    } cases[] = {{0, 18, 0}, {1, 18, 1}, {18, 18, 1}, {20, 18, 2}, {36, 18, 2},
+    } cases[] = {{0, 18, 0},  {1, 18, 1},  {18, 18, 1},   {20, 18, 2}, {36, 18, 2},
                  {37, 18, 3}, {-2, 18, 0}, {-20, 18, -1}, {10, 9, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.courseHandicap);
@@ -108,18 +106,18 @@ TEST(WhsArithmeticTest, WithoutAStrokeIndexEveryHoleGetsTheStrokesRoundedUp) {
 // lowest-N table and its adjustments at every count from 3 to 20.
 TEST(WhsArithmeticTest, TheLowestNTableAtEveryCount) {
     const std::array<int32_t, 21> expected = {
-        0,   0,   0,
-        -10,  // 3: lowest 1 - 2.0
-        0,    // 4: lowest 1 - 1.0
-        10,   // 5: lowest 1
-        5,    // 6: average of the lowest 2 (1.5) - 1.0
-        15,  15,           // 7, 8: lowest 2
-        20,  20,  20,      // 9 to 11: lowest 3
-        25,  25,  25,      // 12 to 14: lowest 4
-        30,  30,           // 15, 16: lowest 5
-        35,  35,           // 17, 18: lowest 6
-        40,                // 19: lowest 7
-        45,                // 20: lowest 8
+        0,   0,  0,
+        -10,          // 3: lowest 1 - 2.0
+        0,            // 4: lowest 1 - 1.0
+        10,           // 5: lowest 1
+        5,            // 6: average of the lowest 2 (1.5) - 1.0
+        15,  15,      // 7, 8: lowest 2
+        20,  20, 20,  // 9 to 11: lowest 3
+        25,  25, 25,  // 12 to 14: lowest 4
+        30,  30,      // 15, 16: lowest 5
+        35,  35,      // 17, 18: lowest 6
+        40,           // 19: lowest 7
+        45,           // 20: lowest 8
     };
     EXPECT_FALSE(IndexFromDifferentials(nullptr, 0));
     const std::array<int32_t, 2> two = {10, 20};
@@ -144,10 +142,10 @@ TEST(WhsArithmeticTest, TheIndexRestsOnTheNewest20RoundedUpwardAndAtMost54) {
         std::vector<int32_t> differentials;
         int32_t index;
     } cases[] = {
-        {{123, 124, 300, 300, 300, 300, 300}, 124},  // 12.35 rounds up to 12.4
-        {{-13, -12, 300, 300, 300, 300, 300}, -12},  // -1.25 rounds up to -1.2
+        {{123, 124, 300, 300, 300, 300, 300}, 124},            // 12.35 rounds up to 12.4
+        {{-13, -12, 300, 300, 300, 300, 300}, -12},            // -1.25 rounds up to -1.2
         {{100, 100, 101, 300, 300, 300, 300, 300, 300}, 100},  // 10.033
-        {{600, 610, 620}, 540},                      // 58.0 held at 54.0
+        {{600, 610, 620}, 540},                                // 58.0 held at 54.0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
@@ -269,8 +267,8 @@ TEST_F(WhsRecordTest, BeforeAnIndexEveryHoleIsCappedAtParPlusFive) {
         EXPECT_EQ(record.rounds[static_cast<size_t>(k)].adjustedScore, 72 + 5 + 5);
         EXPECT_FALSE(record.rounds[static_cast<size_t>(k)].courseHandicap);
         if (k < 2) {
-            EXPECT_EQ(HandicapIndexText(record), "NH (" + std::to_string(18 * (k + 1)) +
-                                                     " of 54 holes)");
+            EXPECT_EQ(HandicapIndexText(record),
+                      "NH (" + std::to_string(18 * (k + 1)) + " of 54 holes)");
         } else {
             EXPECT_EQ(HandicapIndexText(record), "8.0");  // lowest 10.0 - 2.0
         }
@@ -286,11 +284,11 @@ TEST_F(WhsRecordTest, NetDoubleBogeyAtEachCourseHandicap) {
         int16_t courseHandicap;
         int16_t adjusted;
     } cases[] = {
-        {2, 0, 72 + 4 * 2},           // 2 over par on each
-        {20, 18, 72 + 4 * 3},         // one stroke on every hole
+        {2, 0, 72 + 4 * 2},            // 2 over par on each
+        {20, 18, 72 + 4 * 3},          // one stroke on every hole
         {22, 20, 72 + 4 + 4 + 3 + 3},  // a second stroke on indexes 1 and 2
-        {38, 36, 72 + 4 * 4},         // two on every hole
-        {0, -2, 72 + 2 + 2 + 2 + 1},  // +2 gives back a stroke on 17 and 18
+        {38, 36, 72 + 4 * 4},          // two on every hole
+        {0, -2, 72 + 2 + 2 + 2 + 1},   // +2 gives back a stroke on 17 and 18
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.courseHandicap);
@@ -367,7 +365,7 @@ TEST_F(WhsRecordTest, RoundsThatCannotCountAreListedWithTheirReason) {
     ASSERT_EQ(record.roundCount, 6);
     const WhsExclusion expected[] = {WhsExclusion::CourseNotListed, WhsExclusion::NoRating,
                                      WhsExclusion::SlopeOutOfRange, WhsExclusion::SlopeOutOfRange,
-                                     WhsExclusion::NoScores, WhsExclusion::None};
+                                     WhsExclusion::NoScores,        WhsExclusion::None};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(record.rounds[i].exclusion, expected[i]) << i;
     }
@@ -469,9 +467,9 @@ TEST_F(WhsRecordTest, TheLinesOfTheCommandLine) {
     EXPECT_EQ(lines[0], "Handicap Index: 6.0");
     EXPECT_EQ(lines[1], "Course Handicap: 6 (FLAT)");
     EXPECT_EQ(lines[4], DateOf(3) + "  FLAT                     80 *  8.0");
-    EXPECT_EQ(HandicapIndexLines(record, RoundTable,
-                                 &CourseTable[static_cast<size_t>(unsloped)])[1],
-              "Course Handicap: NH (UNSLOPED)");
+    EXPECT_EQ(
+        HandicapIndexLines(record, RoundTable, &CourseTable[static_cast<size_t>(unsloped)])[1],
+        "Course Handicap: NH (UNSLOPED)");
 }
 
 TEST_F(WhsRecordTest, ThreeVeryHighScoresGiveAnIndexOf54) {
@@ -529,8 +527,7 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
         EighteenOver("Flat", "24-01-0" + std::to_string(k + 1), 5);
     }
     for (int k = 0; k < 16; ++k) {
-        EighteenOver("Flat", "25-03-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1),
-                     20);
+        EighteenOver("Flat", "25-03-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1), 20);
     }
     const HandicapIndexRecord record = Compute();
     ASSERT_EQ(record.differentialCount, 24);

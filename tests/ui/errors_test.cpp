@@ -1,9 +1,9 @@
 // The file and report error handlers: classification, the question, going on and ending.
+#include "ui/errors.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
 #include "platform/textout.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/errors.h"
 #include "ui/windows.h"
 
 namespace tlh::testing {

@@ -128,8 +128,7 @@ struct ValidationCase {
 TEST_F(EditLineTest, ChecksEveryCharacterOfThePaddedField) {
     const ValidationCase cases[] = {
         {"filling blanks are not dates", "80-1-1", 8, "", "0123456789-", "Bad", "80-1-1  "},
-        {"a set ending in a blank takes them", "80-1-1", 8, "", "0123456789- ", "Good",
-         "80-1-1  "},
+        {"a set ending in a blank takes them", "80-1-1", 8, "", "0123456789- ", "Good", "80-1-1  "},
         {"a rejected key gives the entry back", "Y", 1, "x", "YyNn", "Bad", "Y"},
         {"an accepted key stays", "Y", 1, "n", "YyNn", "Good", "n"},
         {"an empty set takes anything", "", 3, "~?!", "", "Good", "~?!"},

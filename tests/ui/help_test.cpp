@@ -185,7 +185,7 @@ TEST_F(HelpViewerTest, ShouldGiveTheScreenBackAfterAnyOtherKeyOrButton) {
     console.Extended(kF1).Type("x").RightClick(12, 40);
     ShowHelpTopic(20);  // 20, then 1 after F1, which the "x" closes
     EXPECT_EQ(ScreenText(1, 25), before);
-    ShowHelpTopic(9);   // the right button closes it
+    ShowHelpTopic(9);  // the right button closes it
     EXPECT_EQ(ScreenText(1, 25), before);
 }
 
@@ -276,7 +276,7 @@ TEST_F(HelpViewerTest, ShouldLineTheListRoundsLabelsUpWithTheirValues) {
         int row, col, width;
     };
     const Field blanks[] = {
-        {16, 14, 66}, {22, 14, 66}, {18, 36, 5}, {18, 58, 5}, {18, 74, 6}, {19, 36, 5},
+        {16, 14, 66}, {22, 14, 66}, {18, 36, 5},  {18, 58, 5}, {18, 74, 6}, {19, 36, 5},
         {19, 58, 5},  {19, 74, 6},  {20, 14, 11}, {20, 36, 5}, {20, 58, 5}, {20, 75, 5},
     };
     for (const Field& f : blanks) {
@@ -336,8 +336,8 @@ TEST_F(HelpViewerTest, ShouldFindTheLibraryInTheDataThenTheShareThenTheProgramDi
         {"beside the program only", none, none, "tlh.hlp", &BuiltLibrary(), true},
         {"in capitals beside the program", none, none, "TLH.HLP", &BuiltLibrary(), true},
         {"in the share directory only", none, &BuiltLibrary(), "tlh.hlp", none, true},
-        {"the share directory's before the program's", none, &cutShort, "tlh.hlp",
-         &BuiltLibrary(), false},
+        {"the share directory's before the program's", none, &cutShort, "tlh.hlp", &BuiltLibrary(),
+         false},
         {"the data directory's first", &cutShort, &BuiltLibrary(), "tlh.hlp", &BuiltLibrary(),
          false},
         {"nowhere", none, none, "tlh.hlp", none, false},
@@ -375,9 +375,7 @@ TEST_F(HelpViewerTest, ShouldFindTheLibraryInTheDataThenTheShareThenTheProgramDi
 
 class HelpToolTest : public ::testing::Test {
 protected:
-    HelpToolTest() {
-        std::filesystem::copy(TLH_HELP_SOURCE_DIR, dir.File("help"));
-    }
+    HelpToolTest() { std::filesystem::copy(TLH_HELP_SOURCE_DIR, dir.File("help")); }
 
     void Edit(const std::string& file, const std::string& from, const std::string& to) {
         const std::string path = "help/" + file;
@@ -389,8 +387,8 @@ protected:
 
     // Runs the tool; its exit status, and what it said in `message`.
     int Run(std::string& message) {
-        const std::string command = std::string("'") + TLH_MKHELP_PATH + "' '" +
-                                    dir.File("help") + "' '" + dir.File("tlh.hlp") + "' 2> '" +
+        const std::string command = std::string("'") + TLH_MKHELP_PATH + "' '" + dir.File("help") +
+                                    "' '" + dir.File("tlh.hlp") + "' 2> '" +
                                     dir.File("errors.txt") + "'";
         const int status = std::system(command.c_str());
         message = dir.Read("errors.txt");

@@ -10,8 +10,8 @@
 namespace tlh::testing {
 namespace {
 
-constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
-                  kDown = 80, kPgDn = 81;
+constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
+                  kPgDn = 81;
 
 std::vector<std::string> Numbered(int count) {
     std::vector<std::string> items{""};
@@ -56,8 +56,7 @@ TEST_F(PickListTest, PagesThroughFortyItems) {
         {"PgDn PgDn: capped at N - 17",
          [](HeadlessConsole& c) { c.Extended(kPgDn).Extended(kPgDn); }, 24, 24, 1},
         {"PgDn x3: nothing more",
-         [](HeadlessConsole& c) { c.Extended(kPgDn).Extended(kPgDn).Extended(kPgDn); }, 24, 24,
-         1},
+         [](HeadlessConsole& c) { c.Extended(kPgDn).Extended(kPgDn).Extended(kPgDn); }, 24, 24, 1},
         {"End", [](HeadlessConsole& c) { c.Extended(kEnd); }, 40, 24, 17},
         {"PgDn PgDn PgUp",
          [](HeadlessConsole& c) { c.Extended(kPgDn).Extended(kPgDn).Extended(kPgUp); }, 8, 8, 1},
@@ -66,8 +65,8 @@ TEST_F(PickListTest, PagesThroughFortyItems) {
          1, 1, 1},
         {"End Home", [](HeadlessConsole& c) { c.Extended(kEnd).Extended(kHome); }, 1, 1, 1},
         {"Up on item 1: no wrap", [](HeadlessConsole& c) { c.Extended(kUp); }, 1, 1, 1},
-        {"End Down: no wrap", [](HeadlessConsole& c) { c.Extended(kEnd).Extended(kDown); }, 40,
-         24, 17},
+        {"End Down: no wrap", [](HeadlessConsole& c) { c.Extended(kEnd).Extended(kDown); }, 40, 24,
+         17},
         {"Down x17 scrolls up",
          [](HeadlessConsole& c) {
              for (int i = 0; i < 17; ++i) {
@@ -136,9 +135,8 @@ protected:
 
     const std::vector<std::string> items{"", "Add Round      ", "Delete Round ^D",
                                          "Quit           "};
-    const std::vector<std::string> descriptions{"", "Add a Golf Round",
-                                                "Delete a Round For a Golfer",
-                                                "Return to Main Menu"};
+    const std::vector<std::string> descriptions{
+        "", "Add a Golf Round", "Delete a Round For a Golfer", "Return to Main Menu"};
 
     int16_t Menu() {
         HotKeys = std::string("A\x04Q");
@@ -209,7 +207,7 @@ TEST_F(PickListTest, AnswersTheMouse) {
     CloseWindow();
     console.LeftClick(22, 29).LeftClick(22, 29).LeftClick(22, 27).LeftClick(22, 37);
     console.LeftClick(22, 33).LeftClick(22, 41);
-    EXPECT_EQ(Pick(items), 1);  // Down, Down, Up, End and Home on the key hint, then "CR"
+    EXPECT_EQ(Pick(items), 1);        // Down, Down, Up, End and Home on the key hint, then "CR"
     EXPECT_EQ(console.NowMs(), 165);  // no item was clicked: no pause
     CloseWindow();
     console.LeftClick(22, 29).LeftClick(22, 40);  // Down, then Enter on "CR"

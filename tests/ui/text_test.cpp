@@ -22,19 +22,19 @@ TEST(FormatNumber, FillsThePicture) {
         {"##", 0, " 0"},
         {"####", 1234, "1234"},
         {"###.#", 12.34, " 12.3"},
-        {"###.#", 0.5, "  0.5"},      // a free position gets the 0 before the point
-        {"#.#", -0.5, "-.5"},         // the sign takes the only position: no 0
+        {"###.#", 0.5, "  0.5"},  // a free position gets the 0 before the point
+        {"#.#", -0.5, "-.5"},     // the sign takes the only position: no 0
         {"##.#", -0.5, "-0.5"},
         {"###", -5, " -5"},
-        {"##", -12, "%-12"},          // the sign needs a digit position too
+        {"##", -12, "%-12"},  // the sign needs a digit position too
         {"+##", 5, " +5"},
         {"+##", -5, " -5"},
         {"+##", 12, "+12"},
         {"+##", 123, "%+123"},
-        {"#### ", 42, "  42 "},       // what follows the last # is copied
+        {"#### ", 42, "  42 "},               // what follows the last # is copied
         {"###.#     ", 99.96, "100.0     "},  // rounding carries into the integer digits
         {"##.#", 99.96, "%100.0"},
-        {"##.#", -0.04, " 0.0"},      // what rounds to zero has no sign
+        {"##.#", -0.04, " 0.0"},  // what rounds to zero has no sign
         {"####.#", 1234.5, "1234.5"},
         // Every decimal of a long picture, and every digit of a value too wide for it.
         {"#." + std::string(70, '#'), 0.5, "0.5" + std::string(69, '0')},
@@ -83,7 +83,9 @@ TEST(FitText, TrimsPadsAndCapitalisesOnlyPlainLetters) {
 
 TEST(PadLeft10, RightAlignsTrimmedLabels) {
     const TextCase cases[] = {
-        {" Putts ", "     Putts"}, {"Penalties", " Penalties"}, {"LongerThan10", "LongerThan10"},
+        {" Putts ", "     Putts"},
+        {"Penalties", " Penalties"},
+        {"LongerThan10", "LongerThan10"},
     };
     for (TextCase c : cases) {
         PadLeft10(c.in);

@@ -16,13 +16,10 @@ struct AttributeCase {
 TEST(Attributes, FollowTheColourAndPackingRules) {
     const AttributeCase cases[] = {
         {0, 7, 112, 112},  // black on light grey: windows, lists, message boxes
-        {7, 0, 7, 7},
-        {7, 1, 23, 23},
-        {15, 1, 31, 31},
-        {8, 0, 7, 8},      // dark grey on black shows as light grey, except when packed
-        {16, 1, 144, 144}, // blinking black on blue
-        {31, 1, 159, 159},
-        {0, 9, 0x10, 144}, // a bright background is the blink bit when packed
+        {7, 0, 7, 7},       {7, 1, 23, 23},    {15, 1, 31, 31},
+        {8, 0, 7, 8},       // dark grey on black shows as light grey, except when packed
+        {16, 1, 144, 144},  // blinking black on blue
+        {31, 1, 159, 159},  {0, 9, 0x10, 144},  // a bright background is the blink bit when packed
         {15, 15, 127, 255},
     };
     for (const AttributeCase& c : cases) {
@@ -90,7 +87,7 @@ TEST_F(Windows, DrawFrameFillAndShadowAndGiveTheCellsBack) {
 
 TEST_F(Windows, FrameFourAndTitlesCentredHalfToEven) {
     OpenWindow(2, 5, 4, 9, 112, 4, 0, 0);
-    WindowTitle(2, "ab");  // 5 + 4.5 - 1 = 8.5 goes to 8
+    WindowTitle(2, "ab");   // 5 + 4.5 - 1 = 8.5 goes to 8
     WindowTitle(5, "xyz");  // 5 + 4.5 - 1.5 = 8
     WindowCentre(1, "odd");
     WindowPrint(2, 1, "hi");

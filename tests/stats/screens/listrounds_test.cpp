@@ -339,9 +339,8 @@ TEST_F(ListRoundsTest, AClickOnTheKeyHintActsAsItsKey) {
         bool leaves;         // the click itself leaves the screen
     };
     const Case cases[] = {
-        {1, 60, false, "D", 1, false}, {1, 62, false, "B", 1, false},
-        {1, 64, false, "P", 1, false}, {1, 70, false, "B", 2, false},
-        {1, 61, false, "B", 1, true},  {1, 56, false, "B", 1, true},
+        {1, 60, false, "D", 1, false}, {1, 62, false, "B", 1, false}, {1, 64, false, "P", 1, false},
+        {1, 70, false, "B", 2, false}, {1, 61, false, "B", 1, true},  {1, 56, false, "B", 1, true},
         {12, 40, false, "B", 1, true}, {1, 60, true, "B", 1, true},
     };
     for (const Case& c : cases) {

@@ -64,8 +64,7 @@ TEST_F(HandicapIndexWindowTest, WithoutAnIndexItTellsTheHolesSoFar) {
     AddEighteenOver("Pine Hill", "24-05-01", 12);
     AddNine("Pine Hill", "24-05-05", "F", NineOfTotal(40));
     EXPECT_THROW(ShowHandicapIndexWindow(), HeadlessInputExhausted);
-    EXPECT_NE(ScreenAt(1, 1, 80).find("╡Handicap Index NH (27 of 54 holes)╞"),
-              std::string::npos);
+    EXPECT_NE(ScreenAt(1, 1, 80).find("╡Handicap Index NH (27 of 54 holes)╞"), std::string::npos);
 }
 
 TEST_F(HandicapIndexWindowTest, AnyKeyOrClickClosesItAndGivesBackTheScreen) {
