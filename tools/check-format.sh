@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Checks the C++ files against .clang-format. Until the tree has had its one-time formatting,
-# it only lists the files that differ and succeeds; with --strict it fails on any. Switch CI
-# over by giving --strict in tools/test-all.sh.
+# Checks the C++ files against .clang-format: lists the files that differ, and with --strict
+# (as tools/test-all.sh runs it) fails on any.
 # Usage: tools/check-format.sh [--strict] [FILE...]   (every tracked .cpp and .h by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,4 +48,3 @@ printf '  %s\n' "${differ[@]}"
 if [ "$strict" = yes ]; then
   exit 1
 fi
-echo "check-format: not enforced yet (tools/check-format.sh --strict enforces it)"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks and tests Tallyholm as CI does: the format (reported, not yet enforced), a Debug build
+# Checks and tests Tallyholm as CI does: the format, a Debug build
 # with every test (the layer check among them), clang-tidy over that build, a Release build
 # with every test, and a build under AddressSanitizer and UndefinedBehaviorSanitizer with
 # every test. TLH_JOBS caps the parallel jobs (all processors by default).
@@ -7,8 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${TLH_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# Until the one-time formatting of the tree: add --strict to enforce the format.
-bash tools/check-format.sh
+bash tools/check-format.sh --strict
 
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/debug -j "$jobs"
