@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,6 @@
 #include "platform/machine.h"
 #include "tools/sample.h"
 #include "ui/state.h"
-
-extern char** environ;
 
 namespace tlh {
 namespace {

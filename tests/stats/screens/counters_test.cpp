@@ -21,10 +21,6 @@ namespace {
 
 using Counters = std::array<int16_t, 6>;
 
-// Long enough for a listing to go by before the next key arrives: a key already waiting
-// while the rounds are listed pauses the listing.
-constexpr int64_t kAfterTheListing = 1000;
-
 // Pine Hill (slot 1) selected and Oak Vale (slot 2), golfer ANN, the window over the 2020s.
 class CounterScreenTest : public StatsScreenTest {
 protected:
