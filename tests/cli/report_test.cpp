@@ -36,10 +36,15 @@ protected:
         return printed;
     }
 
-    CommandRun Report(std::vector<std::string> args) {
-        args.insert(args.begin(), "report");
+    CommandRun Report(const std::vector<std::string>& args) {
+        std::vector<std::string> line;
+        line.reserve(args.size() + 1);
+        line.emplace_back("report");
+        for (const std::string& arg : args) {
+            line.push_back(arg);
+        }
         CommandOutput output;
-        const int status = RunCommand(args, output);
+        const int status = RunCommand(line, output);
         return {status, output.out, output.err};
     }
 };
