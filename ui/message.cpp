@@ -75,17 +75,19 @@ void GetKey(std::string& key) {
 }
 
 bool GoOnAfterAnyPause() {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    PollKeyOrMouse(0, ascii, scan, left, right);
-    if (ascii == 0 && scan == 0) {
+    const UserInput input = PollKeyboard();
+    if (input.ascii == 0 && input.scan == 0) {
         return true;
     }
     std::string key;
     GetKey(key);
     return key.empty() || key[0] != Ascii::Esc;
+}
+
+UserInput PollKeyboard() {
+    UserInput input;
+    PollKeyOrMouse(0, input.ascii, input.scan, input.left, input.right);
+    return input;
 }
 
 UserInput AwaitUserInput() {

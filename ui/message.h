@@ -29,5 +29,8 @@ struct UserInput {
     int16_t col = 0;
 };
 UserInput AwaitUserInput();
+// A key taken only when one is waiting, the mouse buttons not looked at; a UserInput of zeros
+// when none waits. For listings and passes that go on while they listen for a key.
+UserInput PollKeyboard();
 
 }  // namespace tlh

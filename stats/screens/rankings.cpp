@@ -63,12 +63,7 @@ void ShowRow(const RankingRow& row, int16_t& shown) {
 
 // A key read without waiting; only Esc counts.
 bool EscPressed() {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-    int16_t left = 0;
-    int16_t right = 0;
-    PollKeyOrMouse(0, ascii, scan, left, right);
-    return ascii == Ascii::Esc;
+    return PollKeyboard().ascii == Ascii::Esc;
 }
 
 void SelectGolfer(const std::string& name, const std::string& file) {
