@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets, each for the given number of seconds, at most JOBS at a time, on
 # corpora kept between runs. Builds the fuzz build with clang first (build/fuzz unless -b).
-#   bash tools/fuzz.sh [-j JOBS] [-b BUILD_DIR] SECONDS [TARGET ...]
-# Without targets every one runs. Prints each target's executions; a failing input is kept in
-# BUILD_DIR/crashes/TARGET/ and the script ends with status 1.
+#   bash tools/fuzz.sh [-j JOBS] [-w WORKERS] [-b BUILD_DIR] SECONDS [TARGET ...]
+# Without targets every one runs. With -w each target runs as that many processes at once on
+# its one corpus (JOBS still counts targets). Prints each target's executions, summed over its
+# processes; a failing input is kept in BUILD_DIR/crashes/TARGET/ and the script ends with
+# status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=2
+workers=1
 build=build/fuzz
-while getopts "j:b:" option; do
+while getopts "j:w:b:" option; do
   case $option in
     j) jobs=$OPTARG ;;
+    w) workers=$OPTARG ;;
     b) build=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-seconds=${1:?"usage: tools/fuzz.sh [-j JOBS] [-b BUILD_DIR] SECONDS [TARGET ...]"}
+seconds=${1:?"usage: tools/fuzz.sh [-j JOBS] [-w WORKERS] [-b BUILD_DIR] SECONDS [TARGET ...]"}
 shift
 all=(fuzz_course_list fuzz_golfer_list fuzz_round_file fuzz_defaults fuzz_selection fuzz_keys
      fuzz_textline fuzz_numform)
@@ -27,21 +31,35 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target tallyholm_fuzz_seeds "${targets[@]}"
 "$build/fuzz/tallyholm_fuzz_seeds" "$build/seeds"
 
+build=$(cd "$build" && pwd)
+
 run_one() {
   local target=$1
-  mkdir -p "$build/corpus/$target" "$build/crashes/$target"
-  local log="$build/crashes/$target/last.log"
+  local crashes="$build/crashes/$target"
+  mkdir -p "$build/corpus/$target" "$crashes"
+  rm -f "$crashes"/*.log
   local status=0
-  "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
-    -artifact_prefix="$build/crashes/$target/" "$build/corpus/$target" "$build/seeds/$target" \
-    >"$log" 2>&1 || status=$?
+  local spread=()
+  if [ "$workers" -gt 1 ]; then
+    spread=(-jobs="$workers" -workers="$workers")
+  fi
+  # libFuzzer's jobs write their logs (fuzz-N.log) in the directory they start in.
+  (cd "$crashes" && "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    -timeout=10 "${spread[@]}" -artifact_prefix="$crashes/" \
+    "$build/corpus/$target" "$build/seeds/$target" >"$crashes/main.log" 2>&1) || status=$?
+  local logs=("$crashes"/main.log)
+  if [ "$workers" -gt 1 ]; then
+    logs=("$crashes"/fuzz-*.log)
+  fi
   local runs
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  if [ "$status" -eq 0 ]; then
-    echo "$target: ${runs:-0} executions in ${seconds} s, no failure"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" |
+    awk '{ total += $1 } END { print total + 0 }')
+  if [ "$status" -eq 0 ] && ! grep -qE "property failed|ERROR: " "${logs[@]}"; then
+    echo "$target: $runs executions in ${seconds} s ($workers processes), no failure"
   else
-    echo "$target: FAILED after ${runs:-?} executions (see $log)"
-    grep -E "property failed|ERROR|SUMMARY" "$log" | head -5
+    echo "$target: FAILED after $runs executions (see $crashes)"
+    grep -hE "property failed|ERROR|SUMMARY" "${logs[@]}" | head -5
+    status=1
   fi
   return "$status"
 }

@@ -18,7 +18,9 @@ void Trim(std::string& text) {
     while (begin < end && IsBlank(text[begin])) {
         ++begin;
     }
-    text = text.substr(begin, end - begin);
+    // In place: names are trimmed on every load, so no copy is made.
+    text.erase(end);
+    text.erase(0, begin);
 }
 
 }  // namespace
