@@ -73,10 +73,10 @@ void DeriveWindowSettings() {
 
 void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings) {
     for (size_t i = 0; i < 6 && i < fields.size(); ++i) {
-        settings.statisticNames[i + 1] = fields[i];
+        settings.statisticNames[i + 1] = SettingsField(fields[i]);
     }
     for (size_t i = 6; i < fields.size() && i - 6 < kDefaultsTail.size(); ++i) {
-        settings.*kDefaultsTail[i - 6] = fields[i];
+        settings.*kDefaultsTail[i - 6] = SettingsField(fields[i]);
     }
 }
 

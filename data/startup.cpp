@@ -118,7 +118,7 @@ void TakeSelection(const std::string& bytes) {
     std::string* const targets[] = {&CurrentSelection.golferName, &CurrentSelection.courseName,
                                     &ProgramDefaults.backupDrive, &CurrentSelection.selectionFlag};
     for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i) {
-        *targets[i] = fields[i];
+        *targets[i] = SettingsField(fields[i]);
     }
     CheckBackupDrive();
     FileErrorFlag = 0;

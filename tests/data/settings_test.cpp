@@ -366,5 +366,41 @@ TEST_F(SettingsTest, ShouldReadABackupDriveThatIsNoLetterAsDriveA) {
     }
 }
 
+// A field as long as the file allows, written back with its quotes and the names' blanks,
+// used to give a file longer than the next start reads: that start then took it as damaged.
+TEST_F(SettingsTest, ShouldCutAnOverlongFieldSoTheFileWrittenLoadsAgainWhole) {
+    const std::string longField(4000, 'x');
+    struct Case {
+        const char* file;
+        std::string line;
+        std::string* field;
+        void (*write)();
+    };
+    const Case cases[] = {
+        {"default.dft",
+         "Greens,Sand,Putts,Lost,Chips,Drops,N,Y,3,N,Y,P,80-01-01,99-06-30," + longField + "\r\n",
+         &ProgramDefaults.reservedText, WriteDefaultsFile},
+        {"Select.dft", "ANN,PEBBLE,B," + longField + ",,,,\r\n", &CurrentSelection.selectionFlag,
+         WriteSelectionFile},
+    };
+    for (const Case& c : cases) {
+        ResetDataStore();
+        std::filesystem::remove(data.File("default.dft"));
+        WriteLists();
+        data.Write(c.file, c.line);
+        LoadStartupData();  // a prompt would end the test: none is answered
+        EXPECT_EQ(*c.field, std::string(255, 'x')) << c.file;
+        c.write();
+        const std::string written = data.Read(c.file);
+        EXPECT_LE(written.size(), 4096U) << c.file;
+
+        ResetDataStore();
+        LoadStartupData();
+        EXPECT_EQ(*c.field, std::string(255, 'x')) << c.file;
+        c.write();
+        EXPECT_EQ(data.Read(c.file), written) << c.file;
+    }
+}
+
 }  // namespace
 }  // namespace tlh
