@@ -55,7 +55,9 @@ run_one() {
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" |
     awk '{ total += $1 } END { print total + 0 }')
   if [ "$status" -eq 0 ] && ! grep -qE "property failed|ERROR: " "${logs[@]}"; then
-    echo "$target: $runs executions in ${seconds} s ($workers processes), no failure"
+    local processes="$workers processes"
+    [ "$workers" -gt 1 ] || processes="1 process"
+    echo "$target: $runs executions in ${seconds} s ($processes), no failure"
   else
     echo "$target: FAILED after $runs executions (see $crashes)"
     grep -hE "property failed|ERROR|SUMMARY" "${logs[@]}" | head -5
