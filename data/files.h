@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -130,6 +131,22 @@ void ResolveSelection();
 
 // Steps the selected course to the next listed one, after the last back to course 1.
 void SelectNextCourse();
+
+inline constexpr const char* kDefaultsFile = "default.dft";
+inline constexpr const char* kSelectionFile = "Select.dft";
+// The most of default.dft or Select.dft that is read: their one line of quoted fields is a few
+// hundred bytes, so a file of any size is never taken in whole.
+inline constexpr size_t kSettingsFileBytes = 4096;
+// The longest field of either file that is kept; a longer one, which only a damaged or
+// hand-made file holds, is cut to it. Written back with its quotes and commas, every field at
+// its longest still fits in what is read, so the program never writes a settings file that
+// its next start would find too long.
+inline constexpr size_t kSettingsFieldBytes = 255;
+static_assert(15 * (kSettingsFieldBytes + 3) + 2 <= kSettingsFileBytes);
+
+inline std::string SettingsField(const std::string& field) {
+    return field.substr(0, kSettingsFieldBytes);
+}
 
 void WriteSelectionFile();
 void WriteDefaultsFile();

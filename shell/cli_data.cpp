@@ -13,11 +13,6 @@ namespace tlh {
 
 namespace {
 
-constexpr const char* kDefaultsFileName = "default.dft";
-constexpr const char* kSelectionFileName = "Select.dft";
-// Their one line of quoted fields is a few hundred bytes.
-constexpr size_t kSettingsBytes = 4096;
-
 // Reads one fixed-record file into `out`, leaving out records of a blank name. A missing file
 // is an empty list.
 template <typename Record, typename Decode, typename IsFree>
@@ -120,7 +115,7 @@ bool ReadStrokeIndexes(GolfData& data, std::string& error) {
 
 void ReadDefaults(GolfData& data) {
     std::string bytes;
-    if (ReadWholeFile(kDefaultsFileName, bytes, kSettingsBytes) == 0) {
+    if (ReadWholeFile(kDefaultsFile, bytes, kSettingsFileBytes) == 0) {
         TakeDefaultsText(bytes, data.defaults);
     }
 }
@@ -130,7 +125,7 @@ void ReadSelection(GolfData& data) {
     data.selectedCourse = std::string(kNameWidth, ' ');
     std::string bytes;
     std::vector<std::string> fields;
-    if (ReadWholeFile(kSelectionFileName, bytes, kSettingsBytes) != 0) {
+    if (ReadWholeFile(kSelectionFile, bytes, kSettingsFileBytes) != 0) {
         return;
     }
     ReadQuotedFields(bytes, 2, fields);
