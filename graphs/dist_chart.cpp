@@ -134,19 +134,19 @@ ChartRows CollectRows(char choice) {
     return rows;
 }
 
-// The keyboard only, the mouse buttons are not looked at: waits for a key, or takes one only
-// when it is waiting. True when a key was taken.
-bool ReadKeyboard(bool wait) {
+// Waits for a key, the mouse buttons not looked at.
+void WaitForKey() {
     int16_t ascii = 0;
     int16_t scan = 0;
     int16_t left = 0;
     int16_t right = 0;
-    if (wait) {
-        WaitKeyOrMouse(0, ascii, scan, left, right);
-    } else {
-        PollKeyOrMouse(0, ascii, scan, left, right);
-    }
-    return ascii != 0 || scan != 0;
+    WaitKeyOrMouse(0, ascii, scan, left, right);
+}
+
+// A key pressed meanwhile (buttons do not count) holds the chart until the next one.
+bool KeyPressed() {
+    const UserInput key = PollKeyboard();
+    return key.ascii != 0 || key.scan != 0;
 }
 
 void DrawRow(int16_t windowRow, const ChartRow& row) {
@@ -170,7 +170,7 @@ void DrawRows(const ChartRows& rows) {
             WaitTicks(2);
             if (!scrolled) {
                 WindowTitle(5, FrameTitle(kScrollHint));
-                ReadKeyboard(true);
+                WaitForKey();
                 scrolled = true;
             }
             ScrollUp(static_cast<int16_t>(w.top + kFirstRow), static_cast<int16_t>(w.left + 1),
@@ -181,9 +181,9 @@ void DrawRows(const ChartRows& rows) {
         DrawRow(windowRow, rows.row[static_cast<size_t>(k)]);
         ++windowRow;
         WindowTitle(5, FrameTitle(kPauseHint));
-        if (ReadKeyboard(false)) {
+        if (KeyPressed()) {
             WindowTitle(5, FrameTitle(kScrollHint));
-            ReadKeyboard(true);
+            WaitForKey();
         }
     }
 }
