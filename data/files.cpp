@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "data/dates.h"
 #include "data/list_io.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
@@ -170,6 +171,16 @@ void NormaliseRounds(RoundTableType& table) {
     }
 }
 
+// A round file written by the DOS program holds its rounds in the text order of their dates,
+// so one with rounds from both sides of 2000 has the 2000s first. The table takes them in the
+// calendar order, rounds of one date in the order of the file; the file itself keeps its bytes
+// until the table is next written.
+void OrderRounds(RoundTableType& table) {
+    const auto first = table.begin() + 1;
+    const auto end = std::find_if(first, table.end(), RoundFree);
+    std::stable_sort(first, end, PlayedBefore);
+}
+
 TableFile<RoundRecord> RoundFileOf(const std::string& fileName) {
     return TableFile<RoundRecord>{fileName, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
                                   RoundFree};
@@ -242,6 +253,7 @@ void LoadRoundFile(const std::string& fileName) {
     }
     const LoadOutcome outcome = LoadTable(RoundFileOf(fileName), RoundTable, BlankRound(),
                                           [] { NormaliseRounds(RoundTable); });
+    OrderRounds(RoundTable);
     roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
 }
 
@@ -250,6 +262,7 @@ void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
     table.fill(BlankRound());
     if (IsRoundFileName(fileName)) {
         LoadTable(RoundFileOf(fileName), table, BlankRound(), [&table] { NormaliseRounds(table); });
+        OrderRounds(table);
     }
 }
 

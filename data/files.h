@@ -15,8 +15,9 @@ namespace tlh {
 
 // ---- Tables ---------------------------------------------------------------------------------
 // Slot 0 stages an entry being added; used entries fill slots 1 to n in key order (course
-// name, golfer name, round date) and a blank name (for rounds, a blank golfer) marks the first
-// free slot. The last slot always stays free, hence the limits.
+// name, golfer name, round date in the calendar order of data/dates.h) and a blank name (for
+// rounds, a blank golfer) marks the first free slot. The last slot always stays free, hence
+// the limits.
 
 inline constexpr int16_t kMaxCourses = 64;
 inline constexpr int16_t kMaxGolfers = 96;
@@ -52,10 +53,9 @@ struct ProgramSettings {
     std::string backupDrive;  // kept in Select.dft, not in default.dft
 };
 
-// The date window used while default.dft is absent: every two-digit year. Dates are "yy-mm-dd"
-// compared as text, so "00" sorts before "80"; a window starting at "80-01-01" would leave
-// every round of this century (dated "26-...") out of every statistic of a new user. A saved
-// default.dft keeps whatever window it holds.
+// The date window used while default.dft is absent: both ends open (see data/dates.h), so
+// every round of the calendar is admitted. A saved default.dft keeps whatever window it holds;
+// the DOS program's "80-01-01" to "99-12-31" admits every round too.
 inline constexpr const char* kDefaultOldestDate = "00-01-01";
 inline constexpr const char* kDefaultNewestDate = "99-12-31";
 
@@ -99,7 +99,8 @@ void ResetDataStore();
 void LoadCourseList();
 void LoadGolferList();
 // An unusable round-file field (see IsRoundFileName) is taken as a missing file that is never
-// created: nothing is loaded.
+// created: nothing is loaded. The rounds are put into the calendar order, rounds of one date
+// in the order of the file; the file keeps its bytes until the table is next written.
 void LoadRoundFile(const std::string& fileName);
 // The same file read into a table of the caller's, for a report on a golfer who need not be
 // the selected one: RoundTable and the selection stay as they are. The table is cleared first;

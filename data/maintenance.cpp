@@ -1,5 +1,6 @@
 // Insertion and removal that keep each table in key order without gaps, the undo of an
 // addition whose rewrite failed, and the reload of the round table after a selection change.
+#include "data/dates.h"
 #include "data/files.h"
 #include "data/list_io.h"
 #include "ui/state.h"
@@ -8,12 +9,12 @@ namespace tlh {
 
 namespace {
 
-// Puts slot 0 at its sorted place: before the first entry whose key is greater, so an entry
-// of an equal key goes after the ones already there (rounds of one date stay in the order
-// they were stored). Keys compare as bytes, as the DOS program compared them: "00-..." sorts
-// before "99-...". The last slot must stay free; a full table takes nothing and gives 0.
-template <typename Table, typename IsFree, typename Key>
-int16_t InsertStaged(Table& table, IsFree isFree, Key key) {
+// Puts slot 0 at its sorted place: before the first entry that slot 0 comes before, so an
+// entry of an equal key goes after the ones already there (rounds of one date stay in the
+// order they were stored). Names compare as bytes, as the DOS program compared them; dates in
+// the calendar order. The last slot must stay free; a full table takes nothing and gives 0.
+template <typename Table, typename IsFree, typename Before>
+int16_t InsertStaged(Table& table, IsFree isFree, Before before) {
     const size_t last = table.size() - 1;
     if (!isFree(table[last - 1])) {
         return 0;
@@ -23,7 +24,7 @@ int16_t InsertStaged(Table& table, IsFree isFree, Key key) {
             table[a] = table[0];
             return static_cast<int16_t>(a);
         }
-        if (key(table[a]) <= key(table[0])) {
+        if (!before(table[0], table[a])) {
             continue;
         }
         for (size_t i = last; i > a; --i) {
@@ -56,7 +57,8 @@ void CloseGap(Table& table, int16_t slot, IsFree isFree, MakeFree makeFree) {
 
 int16_t StoreNewCourse() {
     const int16_t slot =
-        InsertStaged(CourseTable, CourseFree, [](const CourseRecord& c) { return c.name; });
+        InsertStaged(CourseTable, CourseFree,
+                     [](const CourseRecord& a, const CourseRecord& b) { return a.name < b.name; });
     if (slot != 0) {
         WriteCourseList();
     }
@@ -65,7 +67,8 @@ int16_t StoreNewCourse() {
 
 int16_t StoreNewGolfer() {
     const int16_t slot =
-        InsertStaged(GolferTable, GolferFree, [](const GolferRecord& g) { return g.name; });
+        InsertStaged(GolferTable, GolferFree,
+                     [](const GolferRecord& a, const GolferRecord& b) { return a.name < b.name; });
     if (slot != 0) {
         WriteGolferList();
     }
@@ -73,8 +76,7 @@ int16_t StoreNewGolfer() {
 }
 
 int16_t StoreNewRound() {
-    const int16_t slot =
-        InsertStaged(RoundTable, RoundFree, [](const RoundRecord& r) { return r.date; });
+    const int16_t slot = InsertStaged(RoundTable, RoundFree, PlayedBefore);
     if (slot != 0) {
         WriteRoundFile();
     }

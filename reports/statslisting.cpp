@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/dates.h"
 #include "ui/numform.h"
 #include "ui/strip.h"
 
@@ -110,8 +111,9 @@ bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& cour
                            const std::string& oldestDate, const std::string& newestDate) {
     for (size_t slot = 1; slot < rounds.size(); ++slot) {
         const RoundRecord& round = rounds[slot];
-        if (round.course == courseName && round.statisticsPresent != 0 && round.date > oldestDate &&
-            round.date < newestDate) {
+        if (round.course == courseName && round.statisticsPresent != 0 &&
+            FromOldest(round.date, oldestDate, WindowDay::Excluded) &&
+            UpToNewest(round.date, newestDate, WindowDay::Excluded)) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/dates.h"
 #include "data/textline.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -89,6 +90,8 @@ bool ReadRounds(GolfData& data, std::string& error) {
                          RoundFreeRecord, rounds, error)) {
             return false;
         }
+        // In the calendar order, as the screens' loader puts them.
+        std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/dates.h"
 #include "platform/cp437.h"
 
 namespace tlh {
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int kHoles = 18;
 constexpr int kCounters = 6;
-
-// Years of two digits: 80 to 99 are the DOS program's own century, the rest this one.
-constexpr int kCenturyPivot = 80;
 
 std::string Lower(std::string_view text) {
     std::string out;
@@ -144,7 +142,7 @@ std::string IsoDate(std::string_view stored) {
     if (!DateParts(stored, 2, year, month, day)) {
         return {};
     }
-    year += year >= kCenturyPivot ? 1900 : 2000;
+    year = FullYear(year);
     if (!IsCalendarDate(year, month, day)) {
         return {};
     }

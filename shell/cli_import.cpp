@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "data/dates.h"
 #include "platform/dos.h"
 #include "shell/cli_csv.h"
 #include "shell/cli_formats.h"
@@ -64,12 +65,12 @@ bool Whole(std::string_view field, int low, int high, int& value, bool emptyIsZe
     return result.ec == std::errc() && result.ptr == end && value >= low && value <= high;
 }
 
-// Puts the entry before the first one whose key is greater, as the screens store an entry;
-// gives the place it took.
-template <typename Record, typename Key>
-size_t InsertSorted(std::vector<Record>& records, Record record, Key key) {
+// Puts the entry before the first one it comes before, as the screens store an entry; gives
+// the place it took.
+template <typename Record, typename Before>
+size_t InsertSorted(std::vector<Record>& records, Record record, Before before) {
     const auto at = std::find_if(records.begin(), records.end(),
-                                 [&](const Record& r) { return key(r) > key(record); });
+                                 [&](const Record& r) { return before(record, r); });
     const auto place = static_cast<size_t>(at - records.begin());
     records.insert(at, std::move(record));
     return place;
@@ -358,7 +359,9 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
         if (trouble = CheckCourse(state, fields, course, strokeIndex); trouble.empty()) {
             TakeStrokeIndex(state, course.name, strokeIndex);
             state.addedAt["course " + course.name] = line;
-            InsertSorted(state.golf.courses, course, [](const CourseRecord& c) { return c.name; });
+            InsertSorted(
+                state.golf.courses, course,
+                [](const CourseRecord& a, const CourseRecord& b) { return a.name < b.name; });
             ++state.plan.courses;
         }
     } else if (kind == CsvKind::Golfers) {
@@ -367,8 +370,9 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
             state.addedAt["golfer " + golfer.name] = line;
             state.addedAt["file " + golfer.fileName] = line;
             state.newFiles.insert(golfer.fileName);
-            const size_t at = InsertSorted(state.golf.golfers, golfer,
-                                           [](const GolferRecord& g) { return g.name; });
+            const size_t at = InsertSorted(
+                state.golf.golfers, golfer,
+                [](const GolferRecord& a, const GolferRecord& b) { return a.name < b.name; });
             state.golf.rounds.insert(state.golf.rounds.begin() + static_cast<std::ptrdiff_t>(at),
                                      std::vector<RoundRecord>{});
             ++state.plan.golfers;
@@ -378,8 +382,7 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
         size_t golfer = 0;
         if (trouble = CheckRound(state, fields, round, golfer); trouble.empty()) {
             state.grownFiles.insert(state.golf.golfers[golfer].fileName);
-            InsertSorted(state.golf.rounds[golfer], round,
-                         [](const RoundRecord& r) { return r.date; });
+            InsertSorted(state.golf.rounds[golfer], round, PlayedBefore);
             ++state.plan.rounds;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "data/records.h"
 #include "ui/numform.h"
@@ -43,7 +44,8 @@ constexpr std::array<HandicapRule, 2> kHandicapRules = {{
 
 // Unlike the statistics, a handicap leaves out a round dated on oldestDate itself.
 bool InHandicapWindow(const RoundRecord& round, const StatisticsOptions& options) {
-    return round.date > options.oldestDate && round.date <= options.newestDate;
+    return FromOldest(round.date, options.oldestDate, WindowDay::Excluded) &&
+           UpToNewest(round.date, options.newestDate, WindowDay::Included);
 }
 
 int32_t ParSum(const CourseRecord& course, size_t first, size_t last) {

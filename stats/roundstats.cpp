@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "data/records.h"
 #include "ui/numform.h"
@@ -215,9 +216,8 @@ StatisticsInput ChooseCourse(const StatisticsInput& input, int16_t courseSlot) {
 }
 
 bool IsIncludedRound(const RoundRecord& round, const StatisticsInput& input) {
-    // Dates compare as "yy-mm-dd" text, so the year 00 sorts before 80.
-    return round.course == input.courseName && round.date >= input.options.oldestDate &&
-           round.date <= input.options.newestDate;
+    return round.course == input.courseName &&
+           InDateWindow(round.date, input.options.oldestDate, input.options.newestDate);
 }
 
 bool IsIncludedRound(int16_t slot) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
@@ -38,13 +39,14 @@ bool HasCountersOnCourse(const RoundRecord& round) {
 // The charts, and the test whether there is anything to show at all, leave out a round dated
 // on newestDate itself; the table lists it.
 bool CountsForCharts(const RoundRecord& round) {
-    return HasCountersOnCourse(round) && round.date >= ProgramDefaults.oldestDate &&
-           round.date < ProgramDefaults.newestDate;
+    return HasCountersOnCourse(round) &&
+           FromOldest(round.date, ProgramDefaults.oldestDate, WindowDay::Included) &&
+           UpToNewest(round.date, ProgramDefaults.newestDate, WindowDay::Excluded);
 }
 
 bool CountsForTable(const RoundRecord& round) {
-    return HasCountersOnCourse(round) && round.date >= ProgramDefaults.oldestDate &&
-           round.date <= ProgramDefaults.newestDate;
+    return HasCountersOnCourse(round) &&
+           InDateWindow(round.date, ProgramDefaults.oldestDate, ProgramDefaults.newestDate);
 }
 
 // Any slot 1 to 100, free or not, holding a round for the charts; else the user is told.

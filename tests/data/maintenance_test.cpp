@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "tests/data/record_bytes.h"
 #include "ui/state.h"
@@ -74,8 +75,9 @@ TEST_F(MaintenanceTest, ShouldInsertARoundByDateAfterRoundsOfTheSameDate) {
         std::string date;
         int16_t slot;
     };
-    // "00" is compared as text, so a round of the year 00 goes before every round of the 90s.
-    const Case cases[] = {{"99-05-01", 2}, {"00-03-01", 1}, {"99-12-31", 3}, {"99-05-02", 2}};
+    // In the calendar: a round of 2000 goes after every round of the 1990s.
+    const Case cases[] = {{"99-05-01", 2}, {"00-03-01", 3}, {"99-12-31", 3},
+                          {"99-05-02", 2}, {"98-12-31", 1}, {"79-01-01", 3}};
     for (const Case& c : cases) {
         ResetDataStore();
         CurrentSelection.golferFile = "ANN     .GLF";
@@ -89,11 +91,11 @@ TEST_F(MaintenanceTest, ShouldInsertARoundByDateAfterRoundsOfTheSameDate) {
     }
 }
 
-// Without a default.dft every two-digit year is inside the window, this century's first.
+// Without a default.dft every day of the calendar is inside the window.
 TEST_F(MaintenanceTest, ShouldKeepARoundOfAnyTwoDigitYearInsideTheDefaultDateWindow) {
-    for (const std::string date : {"00-01-01", "26-03-14", "80-01-01", "99-12-31"}) {
-        EXPECT_LE(ProgramDefaults.oldestDate, date);
-        EXPECT_LE(date, ProgramDefaults.newestDate);
+    for (const std::string date : {"00-01-01", "26-03-14", "79-12-31", "80-01-01", "99-12-31"}) {
+        EXPECT_TRUE(InDateWindow(date, ProgramDefaults.oldestDate, ProgramDefaults.newestDate))
+            << date;
     }
 }
 

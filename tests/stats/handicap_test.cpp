@@ -6,6 +6,7 @@
 
 #include "stats/roundstats.h"
 #include "tests/stats/stats_fixture.h"
+#include "tests/testing/headless_fixture.h"
 
 namespace tlh::testing {
 namespace {
@@ -267,6 +268,32 @@ TEST(SortAscendingTest, SortsElementsOneToNInPlace) {
         EXPECT_EQ(std::vector<float>(list.begin() + 1, list.begin() + 1 + std::ssize(c.out)),
                   c.out);
     }
+}
+
+// A round file the DOS program wrote holds the rounds of 2024 before those of 1998 (text order
+// of the dates). Loaded, the 2024 rounds are the newest: the newest 21 are the twenty-one 80s
+// (differential 8 each, x 0.96 = 7.68, gives 8). Were the five 72s of 1998 taken as the newest,
+// the lowest ten would be five 0s and five 8s: 4 x 0.96 gives 4.
+class HandicapAcross2000Test : public HeadlessTest {};
+
+TEST_F(HandicapAcross2000Test, TheRoundsOfThisCenturyAreTheNewestOfACarriedOverFile) {
+    ResetStatsData();
+    ProgramDefaults.oldestDate = "80-01-01";  // the DOS window, as a carried-over default.dft
+    ProgramDefaults.newestDate = "99-12-31";
+    SelectCourse(AddCourse("Alpha"));
+    for (int k = 1; k <= 21; ++k) {
+        AddEighteenOfTotal("Alpha", DateOf(k), 80);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        AddEighteenOfTotal("Alpha", "98-06-0" + std::to_string(k), 72);
+    }
+    CurrentSelection.golferFile = "ANN     .GLF";
+    WriteRoundFile();  // in the table's order, as the DOS program had it
+    LoadRoundFile(CurrentSelection.golferFile);
+    EXPECT_EQ(RoundTable[1].date, "98-06-01");
+    std::string text;
+    HandicapText(text);
+    EXPECT_EQ(text, "8/8");
 }
 
 }  // namespace

@@ -137,14 +137,26 @@ TEST_F(RoundStatisticsTest, TheWindowIncludesBothItsFirstAndLastDay) {
     }
 }
 
-// Dates compare as text: with a window of "80-01-01" to "99-12-31" a round of the year 00
-// sorts before the window.
-TEST_F(RoundStatisticsTest, TheTwoDigitYearZeroSortsBeforeEighty) {
-    ProgramDefaults.oldestDate = "80-01-01";
-    ProgramDefaults.newestDate = "99-12-31";
-    AddEighteenOfTotal("Alpha", "00-01-01", 80);
+// The DOS window "80-01-01" to "99-12-31", carried over in a default.dft, admits the rounds of
+// this century; a window across 2000 admits both sides of it and nothing past its ends.
+TEST_F(RoundStatisticsTest, TheDateWindowRunsInTheCalendarAcross2000) {
+    AddEighteenOfTotal("Alpha", "94-12-31", 100);
     AddEighteenOfTotal("Alpha", "99-12-31", 90);
-    EXPECT_EQ(Compute().averageScore[3], 90.0F);
+    AddEighteenOfTotal("Alpha", "00-01-01", 80);
+    AddEighteenOfTotal("Alpha", "24-05-01", 70);
+    const struct {
+        const char* oldest;
+        const char* newest;
+        float average;
+    } cases[] = {{"80-01-01", "99-12-31", 85.0F},
+                 {"95-01-01", "05-12-31", 85.0F},
+                 {"00-01-01", "23-12-31", 90.0F}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.oldest) + " .. " + c.newest);
+        ProgramDefaults.oldestDate = c.oldest;
+        ProgramDefaults.newestDate = c.newest;
+        EXPECT_EQ(Compute().averageScore[3], c.average);
+    }
 }
 
 // Hole 1 (par 4) scored 6, par + 2: at or under a double-bogey target only.

@@ -1,0 +1,64 @@
+// The calendar order of "yy-mm-dd" dates and the date window's tests.
+#include "data/dates.h"
+
+namespace tlh {
+
+namespace {
+
+// 0 for the 1900s, 1 for the 2000s.
+int Century(std::string_view date) {
+    return date.substr(0, 2) >= std::string_view("80") ? 0 : 1;
+}
+
+int32_t TwoDigits(std::string_view date, size_t at) {
+    int32_t value = 0;
+    for (size_t i = at; i < at + 2; ++i) {
+        const char c = i < date.size() ? date[i] : '0';
+        value = value * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
+    }
+    return value;
+}
+
+}  // namespace
+
+int CompareDates(std::string_view a, std::string_view b) {
+    const int centuries = Century(a) - Century(b);
+    if (centuries != 0) {
+        return centuries;
+    }
+    const int text = a.compare(b);
+    return text < 0 ? -1 : (text > 0 ? 1 : 0);
+}
+
+bool FromOldest(std::string_view date, std::string_view oldest, WindowDay day) {
+    if (oldest == kOpenOldestDate) {
+        return true;
+    }
+    const int order = CompareDates(date, oldest);
+    return day == WindowDay::Included ? order >= 0 : order > 0;
+}
+
+bool UpToNewest(std::string_view date, std::string_view newest, WindowDay day) {
+    if (newest == kOpenNewestDate) {
+        return true;
+    }
+    const int order = CompareDates(date, newest);
+    return day == WindowDay::Included ? order <= 0 : order < 0;
+}
+
+int32_t DayNumber(std::string_view date) {
+    int32_t year = FullYear(TwoDigits(date, 0));
+    const int32_t month = TwoDigits(date, 3);
+    const int32_t day = TwoDigits(date, 6);
+    if (month <= 2) {
+        --year;
+    }
+    const int32_t era = year / 400;
+    const int32_t yearOfEra = year - era * 400;
+    const int32_t shifted = month > 2 ? month - 3 : month + 9;
+    const int32_t dayOfYear = (153 * shifted + 2) / 5 + day - 1;
+    const int32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra;
+}
+
+}  // namespace tlh
