@@ -74,5 +74,23 @@ TEST_F(DatesAcross2000Test, ShouldCountTheRoundsOfThisCenturyInsideTheDosWindow)
     EXPECT_EQ(line.substr(line.size() - 6), "    96") << line;
 }
 
+// An import writes the golfer's whole file anew, every round in its calendar place: one of 1997
+// before the carried-over 1998, one of 2010 between 2002 and 2024.
+TEST_F(DatesAcross2000Test, ShouldImportRoundsIntoTheirPlaceInTheCalendar) {
+    const std::string scores = "5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,0,0,0,0,0,0\n";
+    data.Write("r.csv", kRoundsHeader + "ANN,RIVER,,2010-06-01,18,N," + scores +
+                            "ANN,RIVER,97-06-01,,18,N," + scores);
+    const CommandRun run = RunLine({"import", data.File("r.csv")}, data);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string file = data.Read("ANN.GLF");
+    ASSERT_EQ(file.size(), 5 * kRoundRecordSize);
+    std::vector<std::string> dates;
+    for (size_t at = 0; at < file.size(); at += kRoundRecordSize) {
+        dates.push_back(DecodeRoundRecord(file.substr(at)).date);
+    }
+    EXPECT_EQ(dates, (std::vector<std::string>{"97-06-01", "98-05-01", "02-05-01", "10-06-01",
+                                               "24-05-01"}));
+}
+
 }  // namespace
 }  // namespace tlh
