@@ -7,6 +7,7 @@
 
 #include "bench/sample_tables.h"
 #include "data/files.h"
+#include "data/strokeindex.h"
 #include "stats/handicap.h"
 #include "stats/roundstats.h"
 #include "stats/summary.h"
@@ -58,27 +59,10 @@ void BM_SummaryAndHandicaps(benchmark::State& state) {
 }
 BENCHMARK(BM_SummaryAndHandicaps)->Unit(benchmark::kMicrosecond);
 
-// A stroke index for every course of the sample, which has none of its own: a different
-// order of the holes for each course, so no course gives the approximate rule.
-StrokeIndexList SampleStrokeIndexes() {
-    StrokeIndexList list;
-    for (int16_t slot = 1; slot <= CourseCount(); ++slot) {
-        const CourseRecord& course = CourseTable[static_cast<size_t>(slot)];
-        CourseStrokeIndex entry{course.name, {}};
-        for (int16_t h = 1; h <= 18; ++h) {
-            entry.strokeIndex[static_cast<size_t>(h)] =
-                course.holes == 9 ? static_cast<int16_t>(((h % 9) * 2 + slot) % 9 + 1)
-                                  : static_cast<int16_t>((h * 7 + slot) % 18 + 1);
-        }
-        list.push_back(entry);
-    }
-    return list;
-}
-
 // One golfer's 99 rounds: the whole record, every cap and reduction included.
 void BM_HandicapIndex99Rounds(benchmark::State& state) {
     const StatisticsInput input = SampleInput();
-    const StrokeIndexList strokeIndexes = SampleStrokeIndexes();
+    const StrokeIndexList strokeIndexes = LoadStrokeIndexes();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComputeHandicapIndex(input, strokeIndexes));
     }
@@ -88,7 +72,7 @@ BENCHMARK(BM_HandicapIndex99Rounds)->Unit(benchmark::kMicrosecond);
 // Every golfer of the largest database, each golfer's round file already read.
 void BM_HandicapIndexEveryGolfer(benchmark::State& state) {
     const StatisticsInput selected = SampleInput();
-    const StrokeIndexList strokeIndexes = SampleStrokeIndexes();
+    const StrokeIndexList strokeIndexes = LoadStrokeIndexes();
     std::vector<RoundTableType> tables;
     for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
         LoadRoundFile(GolferTable[static_cast<size_t>(slot)].fileName);
@@ -105,11 +89,12 @@ void BM_HandicapIndexEveryGolfer(benchmark::State& state) {
 }
 BENCHMARK(BM_HandicapIndexEveryGolfer)->Unit(benchmark::kMillisecond);
 
-// The same with each round file read from the disk, as a report over every golfer reads it.
+// The same with Course.hcp and each round file read from the disk, as a report over every
+// golfer reads them.
 void BM_HandicapIndexEveryGolferFromFiles(benchmark::State& state) {
     const StatisticsInput input = SampleInput();
     for (auto _ : state) {
-        const StrokeIndexList strokeIndexes = SampleStrokeIndexes();
+        const StrokeIndexList strokeIndexes = LoadStrokeIndexes();
         for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
             LoadRoundFile(GolferTable[static_cast<size_t>(slot)].fileName);
             benchmark::DoNotOptimize(ComputeHandicapIndex(input, strokeIndexes));

@@ -22,23 +22,26 @@ constexpr const char* kUsage =
     "Usage: tallyholm_mksample DIRECTORY [small | full | GOLFERSxCOURSESxROUNDS]\n"
     "\n"
     "Writes a made-up golf database into DIRECTORY (created when missing): Course.lst,\n"
-    "Golfer.lst, a round file per golfer and Select.dft. small (the default) is 6 golfers,\n"
-    "8 courses and 40 rounds each; full is 96 golfers, 64 courses and 99 rounds each.\n"
-    "The same size always gives the same files. An older sample in DIRECTORY is replaced,\n"
-    "other files there are left alone, and a directory holding golf data that is not a\n"
-    "sample is refused.\n";
+    "Course.hcp with a stroke index for every course, Golfer.lst, a round file per golfer\n"
+    "and Select.dft. small (the default) is 6 golfers, 8 courses and 40 rounds each, the\n"
+    "first golfer with the seasons of 96 to 03 before them; full is 96 golfers, 64 courses\n"
+    "and 99 rounds each. The same size always gives the same files. An older sample in\n"
+    "DIRECTORY is replaced, other files there are left alone, and a directory holding golf\n"
+    "data that is not a sample is refused.\n";
 
 // Marks a directory this tool wrote, so a later run may replace the golf files in it.
 constexpr const char* kMarkerName = ".tallyholm-sample";
 
-// The files of a golf database, by name in any letter case.
+// The files of a golf database, by name in any letter case: the stroke indexes of Course.hcp
+// are somebody's own golf as much as the lists are.
 bool IsGolfDataFile(const fs::path& path) {
     std::string name = path.filename().string();
     for (char& c : name) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return name == "course.lst" || name == "golfer.lst" || name == "select.dft" ||
-           name == "default.dft" || (name.size() > 4 && name.ends_with(".glf"));
+    return name == "course.lst" || name == "course.hcp" || name == "golfer.lst" ||
+           name == "select.dft" || name == "default.dft" ||
+           (name.size() > 4 && name.ends_with(".glf"));
 }
 
 // Makes the directory ready for a fresh sample; false (with a message) when it must not be.
@@ -108,7 +111,8 @@ int main(int argc, char** argv) {
     if (!PrepareDirectory(dir) || !WriteSample(dir, size)) {
         return 1;
     }
-    std::printf("Sample golf database in %s: %d golfers, %d courses, %d rounds each\n", dir.c_str(),
-                size.golfers, size.courses, size.roundsPerGolfer);
+    std::printf("Sample golf database in %s: %d golfers, %d courses, %d rounds each%s\n",
+                dir.c_str(), size.golfers, size.courses, size.roundsPerGolfer,
+                size.carriedOver ? " and older seasons of 96 to 03 for the first golfer" : "");
     return 0;
 }

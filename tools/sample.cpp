@@ -1,5 +1,5 @@
-// The sample golf database's recipe: names from short lists, pars, ratings and slopes that
-// fit together, and rounds played to each golfer's own level, all from one fixed seed.
+// The sample golf database's recipe: names from short lists, pars, ratings, slopes and stroke
+// indexes that fit together, and rounds played to each golfer's own level, all from fixed seeds.
 #include "tools/sample.h"
 
 #include <algorithm>
@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "data/dates.h"
+#include "data/strokeindex.h"
+#include "platform/dos.h"
 #include "platform/services.h"
+#include "ui/errors.h"
 #include "ui/state.h"
 #include "ui/strip.h"
 
@@ -19,6 +23,10 @@ namespace tlh {
 namespace {
 
 constexpr uint32_t kSampleSeed = 0x7A11401DU;
+// The stroke indexes and the carried-over seasons draw from streams of their own, so the
+// courses and rounds drawn from the first are those of a sample without them.
+constexpr uint32_t kStrokeIndexSeed = 0x51C0A5E9U;
+constexpr uint32_t kHistorySeed = 0x0DA7E196U;
 
 // xorshift32: small, fast and the same everywhere, which is all a sample needs.
 struct SampleRandom {
@@ -116,6 +124,46 @@ CourseRecord MakeCourse(SampleRandom& random, size_t c) {
     return course;
 }
 
+// Holes 0 to 8 of a nine ranked hardest first: long par 4s and the par 5s before the par 3s,
+// as cards rank them, with some give and take.
+std::array<size_t, 9> NineByDifficulty(SampleRandom& random, const CourseRecord& course,
+                                       size_t first) {
+    std::array<int, 9> weight{};
+    std::array<size_t, 9> holes{};
+    for (size_t h = 0; h < 9; ++h) {
+        const int16_t par = course.par[first + h];
+        weight[h] = (par == 3 ? 2 : (par == 5 ? 7 : 9)) + Below(random, 8);
+        holes[h] = h;
+    }
+    std::stable_sort(holes.begin(), holes.end(),
+                     [&](size_t a, size_t b) { return weight[a] > weight[b]; });
+    return holes;
+}
+
+// On an eighteen one nine takes the odd indexes and the other the even ones, the front nine
+// mostly the odd; a nine-hole course numbers its nine 1 to 9 and repeats them on 10 to 18, the
+// form Course.hcp holds for it.
+CourseStrokeIndex MakeStrokeIndex(SampleRandom& random, const CourseRecord& course) {
+    CourseStrokeIndex entry{course.name, {}};
+    if (course.holes == 9) {
+        const std::array<size_t, 9> ranked = NineByDifficulty(random, course, 1);
+        for (size_t rank = 0; rank < 9; ++rank) {
+            entry.strokeIndex[ranked[rank] + 1] = static_cast<int16_t>(rank + 1);
+            entry.strokeIndex[ranked[rank] + 10] = static_cast<int16_t>(rank + 1);
+        }
+        return entry;
+    }
+    const size_t oddNine = Chance(random, 70) ? 1 : 10;
+    for (const size_t first : {size_t{1}, size_t{10}}) {
+        const std::array<size_t, 9> ranked = NineByDifficulty(random, course, first);
+        for (size_t rank = 0; rank < 9; ++rank) {
+            entry.strokeIndex[first + ranked[rank]] =
+                static_cast<int16_t>(2 * rank + (first == oddNine ? 1 : 2));
+        }
+    }
+    return entry;
+}
+
 // The initial and the surname, up to 8 letters; a taken one gets the golfer's number.
 std::string FileBase(size_t g, std::set<std::string>& taken) {
     std::string base = (std::string(1, kFirstNames[g % 16][0]) + Surname(g)).substr(0, 8);
@@ -148,6 +196,10 @@ SampleGolfer MakeGolfer(SampleRandom& random, size_t g, size_t courses,
     return golfer;
 }
 
+// The seasons carried over from the DOS program, as four-digit years.
+constexpr int kFirstCarriedOverYear = 1996;
+constexpr int kLastCarriedOverYear = 2003;
+
 constexpr std::array<int, 13> kMonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // A day of the golf season, April to October, of the two-digit year.
@@ -160,7 +212,7 @@ std::string SeasonDate(SampleRandom& random, int year) {
 }
 
 // Two seasons, and two rounds of the season before that a date window of the two leaves
-// out. The round file keeps rounds in date order, so the dates come sorted.
+// out, in date order.
 std::vector<std::string> RoundDates(SampleRandom& random, int count) {
     const int earlier = count >= 10 ? 2 : 0;
     const int recent = count - earlier;
@@ -171,7 +223,7 @@ std::vector<std::string> RoundDates(SampleRandom& random, int count) {
     for (int i = 0; i < earlier; ++i) {
         dates.push_back(SeasonDate(random, 24));
     }
-    std::sort(dates.begin(), dates.end());
+    std::sort(dates.begin(), dates.end(), DateBefore);
     return dates;
 }
 
@@ -264,13 +316,45 @@ void ClearRoundSlots() {
     }
 }
 
-bool WriteGolferRounds(SampleRandom& random, const SampleGolfer& golfer,
-                       const std::vector<CourseRecord>& courses, int count) {
-    ClearRoundSlots();
-    size_t slot = 1;
-    for (const std::string& date : RoundDates(random, count)) {
-        RoundTable[slot++] = PlayRound(random, golfer, PickCourse(random, golfer, courses), date);
+// The seasons of 96 to 03 the golfer brought from the DOS program, a few rounds each, all on
+// the home course (so its listing runs across 2000) and played to a handicap that came down a
+// stroke a year.
+std::vector<RoundRecord> CarriedOverRounds(const SampleGolfer& golfer, const CourseRecord& home) {
+    SampleRandom random{kHistorySeed};
+    std::vector<RoundRecord> rounds;
+    for (int year = kFirstCarriedOverYear; year <= kLastCarriedOverYear; ++year) {
+        SampleGolfer then = golfer;
+        then.handicap += kLastCarriedOverYear + 1 - year;
+        std::vector<std::string> dates;
+        for (int i = 2 + Below(random, 3); i > 0; --i) {
+            dates.push_back(SeasonDate(random, year));
+        }
+        std::sort(dates.begin(), dates.end());
+        for (const std::string& date : dates) {
+            rounds.push_back(PlayRound(random, then, home, date));
+        }
     }
+    return rounds;
+}
+
+// The round file holds its rounds oldest first in the calendar order, so carried-over rounds
+// of the 1990s come before those of the 2000s. The recent seasons are drawn first, as for
+// every golfer, so that they are the same with the older seasons or without.
+bool WriteGolferRounds(SampleRandom& random, const SampleGolfer& golfer,
+                       const std::vector<CourseRecord>& courses, int count, bool carriedOver) {
+    std::vector<RoundRecord> rounds;
+    for (const std::string& date : RoundDates(random, count)) {
+        rounds.push_back(PlayRound(random, golfer, PickCourse(random, golfer, courses), date));
+    }
+    if (carriedOver) {
+        std::vector<RoundRecord> older = CarriedOverRounds(golfer, courses[golfer.home]);
+        // Within the round limit the newest of them are the ones left out.
+        older.resize(std::min(older.size(), static_cast<size_t>(kMaxRounds) - rounds.size()));
+        rounds.insert(rounds.begin(), older.begin(), older.end());
+    }
+    std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
+    ClearRoundSlots();
+    std::copy(rounds.begin(), rounds.end(), RoundTable.begin() + 1);
     CurrentSelection.golferFile = golfer.record.fileName;
     WriteRoundFile();
     return FileErrorFlag == 0;
@@ -297,15 +381,30 @@ bool WriteLists(const std::vector<CourseRecord>& courses,
     return FileErrorFlag == 0;
 }
 
+// Course.hcp written whole, a line per course in name order, replacing any file there.
+bool WriteStrokeIndexes(const std::vector<CourseRecord>& courses) {
+    SampleRandom random{kStrokeIndexSeed};
+    std::string bytes;
+    for (const CourseRecord& course : courses) {
+        bytes = StrokeIndexFileWith(bytes, MakeStrokeIndex(random, course));
+    }
+    return CheckStep(WriteWholeFile(kStrokeIndexFile, bytes));
+}
+
+// The first golfer of the list, who is selected.
+const SampleGolfer& FirstGolfer(const std::vector<SampleGolfer>& golfers) {
+    return *std::min_element(
+        golfers.begin(), golfers.end(),
+        [](const SampleGolfer& a, const SampleGolfer& b) { return a.record.name < b.record.name; });
+}
+
 // The first golfer of the list on that golfer's home course, as the program finds it next
 // time it starts: Select.dft, and the round table loaded as after the start-up load.
 bool WriteSelection(const std::vector<CourseRecord>& courses,
                     const std::vector<SampleGolfer>& golfers) {
-    const auto first = std::min_element(
-        golfers.begin(), golfers.end(),
-        [](const SampleGolfer& a, const SampleGolfer& b) { return a.record.name < b.record.name; });
-    CurrentSelection.golferName = first->record.name;
-    CurrentSelection.courseName = courses[first->home].name;
+    const SampleGolfer& first = FirstGolfer(golfers);
+    CurrentSelection.golferName = first.record.name;
+    CurrentSelection.courseName = courses[first.home].name;
     CurrentSelection.selectionFlag = "Y";
     ResolveSelection();
     WriteSelectionFile();
@@ -359,9 +458,11 @@ bool WriteSampleDatabase(const SampleSize& size) {
     for (size_t g = 0; g < static_cast<size_t>(size.golfers); ++g) {
         golfers.push_back(MakeGolfer(random, g, courses.size(), taken));
     }
-    bool written = WriteLists(courses, golfers);
+    bool written = WriteLists(courses, golfers) && WriteStrokeIndexes(courses);
+    const SampleGolfer& first = FirstGolfer(golfers);
     for (size_t g = 0; written && g < golfers.size(); ++g) {
-        written = WriteGolferRounds(random, golfers[g], courses, size.roundsPerGolfer);
+        written = WriteGolferRounds(random, golfers[g], courses, size.roundsPerGolfer,
+                                    size.carriedOver && &golfers[g] == &first);
     }
     written = written && WriteSelection(courses, golfers);
     FileErrorFlag = 0;

@@ -310,8 +310,8 @@ struct Place {
 
 // The database of the size, written once per size and copied into each run's directory.
 void CopyDatabase(const SampleSize& size, const fs::path& into) {
-    static std::map<std::tuple<int16_t, int16_t, int16_t>, std::unique_ptr<Place>> made;
-    auto& place = made[{size.golfers, size.courses, size.roundsPerGolfer}];
+    static std::map<std::tuple<int16_t, int16_t, int16_t, bool>, std::unique_ptr<Place>> made;
+    auto& place = made[{size.golfers, size.courses, size.roundsPerGolfer, size.carriedOver}];
     if (!place) {
         place = std::make_unique<Place>();
         HeadlessConsole console;
