@@ -1,8 +1,8 @@
-// The Handicap Index: each round in the order played is capped hole by hole (net double bogey
-// from the Course Handicap of that day, or par + 5 before there is an index), turned into a
-// differential (two nines into one), and the index is worked out again after every
-// differential, with its exceptional-score reductions and its caps. Integer arithmetic in
-// tenths throughout; no state between calls.
+// The Handicap Index: each round of the golfer, whatever its date, in the order played is
+// capped hole by hole (net double bogey from the Course Handicap of the index the day began
+// with, or par + 5 before there is an index), turned into a differential (two nines into one),
+// and the index is worked out again after every differential, with its exceptional-score
+// reductions and its caps. Integer arithmetic in tenths throughout; no state between calls.
 #include "stats/whs.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dates.h"
 #include "data/records.h"
 
 namespace tlh {
@@ -64,64 +65,16 @@ int16_t ParSum(const CourseRecord& course, int16_t first, int16_t count) {
     return sum;
 }
 
-int32_t TwoDigits(const std::string& date, size_t at) {
-    int32_t value = 0;
-    for (size_t i = at; i < at + 2; ++i) {
-        const char c = i < date.size() ? date[i] : '0';
-        value = value * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
-    }
-    return value;
-}
-
-// The day of a "yy-mm-dd" date counted from 1 March of year 0, a year from 80 up being of the
-// 1900s: what the 365 days of the Low Handicap Index are counted in.
-int32_t DayNumber(const std::string& date) {
-    int32_t year = TwoDigits(date, 0);
-    year += year >= 80 ? 1900 : 2000;
-    const int32_t month = TwoDigits(date, 3);
-    const int32_t day = TwoDigits(date, 6);
-    if (month <= 2) {
-        --year;
-    }
-    const int32_t era = year / 400;
-    const int32_t yearOfEra = year - era * 400;
-    const int32_t shifted = month > 2 ? month - 3 : month + 9;
-    const int32_t dayOfYear = (153 * shifted + 2) / 5 + day - 1;
-    const int32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra;
-}
-
-// Whether the round comes before the other in the order played: the two-digit years from 80
-// up are of the 1900s and come first; otherwise the dates compare as text.
-bool OfThe1900s(const std::string& date) {
-    return date.compare(0, 2, "80") >= 0;
-}
-
-bool PlayedBefore(const RoundRecord& a, const RoundRecord& b) {
-    const bool aOld = OfThe1900s(a.date);
-    const bool bOld = OfThe1900s(b.date);
-    if (aOld != bOld) {
-        return aOld;
-    }
-    return a.date < b.date;
-}
-
-bool InWindow(const RoundRecord& round, const StatisticsOptions& options) {
-    return round.date >= options.oldestDate && round.date <= options.newestDate;
-}
-
-// The round table's slots inside the window, in the order played; rounds of one date keep the
-// order of the table. Returns how many.
+// The round table's slots, every date of them, in the order played. The table keeps the
+// calendar order already, rounds of one date in the order entered; the insertion keeps that
+// order and costs nothing on it, and puts any other table given in the same order. Returns how
+// many.
 int16_t PlayingOrder(const StatisticsInput& input, std::array<int16_t, kMaxRounds>& order) {
     int16_t count = 0;
     for (int16_t slot = 1;
          slot <= kMaxRounds && !IsBlankText(input.rounds[static_cast<size_t>(slot)].golfer);
          ++slot) {
         const RoundRecord& round = input.rounds[static_cast<size_t>(slot)];
-        if (!InWindow(round, input.options)) {
-            continue;
-        }
-        // An insertion keeps equal dates in table order; the table is nearly in order already.
         auto at = static_cast<size_t>(count++);
         while (at > 0 && PlayedBefore(round, input.rounds[static_cast<size_t>(order[at - 1])])) {
             order[at] = order[at - 1];
@@ -382,27 +335,44 @@ public:
     void Finish();
 
 private:
+    void StartDay(int32_t day);
     void AddDifferential(const WhsDifferential& differential, int32_t day);
+    void DropUnpairedNine();
     std::optional<int32_t> LowIndex(int32_t day) const;
 
     HandicapIndexRecord& record;
-    std::optional<int32_t> index;
+    std::optional<int32_t> index;  // as it runs, after the newest differential
+    // The index is revised at the end of the day: every round of a day is capped, and tested
+    // for an exceptional score, against the index the day began with.
+    std::optional<int32_t> today;
+    std::optional<int32_t> indexOfDay;
     std::array<int32_t, kMaxRounds> days{};  // of each differential
-    // A nine waiting for its pair: where its round is in the record, and its differential.
+    // A nine waiting for its pair: where its round is in the record, its differential, and how
+    // many differentials the record held when it was played.
     int16_t waitingRound = -1;
     Fraction waiting;
+    int16_t waitingSince = 0;
 };
+
+void RecordBuilder::StartDay(int32_t day) {
+    if (today != day) {
+        today = day;
+        indexOfDay = index;
+    }
+}
 
 void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int16_t slot) {
     WhsRound& round = record.rounds[static_cast<size_t>(record.roundCount++)];
     round.slot = slot;
+    const int32_t day = DayNumber(input.rounds[static_cast<size_t>(slot)].date);
+    StartDay(day);
     Play play;
     round.exclusion = ResolvePlay(input, courses, slot, play);
     if (round.exclusion != WhsExclusion::None) {
         return;
     }
     record.holesCounted = static_cast<int16_t>(record.holesCounted + play.holes);
-    round.courseHandicap = CourseHandicapOfPlay(play, index);
+    round.courseHandicap = CourseHandicapOfPlay(play, indexOfDay);
     round.adjustedScore = AdjustedScore(play, round.courseHandicap);
     round.approximate = round.courseHandicap.has_value() && play.strokeIndex == nullptr;
     const Fraction own =
@@ -416,6 +386,7 @@ void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int
         if (waitingRound < 0) {
             waitingRound = static_cast<int16_t>(record.roundCount - 1);
             waiting = own;
+            waitingSince = record.differentialCount;
             return;
         }
         WhsRound& first = record.rounds[static_cast<size_t>(waitingRound)];
@@ -431,18 +402,45 @@ void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int
     round.differential = record.differentialCount;
     differential.differential =
         static_cast<int32_t>(RoundHalfUp(total.numerator, total.denominator));
-    AddDifferential(differential, DayNumber(play.round->date));
+    AddDifferential(differential, day);
+    DropUnpairedNine();
 }
 
-// The lowest index worked out on the 365 days up to the day of the newest differential. The
-// differentials are in the order played, so the walk back ends at the first older one.
+// A nine that 20 newer differentials have passed could only ever pair into a differential
+// older than the newest 20, one that no index rests on: it is left out, and the next nine
+// waits for a pair of its own.
+void RecordBuilder::DropUnpairedNine() {
+    if (waitingRound < 0 || record.differentialCount - waitingSince < kRecordLength) {
+        return;
+    }
+    record.rounds[static_cast<size_t>(waitingRound)].exclusion = WhsExclusion::NineWithoutPair;
+    record.holesCounted = static_cast<int16_t>(record.holesCounted - 9);
+    waitingRound = -1;
+}
+
+// The lowest index in force on any of the 365 days before the day of the newest score. A day's
+// scores revise the index at its end, so the index in force on a day is the one after the last
+// differential of the last scoring day before it. The candidates are the index of the last
+// scoring day before the 365 (in force on the first of them, however long ago it was issued)
+// and that of each scoring day inside them whose revision came into force inside them: all
+// but the day just before the newest score's, whose index holds only from that day on. The
+// differentials are in the order played, so the walk back ends at the first day older than
+// the 365.
 std::optional<int32_t> RecordBuilder::LowIndex(int32_t day) const {
+    const int32_t firstDay = day - kDaysOfLowIndex;
+    const auto count = static_cast<size_t>(record.differentialCount);
     std::optional<int32_t> low;
-    for (auto k = static_cast<size_t>(record.differentialCount - 1);
-         k-- > 0 && days[k] >= day - kDaysOfLowIndex;) {
+    for (size_t k = count; k-- > 0;) {
+        const bool lastOfItsDay = k + 1 == count || days[k + 1] != days[k];
+        if (!lastOfItsDay || days[k] >= day - 1) {
+            continue;
+        }
         const std::optional<int32_t>& then = record.differentials[k].indexAfter;
         if (then) {
             low = low ? std::min(*low, *then) : *then;
+        }
+        if (days[k] < firstDay) {
+            break;
         }
     }
     return low;
@@ -454,8 +452,8 @@ void RecordBuilder::AddDifferential(const WhsDifferential& differential, int32_t
     days[static_cast<size_t>(k)] = day;
     WhsDifferential& added = record.differentials[static_cast<size_t>(k)];
     const int16_t first = static_cast<int16_t>(std::max(0, k - (kRecordLength - 1)));
-    if (index) {
-        const int32_t below = *index - added.differential;
+    if (indexOfDay) {
+        const int32_t below = *indexOfDay - added.differential;
         added.exceptional = below >= kVeryExceptional ? 20 : (below >= kExceptional ? 10 : 0);
         for (int16_t j = first; j <= k; ++j) {
             record.differentials[static_cast<size_t>(j)].reduction += added.exceptional;
@@ -717,6 +715,7 @@ std::string ExclusionText(WhsExclusion exclusion) {
     case WhsExclusion::SlopeOutOfRange: return "slope not 55-155";
     case WhsExclusion::NoScores: return "no scores";
     case WhsExclusion::HolesUnknown: return "not 9 or 18 holes";
+    case WhsExclusion::NineWithoutPair: return "nine without a pair";
     }
     return "";
 }

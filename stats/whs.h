@@ -1,7 +1,9 @@
 // The World Handicap System index beside the classic handicaps: a golfer's rounds of every
-// course, in the order they were played, turned into score differentials, a Handicap Index
-// with its caps and exceptional-score reductions, and the Course Handicap it gives on a course.
-// Pure computation over the tables and stroke indexes it is given; no state of its own.
+// course and every date, in the order they were played, turned into score differentials, a
+// Handicap Index with its caps and exceptional-score reductions, and the Course Handicap it
+// gives on a course. Pure computation over the tables and stroke indexes it is given; no state
+// of its own. The index is revised at the end of each day: a day's rounds all play off the
+// index it began with.
 //
 // Every figure is held in whole tenths of a stroke (an index of 12.3 is 123, a plus index of
 // 1.2 is -12), so that no result depends on the last bits of a float.
@@ -37,6 +39,9 @@ enum class WhsExclusion : uint8_t {
     SlopeOutOfRange,  // the course's slope is outside 55..155
     NoScores,         // no hole has a score
     HolesUnknown,     // neither nine nor eighteen holes
+    // A nine still without a pair when 20 newer differentials were in the record: any pair
+    // it made would be older than the newest 20, so it is left out.
+    NineWithoutPair,
 };
 
 enum class IndexCap : uint8_t { None, Soft, Hard };
@@ -51,23 +56,24 @@ struct WhsDifferential {
     int32_t exceptional = 0;            // what this score itself took off the record: 0, 10 or 20
     bool approximate = false;           // capped without the course's stroke index
     bool used = false;                  // one of the lowest that give the present index
-    std::optional<int32_t> indexAfter;  // the index once this score was added
+    std::optional<int32_t> indexAfter;  // the running index once this score was added
     IndexCap cap = IndexCap::None;      // the cap that index was held to
 
     int32_t Counted() const { return differential - reduction; }
 };
 
-// One round inside the date window, in the order played.
+// One round of the golfer, in the order played.
 struct WhsRound {
     int16_t slot = 0;
     WhsExclusion exclusion = WhsExclusion::None;
     int16_t adjustedScore = 0;
-    // The Course Handicap the holes were capped with (the nine-hole one for a nine); none
-    // before the golfer had an index, when every hole was capped at par + 5.
+    // The Course Handicap the holes were capped with (the nine-hole one for a nine), from the
+    // index in force at the start of the round's day; none before the golfer had an index,
+    // when every hole was capped at par + 5.
     std::optional<int16_t> courseHandicap;
     bool approximate = false;
     // The differential it is part of (0-based), or -1: a nine still waiting for its pair, or a
-    // round not counted.
+    // round not counted (a nine left without a pair among them).
     int16_t differential = -1;
 };
 
@@ -109,9 +115,10 @@ int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap);
 
 // ---- The record ---------------------------------------------------------------------------
 
-// The input's rounds of every course dated inside its window (both days included), played
-// oldest first: a year from 80 up is of the 1900s. The course slot and compare setting are not
-// looked at. Holes are capped with the stroke indexes of the list.
+// The input's rounds of every course and every date, played oldest first in the calendar order
+// of data/dates.h: the index is the golfer's, so neither the date window of the options nor
+// the course slot or compare setting is looked at. Holes are capped with the stroke indexes of
+// the list.
 HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
                                          const StrokeIndexList& strokeIndexes);
 

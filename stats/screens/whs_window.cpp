@@ -1,10 +1,12 @@
-// The Handicap Index window: the index and the Course Handicap in the top frame, the newest 20
-// differentials a line each (the ones used marked), and below them the Low Handicap Index and
-// the rounds that could not count.
+// The Handicap Index window: the index and the Course Handicap in the top frame, the Low
+// Handicap Index at the end of the heading, the newest 20 differentials a line each (the ones
+// used marked), and below them the rounds that could not count. The index is of every round of
+// the golfer, whatever the date window of the list behind it.
 #include "stats/screens/whs_window.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,16 +63,10 @@ void DrawLine(int16_t row, const WhsDifferential& d, const RoundTableType& round
                     DifferentialLine(d, rounds));
 }
 
-// The Low Handicap Index, the mark of the used ones, and the rounds that give nothing: how
-// many and why, and a nine that waits for the next.
+// The mark of the used ones, the rounds that give nothing (how many and why) and a nine that
+// waits for the next. When they do not fit the row, the mark goes first (the colour and "*"
+// of the lines show the used ones anyway), then the reasons, leaving the count: that fits.
 std::string NotesOf(const HandicapIndexRecord& record) {
-    std::vector<std::string> parts;
-    if (record.lowIndex) {
-        parts.push_back("Low Handicap Index " + IndexText(*record.lowIndex));
-    }
-    if (record.index) {
-        parts.emplace_back("* used");
-    }
     int notCounted = 0;
     std::vector<std::string> reasons;
     bool waiting = false;
@@ -86,20 +82,46 @@ std::string NotesOf(const HandicapIndexRecord& record) {
             reasons.push_back(reason);
         }
     }
-    if (notCounted > 0) {
-        parts.push_back(std::to_string(notCounted) + (notCounted == 1 ? " round" : " rounds") +
-                        " not counted: " + Joined(reasons, ", "));
+    const std::string rounds =
+        std::to_string(notCounted) + (notCounted == 1 ? " round" : " rounds") + " not counted";
+    const auto width = static_cast<size_t>(kInsideWidth - 1);
+    std::string text;
+    for (const bool full : {true, false}) {
+        for (const bool mark : {true, false}) {
+            std::vector<std::string> parts;
+            if (record.index && mark) {
+                parts.emplace_back("* used");
+            }
+            if (notCounted > 0) {
+                parts.push_back(full ? rounds + ": " + Joined(reasons, ", ") : rounds);
+            }
+            if (waiting) {
+                parts.emplace_back("a nine waits for its pair");
+            }
+            text = Joined(parts, " \xF9 ");
+            if (text.size() <= width) {
+                text.resize(width, ' ');
+                return text;
+            }
+        }
     }
-    if (waiting) {
-        parts.emplace_back("a nine waits for its pair");
-    }
-    std::string text = Joined(parts, " \xF9 ");
-    text.resize(static_cast<size_t>(kInsideWidth - 1), ' ');
+    text.resize(width, ' ');
     return text;
 }
 
+// "Low Handicap Index 11.5" at the end of the heading, where the row has room for it.
+std::string HeadingOf(const HandicapIndexRecord& record) {
+    std::string heading = kHeading;
+    if (record.lowIndex) {
+        const std::string low = "Low Handicap Index " + IndexText(*record.lowIndex);
+        heading.resize(static_cast<size_t>(kInsideWidth - kDateCol) - low.size(), ' ');
+        heading += low;
+    }
+    return heading;
+}
+
 void DrawRecord(const HandicapIndexRecord& record, const StatisticsInput& input) {
-    WindowPrint(kHeadingRow, kDateCol, kHeading);
+    WindowPrint(kHeadingRow, kDateCol, HeadingOf(record));
     const int16_t first =
         static_cast<int16_t>(std::max(0, record.differentialCount - kRecordLength));
     for (int16_t k = first; k < record.differentialCount; ++k) {

@@ -5,8 +5,8 @@ namespace tlh {
 
 // Shows the selected golfer's Handicap Index (or NH), the Course Handicap it gives on the
 // selected course, the newest 20 differentials that make it and the Low Handicap Index, over
-// RoundTable, CourseTable, the date window of ProgramDefaults and Course.hcp; any key or click
-// closes it and gives back what it covered.
+// RoundTable, CourseTable and Course.hcp: every round of the golfer, whatever the date window
+// of ProgramDefaults; any key or click closes it and gives back what it covered.
 void ShowHandicapIndexWindow();
 
 }  // namespace tlh

@@ -99,6 +99,18 @@ TEST_F(HandicapCommandTest, ShouldCapWithTheStrokeIndexOfCourseHcp) {
               "Handicap Index: 2.8\n" + kRecord + "26-05-22  RIVER                    89   19.8\n");
 }
 
+// A date window of default.dft round the third round alone changes nothing: the index and its
+// record are of every round of the golfer.
+TEST_F(HandicapCommandTest, ShouldCountEveryRoundWhateverTheDateWindow) {
+    data.Write("default.dft",
+               "\"Fairways\",\"Proximity\",\"Putts\",\"Trouble\",\"BadChips\",\"Penalties\","
+               "\"Y\",\"Y\",\"0\",\"Y\",\"Y\",\"B\",\"26-05-10\",\"26-05-20\",\"\"\r\n");
+    const CommandRun run = RunLine({"handicap", "--golfer", "ann"}, data);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Handicap Index: 2.8~\n" + kRecord +
+                           "26-05-22  RIVER                    90   20.7  ~\n");
+}
+
 TEST_F(HandicapCommandTest, ShouldEndWithADataErrorWhenCourseHcpCannotBeRead) {
     std::filesystem::create_directory(data.Path() / "Course.hcp");
     const CommandRun run = RunLine({"handicap", "--golfer", "ann"}, data);

@@ -191,14 +191,10 @@ TEST(WhsArithmeticTest, TextsWriteAPlusIndexWithItsPlusSign) {
 // ---- Whole records ------------------------------------------------------------------------------
 
 // Courses of par 72 (the test pars) with stroke index = hole number where given one; ANN's
-// rounds in RoundTable; a window over every two-digit year.
+// rounds in RoundTable. The date window of the statistics tests, the 2020s, is no limit to the
+// index.
 class WhsRecordTest : public StatsTest {
 protected:
-    WhsRecordTest() {
-        ProgramDefaults.oldestDate = "00-01-01";
-        ProgramDefaults.newestDate = "99-12-31";
-    }
-
     static int16_t Course(const std::string& name, float rating, int16_t slope = 113,
                           int16_t holes = 18) {
         const int16_t slot = AddCourse(name, rating);
@@ -293,7 +289,6 @@ TEST_F(WhsRecordTest, NetDoubleBogeyAtEachCourseHandicap) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.courseHandicap);
         Reset();
-        ProgramDefaults.oldestDate = "00-01-01";
         Course("Flat", 72.0F);
         strokeIndexes.clear();
         GiveStrokeIndexByHole("Flat");
@@ -402,6 +397,47 @@ TEST_F(WhsRecordTest, NinesArePairedInTheOrderPlayedAndAnUnpairedNineWaits) {
     EXPECT_EQ(record.rounds[2].differential, 1);
 }
 
+// A front nine of 40 (4.0 over the nine's 36.0), then eighteens of 10.0, then a back nine of 37
+// (1.0). After 19 eighteens the nines pair into the 20th differential, 4.0 + 1.0 = 5.0. The
+// 20th eighteen leaves the waiting nine older than the newest 20: it is dropped, and the back
+// nine waits for a pair of its own. Of the holes only those of the 20 eighteens and the nine
+// still waiting count.
+TEST_F(WhsRecordTest, ANineOlderThanTheNewest20DifferentialsIsLeftWithoutAPair) {
+    const struct {
+        int eighteens;
+        bool paired;
+    } cases[] = {{19, true}, {20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eighteens);
+        Reset();
+        Course("Flat", 72.0F);
+        AddNine("Flat", DateOf(0), "F", NineOfTotal(40));
+        for (int k = 1; k <= c.eighteens; ++k) {
+            EighteenOver("Flat", DateOf(k), 10);
+        }
+        AddNine("Flat", DateOf(c.eighteens + 1), "B", NineOfTotal(37));
+        const HandicapIndexRecord record = Compute();
+        const WhsRound& later = record.rounds[static_cast<size_t>(c.eighteens + 1)];
+        ASSERT_EQ(record.differentialCount, 20);
+        const WhsDifferential& newest = record.differentials[19];
+        if (c.paired) {
+            EXPECT_EQ(record.rounds[0].exclusion, WhsExclusion::None);
+            EXPECT_EQ(newest.pairedSlot, 1);
+            EXPECT_EQ(newest.differential, 50);
+            EXPECT_EQ(later.differential, 19);
+            continue;
+        }
+        EXPECT_EQ(record.rounds[0].exclusion, WhsExclusion::NineWithoutPair);
+        EXPECT_EQ(record.rounds[0].differential, -1);
+        EXPECT_EQ(newest.pairedSlot, 0);
+        EXPECT_EQ(later.exclusion, WhsExclusion::None);
+        EXPECT_EQ(later.differential, -1);  // waiting
+        EXPECT_EQ(record.holesCounted, 20 * 18 + 9);
+        EXPECT_EQ(HandicapIndexLines(record, RoundTable, nullptr).back(),
+                  DateOf(0) + "  FLAT                  not counted: nine without a pair");
+    }
+}
+
 // A nine-hole course at slope 121 rated 35.3 for its nine, or 70.6 for going round twice as
 // the classic handicaps read its rating (against the par of its nine stored twice): either
 // way a nine there is against 35.3 and an eighteen against 70.6. Its Course Handicap is over
@@ -410,7 +446,6 @@ TEST_F(WhsRecordTest, ANineHoleCourseIsRatedForItsNineOrForGoingRoundTwice) {
     for (const float rating : {35.3F, 70.6F}) {
         SCOPED_TRACE(rating);
         Reset();
-        ProgramDefaults.oldestDate = "00-01-01";
         const int16_t slot = Course("Nine", rating, 121, 9);
         Course("Flat", 72.0F);
         AddNine("Nine", DateOf(0), "F", NineOfTotal(40));
@@ -429,20 +464,27 @@ TEST_F(WhsRecordTest, ANineHoleCourseIsRatedForItsNineOrForGoingRoundTwice) {
 }
 
 // The file order is the order of the dates as text, so "26-..." comes before "98-..."; played
-// first was the one of 1998. Rounds of one date keep the table's order.
-TEST_F(WhsRecordTest, RoundsOfTheNinetiesComeBeforeThoseOfThisCentury) {
+// first was the one of 1998. Rounds of one date keep the table's order. The index is the
+// golfer's: neither the statistics tests' window of the 2020s, which leaves 1998 out, nor one
+// of a single day leaves a round out. Three give the lowest, 10.0, less 2.0.
+TEST_F(WhsRecordTest, EveryRoundCountsInTheOrderPlayedWhateverTheDateWindow) {
     Course("Flat", 72.0F);
     EighteenOver("Flat", "26-05-01", 10);
     EighteenOver("Flat", "26-05-01", 11);
     EighteenOver("Flat", "98-06-01", 12);
-    const HandicapIndexRecord record = Compute();
-    ASSERT_EQ(record.roundCount, 3);
-    EXPECT_EQ(record.rounds[0].slot, 3);
-    EXPECT_EQ(record.rounds[1].slot, 1);
-    EXPECT_EQ(record.rounds[2].slot, 2);
-    // A window that leaves out the 1900s by text leaves out the round of 98 too.
-    ProgramDefaults.newestDate = "29-12-31";
-    EXPECT_EQ(Compute().roundCount, 2);
+    const std::pair<const char*, const char*> windows[] = {{"20-01-01", "29-12-31"},
+                                                           {"26-05-01", "26-05-01"}};
+    for (const auto& [oldest, newest] : windows) {
+        SCOPED_TRACE(oldest);
+        ProgramDefaults.oldestDate = oldest;
+        ProgramDefaults.newestDate = newest;
+        const HandicapIndexRecord record = Compute();
+        ASSERT_EQ(record.roundCount, 3);
+        EXPECT_EQ(record.rounds[0].slot, 3);
+        EXPECT_EQ(record.rounds[1].slot, 1);
+        EXPECT_EQ(record.rounds[2].slot, 2);
+        EXPECT_EQ(record.index, 80);
+    }
 }
 
 // What the command line prints: the index, the Course Handicap on the course given, the
@@ -493,7 +535,6 @@ TEST_F(WhsRecordTest, AnExceptionalScoreLowersTheNewest20) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.over);
         Reset();
-        ProgramDefaults.oldestDate = "00-01-01";
         Course("Flat", 72.0F);
         for (int k = 0; k < 24; ++k) {
             EighteenOver("Flat", DateOf(k), 20);
@@ -561,6 +602,75 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
     EXPECT_FALSE(record.differentials[12].used);
 }
 
+// Eight differentials of 10.0 and then twelve of 30.0 from 24-01-01 to 24-01-20 give 10.0, the
+// index from 24-01-21 on. More than a year later, 25-06-01 brings a 4.0: the lowest 8 of the
+// newest 20 are 4.0 and seven 10.0, 74 / 8 = 9.25, 9.3. A 30.0 then pushes one 10.0 out:
+// 4.0 + 6 x 10.0 + 30.0 = 94 / 8 = 11.75, 11.8, never capped. The Low Handicap Index is the
+// lowest in force on the 365 days before the newest score's day:
+//   25-06-01 alone: 24-06-01 to 25-05-31 saw only the 10.0 of 24-01-20, issued before them;
+//   then 25-06-02: the 9.3 of 25-06-01 comes into force only on 25-06-02, so still 10.0;
+//   then 25-06-03: the 9.3 was in force on 25-06-02, inside the 365 days.
+TEST_F(WhsRecordTest, TheLowIndexIsTheLowestInForceOnThe365DaysBeforeTheNewestScore) {
+    const struct {
+        const char* second;  // the date of the 30.0, or none
+        int32_t low;
+        int32_t index;
+    } cases[] = {{nullptr, 100, 93}, {"25-06-02", 100, 118}, {"25-06-03", 93, 118}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second != nullptr ? c.second : "none");
+        Reset();
+        Course("Flat", 72.0F);
+        for (int k = 0; k < 20; ++k) {
+            EighteenOver("Flat", DateOf(k), k < 8 ? 10 : 30);
+        }
+        EighteenOver("Flat", "25-06-01", 4);
+        if (c.second != nullptr) {
+            EighteenOver("Flat", c.second, 30);
+        }
+        const HandicapIndexRecord record = Compute();
+        EXPECT_EQ(record.differentials[19].indexAfter, 100);
+        EXPECT_EQ(record.lowIndex, c.low);
+        EXPECT_EQ(record.index, c.index);
+        EXPECT_EQ(record.cap, IndexCap::None);
+    }
+}
+
+// Three eighteens of 10.0 give 8.0, a Course Handicap of 8. Two rounds on 24-01-04 both play
+// off that 8.0, though the first brings the running index down at once:
+//   72, 0.0: 8.0 below, exceptional, 1.0 off the four; 9.0 x 3 and -1.0 give -1.0 - 1.0, +2.0;
+//   par but 10 on the first hole (stroke index 1) and birdies on the par-5 3rd and 7th: at
+//   Course Handicap 8 the 10 counts par + 3, 73, 1.0: 7.0 below 8.0, exceptional again. (At the
+//   running +2.0, Course Handicap +2, it would count par + 2, 72, and not be exceptional.)
+// The five count 8.0 x 3, -2.0 and 0.0: the lowest, +2.0. On 24-01-05 that index is in force: a
+// 10 on the first hole counts par + 2, 74, at Course Handicap +2.
+TEST_F(WhsRecordTest, RoundsOfOneDayPlayOffTheIndexTheDayBeganWith) {
+    Course("Flat", 72.0F);
+    GiveStrokeIndexByHole("Flat");
+    for (int k = 0; k < 3; ++k) {
+        EighteenOver("Flat", DateOf(k), 10);
+    }
+    Eighteen("Flat", DateOf(3), ParWith({}));
+    Eighteen("Flat", DateOf(3), ParWith({{1, 6}, {3, -1}, {7, -1}}));
+    Eighteen("Flat", DateOf(4), ParWith({{1, 6}}));
+    const HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.differentialCount, 6);
+    EXPECT_EQ(record.differentials[3].indexAfter, -20);  // as it runs, shown on its line
+    const struct {
+        size_t at;
+        int16_t courseHandicap;
+        int16_t adjusted;
+        int32_t exceptional;
+    } cases[] = {{3, 8, 72, 10}, {4, 8, 73, 10}, {5, -2, 74, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(record.rounds[c.at].courseHandicap, c.courseHandicap);
+        EXPECT_EQ(record.rounds[c.at].adjustedScore, c.adjusted);
+        EXPECT_EQ(record.differentials[c.at].exceptional, c.exceptional);
+    }
+    EXPECT_EQ(record.differentials[4].Counted(), 0);
+    EXPECT_EQ(HandicapIndexText(record), "+2.0");
+}
+
 // ---- Published worked examples ------------------------------------------------------------------
 
 // R&A, Rules of Handicapping, Interpretations on Rule 5 (the allocation of an initial Handicap
@@ -578,7 +688,6 @@ TEST_F(WhsRecordTest, ThePublishedInitialIndexExamples) {
     };
     for (const auto& c : cases) {
         Reset();
-        ProgramDefaults.oldestDate = "00-01-01";
         int k = 0;
         for (int32_t differential : c.differentials) {
             const int over = differential >= 300 ? 48 : 18;

@@ -11,17 +11,17 @@
 #include "tests/stats/screens/stats_screens_fixture.h"
 #include "tests/stats/stats_fixture.h"
 #include "ui/state.h"
+#include "ui/windows.h"
 
 namespace tlh::testing {
 namespace {
 
 // Pine Hill (rated 70.5 at slope 113, stroke index = hole number in Course.hcp) selected, and
-// Oak Vale without a slope.
+// Oak Vale without a slope. The date window of the statistics tests, the 2020s, is no limit to
+// the index: a round of 1998 counts.
 class HandicapIndexWindowTest : public StatsScreenTest {
 protected:
     HandicapIndexWindowTest() {
-        ProgramDefaults.oldestDate = "00-01-01";
-        ProgramDefaults.newestDate = "99-12-31";
         SelectCourse(AddCourse("Pine Hill", 70.5F));
         CourseTable[1].slope = 113;
         AddCourse("Oak Vale", 71.0F);
@@ -58,6 +58,39 @@ TEST_F(HandicapIndexWindowTest, ShowsTheIndexTheDifferentialsAndWhatDidNotCount)
     EXPECT_NE(ScreenAt(24, 1, 80).find("╡Press Any Key to Continue╞"), std::string::npos);
     EXPECT_EQ(AttrAt(5, 3), 0x71);  // the used one in blue on the grey
     EXPECT_EQ(AttrAt(4, 3), 0x70);
+}
+
+// A front nine, then 20 eighteens of 84 (13.5) that leave it without a pair, then a back nine
+// that waits. The Low Handicap Index, 11.5 from the third eighteen (13.5 - 2.0), stands at the
+// end of the heading. The notes fit their row: with a round on Oak Vale too, the reasons give
+// way to the count.
+TEST_F(HandicapIndexWindowTest, ANineLeftWithoutAPairIsNotCountedAndTheNotesFitTheirRow) {
+    const struct {
+        bool oakVale;
+        std::string notes;
+    } cases[] = {
+        {false, "║* used ∙ 1 round not counted: nine without a pair ∙ a nine waits for its pair ║"},
+        {true, "║* used ∙ 2 rounds not counted ∙ a nine waits for its pair                     ║"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oakVale);
+        RoundTable = EmptyRounds();
+        AddNine("Pine Hill", DateOf(0), "F", NineOfTotal(40));
+        for (int k = 1; k <= 20; ++k) {
+            AddEighteenOver("Pine Hill", DateOf(k), 12);
+        }
+        if (c.oakVale) {
+            AddEighteenOver("Oak Vale", DateOf(21), 3);
+        }
+        AddNine("Pine Hill", DateOf(22), "B", NineOfTotal(40));
+        EXPECT_THROW(ShowHandicapIndexWindow(), HeadlessInputExhausted);
+        EXPECT_EQ(
+            ScreenAt(2, 1, 80),
+            "║ Date      Course                Score   Diff  Notes  Low Handicap Index 11.5 ║");
+        EXPECT_EQ(ScreenAt(3, 3, 8), DateOf(1));
+        EXPECT_EQ(ScreenAt(23, 1, 80), c.notes);
+        CloseWindow();
+    }
 }
 
 TEST_F(HandicapIndexWindowTest, WithoutAnIndexItTellsTheHolesSoFar) {
