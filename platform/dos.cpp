@@ -17,11 +17,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/dos_files.h"
 #include "platform/machine.h"
 
 namespace tlh {
 
-namespace {
+namespace dosfiles {
 
 struct ErrnoCode {
     int error;
@@ -54,13 +55,6 @@ constexpr std::array kErrnoCodes = {
     ErrnoCode{EBADF, ErrorCode::BadFileNumber},
     ErrnoCode{ENOMEDIUM, ErrorCode::DiskNotReady},
     ErrnoCode{EAGAIN, ErrorCode::DiskNotReady},
-};
-
-// A DOS name taken apart: the directory its drive stands for and the file name in it.
-struct Located {
-    std::string directory;  // empty: no such drive
-    std::string name;       // one path component, blanks before the extension dropped
-    bool valid = false;
 };
 
 PlatformConfig& Config() {
@@ -327,19 +321,12 @@ bool IsReadOnly(const std::string& path, const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-// Replaces `path` by the bytes through a temporary file in the same directory: the old file
-// stays whole until the new one is complete on the disk. The new file keeps the permissions
-// of the file it replaces, within what a new file may have; but what stands there is looked
-// at itself, not followed: a link to /dev/null must not hand its 0666 on.
-int16_t ReplaceFile(const std::string& directory, const std::string& path, std::string_view bytes,
-                    const struct stat* keepTimes) {
-    struct stat old {};
-    const bool replacesFile = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacesFile && IsReadOnly(path, old)) {
-        return ErrorCode::PermissionDenied;
-    }
-    const mode_t mode = replacesFile ? (old.st_mode & NewFileMode()) : NewFileMode();
-    std::string temp = directory + "/" + std::string(kTempPrefix) + std::string(kTempLetters, 'X');
+// Writes the bytes to a new temporary file in the directory and flushes it to the disk; 0 with
+// `temp` its path, or an error code with nothing left behind. The file gets `mode`, and the
+// times of `keepTimes` when it is given.
+int16_t WriteTempFile(const std::string& directory, std::string_view bytes, mode_t mode,
+                      const struct stat* keepTimes, std::string& temp) {
+    temp = directory + "/" + std::string(kTempPrefix) + std::string(kTempLetters, 'X');
     const int fd = Injected("create") ? -1 : ::mkstemp(temp.data());
     if (fd < 0) {
         return LastError();
@@ -355,13 +342,42 @@ int16_t ReplaceFile(const std::string& directory, const std::string& path, std::
         ok = false;
         error = LastError();
     }
-    if (ok && (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0)) {
-        ok = false;
-        error = LastError();
-    }
     if (!ok) {
         ::unlink(temp.c_str());
         return error != 0 ? error : ErrorCode::DeviceIoError;
+    }
+    return 0;
+}
+
+// The mode a file replacing `path` gets: the old one's permissions when a regular file stands
+// there (looked at itself, not followed: a link to /dev/null must not hand its 0666 on), never
+// more than a new file may have. 70 for a file the user has made read-only.
+int16_t ReplacingMode(const std::string& path, mode_t& mode) {
+    struct stat old {};
+    const bool replacesFile = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacesFile && IsReadOnly(path, old)) {
+        return ErrorCode::PermissionDenied;
+    }
+    mode = replacesFile ? (old.st_mode & NewFileMode()) : NewFileMode();
+    return 0;
+}
+
+// Replaces `path` by the bytes through a temporary file in the same directory: the old file
+// stays whole until the new one is complete on the disk.
+int16_t ReplaceFile(const std::string& directory, const std::string& path, std::string_view bytes,
+                    const struct stat* keepTimes) {
+    mode_t mode = 0;
+    if (const int16_t code = ReplacingMode(path, mode); code != 0) {
+        return code;
+    }
+    std::string temp;
+    if (const int16_t code = WriteTempFile(directory, bytes, mode, keepTimes, temp); code != 0) {
+        return code;
+    }
+    if (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const int16_t error = LastError();
+        ::unlink(temp.c_str());
+        return error;
     }
     // The file is replaced by now; a test may only stop here, never fail the step.
     Injected("directory");
@@ -369,7 +385,9 @@ int16_t ReplaceFile(const std::string& directory, const std::string& path, std::
     return 0;
 }
 
-}  // namespace
+}  // namespace dosfiles
+
+using namespace dosfiles;
 
 namespace {
 
@@ -540,6 +558,9 @@ int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
     if (ReadOnlyRefuses()) {
         return ErrorCode::PermissionDenied;
     }
+    if (const int16_t code = FinishChangeBeforeWriting(where.directory); code != 0) {
+        return code;
+    }
     return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
 }
 
@@ -589,6 +610,9 @@ int16_t DeleteFile(std::string_view name) {
     }
     if (ReadOnlyRefuses()) {
         return ErrorCode::PermissionDenied;
+    }
+    if (const int16_t code = FinishChangeBeforeWriting(where.directory); code != 0) {
+        return code;
     }
     if (::unlink(PathOf(where).c_str()) != 0) {
         return LastError();
@@ -751,7 +775,9 @@ bool ClaimDataDirectory() {
         return false;
     }
     dos.dataDirectoryLock = fd;
-    // Only now, with no other copy at work here, can a temporary file be nobody's.
+    // Only now, with no other copy at work here, can a change be finished and a temporary file
+    // be nobody's; the change first, as its journal names temporary files.
+    FinishInterruptedChange();
     RemoveLeftoverTempFiles(Config().dataDirectory);
     return true;
 }

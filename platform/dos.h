@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +95,34 @@ int16_t WriteWholeFile(std::string_view name, std::string_view bytes);
 // Deletes a file; 0 or an error code (53 when there was none).
 int16_t DeleteFile(std::string_view name);
 
+// ---- Changes of several files ------------------------------------------------------------
+
+// One file of a change of the data directory: its new bytes, or none when it is deleted.
+struct FileChange {
+    std::string name;                  // a DOS name of the data directory (drive C)
+    std::optional<std::string> bytes;  // none: the file goes
+};
+
+// Replaces and deletes files of the data directory as one change: after a failure, a kill or a
+// power cut every one of them is old or every one is new. Each new file is written and flushed
+// under a temporary name; then a journal naming the renames and deletions is made whole on the
+// disk; then they are done and the journal goes. The start that next claims the directory
+// finishes a change whose journal it finds (ClaimDataDirectory). The change lock is held from
+// the journal to its end, so a reader (ReadBetweenChanges) never sees half of it.
+// 0 when the change is made. An error code when it failed: before the journal nothing has
+// changed; after it (ChangeLeftToFinish) the next claim of the directory finishes it. A file
+// the user has made read-only is refused (70) before anything is written; a deletion of a
+// file that is not there is no failure.
+int16_t ChangeFiles(const std::vector<FileChange>& changes);
+// Whether the journal of a change that could not be finished stands in the data directory.
+bool ChangeLeftToFinish();
+
+// Runs `read` when no change of several files is half made in the data directory: a change in
+// progress is waited for (at most PlatformConfig::changeWaitMilliseconds), and one begun while
+// `read` ran makes it run again, under the change lock. "" when `read` ran on a whole state,
+// else why it could not ("a change of the data files ... "). Creates no file.
+std::string ReadBetweenChanges(const std::function<void()>& read);
+
 // Files the user names by their path on the command line, outside the drives: read as
 // ReadWholeFile reads (at most maxBytes), and replaced whole as WriteWholeFile replaces a data
 // file. 0 or an error code.
@@ -129,8 +159,10 @@ void CloseAllFiles(Machine& machine);
 void CloseAllFiles();
 
 // Whether no other copy of the program works in the data directory; takes the directory for
-// this run when so, and then removes the temporary files that a copy killed in the middle of
-// a rewrite left there. A second copy would overwrite the first one's files.
+// this run when so, and then finishes a change of several files that a copy killed in the
+// middle of it left (or, when its journal is not whole, undoes it), and removes the temporary
+// files that a copy killed in the middle of a rewrite left there. A second copy would
+// overwrite the first one's files.
 bool ClaimDataDirectory();
 
 }  // namespace tlh

@@ -29,6 +29,8 @@ struct PlatformConfig {
     std::string driveB;               // "" means there is no such drive
     int dosMajor = 5;
     int dosMinor = 0;
+    // How long a command-line reader waits for a change of several files to be finished.
+    int changeWaitMilliseconds = 5000;
 };
 
 // The file the printer writes to when no printer is configured.
@@ -55,6 +57,9 @@ struct DosState {
     // For tests: fails a step of a file rewrite ("create", "write", "sync", "close",
     // "rename") with the errno it returns, when it returns one that is not 0. "directory"
     // comes after the rename, before the directory is synced; what it returns is ignored.
+    // A change of several files (ChangeFiles) has those steps for each new file and for its
+    // journal, then "journal" (before the journal is put in place), "rename" and "remove"
+    // for each file, "directory", and "end" before the journal goes; "end" is not failed.
     std::function<int(std::string_view step)> failStep;
     // Set by the commands that only read (report, export): every step that would write,
     // replace or delete a file of a drive fails as permission denied, so no data file changes.

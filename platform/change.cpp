@@ -1,0 +1,386 @@
+// Changes of several files of the data directory as one: the journal that names their renames
+// and deletions, the change lock that readers wait on, and the finishing of a change cut short.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos_files.h"
+#include "platform/machine.h"
+
+namespace tlh {
+
+using namespace dosfiles;
+
+namespace {
+
+// The journal of a change in progress, and the lock a change holds from its journal to its end.
+// Neither name is a temporary file's, so the clean-up of leftovers never takes them.
+constexpr std::string_view kJournalName = ".tallyholm.change";
+constexpr std::string_view kChangeLockName = ".tallyholm.lock";
+constexpr std::string_view kJournalHeader = "tallyholm change";
+constexpr size_t kMostJournalBytes = size_t{64} * 1024;
+
+std::string DataPath(std::string_view name) {
+    return Config().dataDirectory + "/" + std::string(name);
+}
+
+// A name in a journal line: every byte that is no visible ASCII, and "%", as %XX.
+std::string JournalName(std::string_view name) {
+    std::string text;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte >= 0x7F || byte == '%') {
+            constexpr std::string_view kHex = "0123456789ABCDEF";
+            text += '%';
+            text += kHex[byte >> 4];
+            text += kHex[byte & 15];
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+bool FromJournalName(std::string_view text, std::string& name) {
+    name.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            name += text[i];
+            continue;
+        }
+        unsigned value = 0;
+        for (size_t k = 1; k <= 2; ++k) {
+            const char h = i + k < text.size() ? text[i + k] : '\0';
+            const int digit = h >= '0' && h <= '9'   ? h - '0'
+                              : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                return false;
+            }
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        name += static_cast<char>(value);
+        i += 2;
+    }
+    return true;
+}
+
+// One step of a change: a temporary file renamed over its file, or a file deleted.
+struct ChangeStep {
+    std::string temp;  // the temporary file's name; empty for a deletion
+    std::string file;  // the name of the file in the data directory, as it is spelled on disk
+};
+
+// A file a change may name: a plain name, none of the program's own bookkeeping.
+bool IsChangeableName(const std::string& name) {
+    return IsPlainName(name) && !IsTempFileName(name) && name != kJournalName &&
+           name != kChangeLockName;
+}
+
+std::string JournalText(const std::vector<ChangeStep>& steps) {
+    std::string text = std::string(kJournalHeader) + "\n";
+    for (const ChangeStep& step : steps) {
+        text += step.temp.empty()
+                    ? "remove " + JournalName(step.file) + "\n"
+                    : "rename " + JournalName(step.temp) + " " + JournalName(step.file) + "\n";
+    }
+    return text + "end\n";
+}
+
+// The steps of a journal; false when it is not whole (or not one the program wrote), and then
+// `steps` holds the temporary files it names, for removal.
+bool ParseJournal(std::string_view text, std::vector<ChangeStep>& steps) {
+    steps.clear();
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            return false;  // the last line is cut
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (lines.size() < 2 || lines.front() != kJournalHeader || lines.back() != "end") {
+        return false;
+    }
+    bool whole = true;
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const size_t space = line.find(' ');
+        const std::string_view word = line.substr(0, space);
+        const std::string_view rest = space == std::string_view::npos ? "" : line.substr(space + 1);
+        ChangeStep step;
+        if (word == "rename") {
+            const size_t between = rest.find(' ');
+            whole = whole && between != std::string_view::npos &&
+                    FromJournalName(rest.substr(0, between), step.temp) &&
+                    FromJournalName(rest.substr(between + 1), step.file) &&
+                    IsTempFileName(step.temp) && IsChangeableName(step.file);
+        } else if (word == "remove") {
+            whole = whole && FromJournalName(rest, step.file) && IsChangeableName(step.file);
+        } else {
+            whole = false;
+        }
+        if (step.temp.empty() || IsTempFileName(step.temp)) {
+            steps.push_back(step);
+        }
+    }
+    return whole;
+}
+
+// The change lock, taken as a writer (exclusive) or a reader (shared) within a deadline.
+class ChangeLock {
+public:
+    ChangeLock() = default;
+    ~ChangeLock() {
+        if (fd >= 0) {
+            ::close(fd);  // drops the lock
+        }
+    }
+    ChangeLock(const ChangeLock&) = delete;
+    ChangeLock& operator=(const ChangeLock&) = delete;
+
+    // Opens the lock file, making it when a writer asks; 0, 53 when a reader finds none, or an
+    // error code. Only a regular file is used: a FIFO put there must not hold anyone up.
+    int16_t Open(bool writer) {
+        const int flags =
+            (writer ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        fd = ::open(DataPath(kChangeLockName).c_str(), flags, NewFileMode());
+        if (fd < 0) {
+            return errno == ENOENT ? ErrorCode::FileNotFound : LastError();
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            fd = -1;
+            return ErrorCode::PathFileAccessError;
+        }
+        return 0;
+    }
+
+    // Takes the lock, waiting until the deadline at most. Waits in short sleeps: a lock held
+    // by another process gives no event to wait on.
+    bool Take(bool writer, std::chrono::steady_clock::time_point deadline) const {
+        const int operation = (writer ? LOCK_EX : LOCK_SH) | LOCK_NB;
+        while (::flock(fd, operation) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+private:
+    int fd = -1;
+};
+
+std::chrono::steady_clock::time_point ChangeDeadline() {
+    return std::chrono::steady_clock::now() +
+           std::chrono::milliseconds(std::max(0, Config().changeWaitMilliseconds));
+}
+
+// Takes the writer's lock; a reader holds it only while it reads, so the wait is short.
+int16_t TakeWriterLock(ChangeLock& lock) {
+    if (const int16_t code = lock.Open(true); code != 0) {
+        NoteStep(Located{Config().dataDirectory, std::string(kChangeLockName), true});
+        return code;
+    }
+    if (!lock.Take(true, ChangeDeadline())) {
+        NoteFileFailure(kChangeLockName, "held by another command for too long");
+        return ErrorCode::DiskNotReady;
+    }
+    return 0;
+}
+
+bool JournalThere() {
+    struct stat info {};
+    return ::lstat(DataPath(kJournalName).c_str(), &info) == 0;
+}
+
+// Does the renames and deletions of a change, in order; a step done already (its temporary
+// file gone, its file deleted) is passed over, so a change cut short may be done again.
+int16_t DoChangeSteps(const std::vector<ChangeStep>& steps) {
+    for (const ChangeStep& step : steps) {
+        const std::string path = DataPath(step.file);
+        NoteStep(Located{Config().dataDirectory, step.file, true});
+        if (!step.temp.empty()) {
+            struct stat info {};
+            const std::string temp = DataPath(step.temp);
+            if (::lstat(temp.c_str(), &info) == 0 &&
+                (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0)) {
+                return LastError();
+            }
+        } else if ((Injected("remove") || ::unlink(path.c_str()) != 0) && errno != ENOENT) {
+            return LastError();
+        }
+    }
+    Injected("directory");
+    SyncDirectory(Config().dataDirectory);
+    Injected("end");
+    if (::unlink(DataPath(kJournalName).c_str()) != 0 && errno != ENOENT) {
+        return LastError();
+    }
+    SyncDirectory(Config().dataDirectory);
+    return 0;
+}
+
+void RemoveTemps(const std::vector<ChangeStep>& steps) {
+    for (const ChangeStep& step : steps) {
+        if (!step.temp.empty()) {
+            ::unlink(DataPath(step.temp).c_str());
+        }
+    }
+}
+
+}  // namespace
+
+namespace dosfiles {
+
+// Finishes the change a killed copy left, under the change lock: every temporary file a whole
+// journal names was complete on the disk before the journal was, so the change can be done to
+// its end; a journal that is not whole was never put in place by a finished write, and nothing
+// it names has been renamed yet, so its temporary files go. A journal that cannot be read, or
+// a step that fails, leaves the journal for the next claim (and readers refuse meanwhile).
+void FinishInterruptedChange() {
+    struct stat info {};
+    const std::string journal = DataPath(kJournalName);
+    if (::lstat(journal.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
+    ChangeLock lock;
+    std::string text;
+    if (TakeWriterLock(lock) != 0 || ReadPathFile(journal, text, kMostJournalBytes + 1) != 0) {
+        return;
+    }
+    std::vector<ChangeStep> steps;
+    if (text.size() <= kMostJournalBytes && ParseJournal(text, steps)) {
+        DoChangeSteps(steps);
+        return;
+    }
+    RemoveTemps(steps);
+    ::unlink(journal.c_str());
+    SyncDirectory(Config().dataDirectory);
+}
+
+int16_t FinishChangeBeforeWriting(const std::string& directory) {
+    if (directory != Config().dataDirectory || ActiveMachine().dos.dataDirectoryLock < 0 ||
+        !JournalThere()) {
+        return 0;
+    }
+    FinishInterruptedChange();
+    if (!JournalThere()) {
+        return 0;
+    }
+    NoteFileFailure(kJournalName, "an earlier change of the data files could not be finished");
+    return ErrorCode::PathFileAccessError;
+}
+
+}  // namespace dosfiles
+
+int16_t ChangeFiles(const std::vector<FileChange>& changes) {
+    if (ReadOnlyRefuses()) {
+        return ErrorCode::PermissionDenied;
+    }
+    const std::string& directory = Config().dataDirectory;
+    if (const int16_t code = FinishChangeBeforeWriting(directory); code != 0) {
+        return code;
+    }
+    std::vector<ChangeStep> steps;
+    std::vector<mode_t> modes;
+    for (const FileChange& change : changes) {
+        const Located where = Locate(change.name);
+        if (!where.valid || where.directory != directory) {
+            return where.valid ? ErrorCode::BadFileName : LocateError(where);
+        }
+        ChangeStep& step = steps.emplace_back(ChangeStep{{}, FindEntry(directory, where.name)});
+        if (!IsChangeableName(step.file)) {
+            return ErrorCode::BadFileName;
+        }
+        mode_t& mode = modes.emplace_back(0);
+        if (const int16_t code =
+                change.bytes ? ReplacingMode(DataPath(step.file), mode) : int16_t{0};
+            code != 0) {
+            return code;
+        }
+    }
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!changes[i].bytes) {
+            continue;
+        }
+        NoteStep(Located{directory, steps[i].file, true});
+        std::string temp;
+        if (const int16_t code =
+                WriteTempFile(directory, *changes[i].bytes, modes[i], nullptr, temp);
+            code != 0) {
+            RemoveTemps(steps);
+            return code;
+        }
+        steps[i].temp = temp.substr(directory.size() + 1);
+    }
+    ChangeLock lock;
+    std::string journalTemp;
+    int16_t code = TakeWriterLock(lock);
+    if (code == 0) {
+        SyncDirectory(directory);  // the temporary files are on the disk before their journal
+        NoteStep(Located{directory, std::string(kJournalName), true});
+        code = WriteTempFile(directory, JournalText(steps), NewFileMode(), nullptr, journalTemp);
+    }
+    if (code == 0 && (Injected("journal") ||
+                      ::rename(journalTemp.c_str(), DataPath(kJournalName).c_str()) != 0)) {
+        code = LastError();
+        ::unlink(journalTemp.c_str());
+    }
+    if (code != 0) {
+        RemoveTemps(steps);
+        return code;
+    }
+    SyncDirectory(directory);
+    return DoChangeSteps(steps);
+}
+
+bool ChangeLeftToFinish() {
+    return JournalThere();
+}
+
+std::string ReadBetweenChanges(const std::function<void()>& read) {
+    const auto deadline = ChangeDeadline();
+    constexpr std::string_view kCutShort =
+        "a change of the data files was cut short; start Tallyholm on the directory, which "
+        "finishes it, and try again";
+    for (;;) {
+        ChangeLock lock;
+        const int16_t code = lock.Open(false);
+        if (code != 0 && code != ErrorCode::FileNotFound) {
+            return std::string(kChangeLockName) + ": " + ErrorCodeText(code);
+        }
+        if (code == 0 && !lock.Take(false, deadline)) {
+            return "a change of the data files is still being made; try again when it is done";
+        }
+        if (JournalThere()) {
+            return std::string(kCutShort);
+        }
+        read();
+        if (code == 0) {
+            return {};
+        }
+        // Without a lock file no change had ever been made; one begun meanwhile made it, and
+        // what was read may be half of that change: read again under its lock.
+        ChangeLock again;
+        if (again.Open(false) == ErrorCode::FileNotFound && !JournalThere()) {
+            return {};
+        }
+    }
+}
+
+}  // namespace tlh

@@ -1,0 +1,249 @@
+// Changes of several files of the data directory: all of them or none, across failures and
+// kills at every step, finished or undone by the next claim of the directory, and readers that
+// never see half of one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/machine.h"
+#include "tests/testing/headless_fixture.h"
+
+namespace tlh {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HeadlessTest;
+
+// Every regular file of the data directory with its bytes; the change lock, which stays once
+// made, is left out.
+std::map<std::string, std::string> Files(const testing::TempDir& data) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(data.Path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != ".tallyholm.lock") {
+            files[name] = data.Read(name);
+        }
+    }
+    return files;
+}
+
+// Stands for a kill: the program stops at the step and does nothing more.
+struct Killed {};
+
+class ChangeTest : public HeadlessTest {
+protected:
+    ChangeTest() {
+        data.Write("Golfer.lst", "old golfers");
+        data.Write("ANN.GLF", "ann's rounds");
+        data.Write("Course.hcp", "old stroke index");
+        old = Files(data);
+        machine.config.changeWaitMilliseconds = 200;
+    }
+
+    // Deletes a golfer's round file with the list, and rewrites a side file.
+    static std::vector<FileChange> AChange() {
+        return {{"Golfer.lst", "new golfers"},
+                {"ANN     .GLF", std::nullopt},
+                {"Course.hcp", "new stroke index"},
+                {"ZED.GLF", "zed's rounds"}};
+    }
+
+    const std::map<std::string, std::string> changed = {{"Golfer.lst", "new golfers"},
+                                                        {"Course.hcp", "new stroke index"},
+                                                        {"ZED.GLF", "zed's rounds"}};
+    std::map<std::string, std::string> old;
+};
+
+TEST_F(ChangeTest, ShouldReplaceAndDeleteEveryFileAndLeaveNothingElse) {
+    EXPECT_EQ(ChangeFiles(AChange()), 0);
+    EXPECT_EQ(Files(data), changed);
+    EXPECT_FALSE(ChangeLeftToFinish());
+}
+
+TEST_F(ChangeTest, ShouldChangeNothingWhenAFileIsReadOnlyOrTheMachineOnlyReads) {
+    ::chmod(data.File("Course.hcp").c_str(), 0444);
+    EXPECT_EQ(ChangeFiles(AChange()), ErrorCode::PermissionDenied);
+    EXPECT_EQ(Files(data), old);
+    ::chmod(data.File("Course.hcp").c_str(), 0644);
+    machine.dos.readOnly = true;
+    EXPECT_EQ(ChangeFiles(AChange()), ErrorCode::PermissionDenied);
+    EXPECT_EQ(Files(data), old);
+}
+
+TEST_F(ChangeTest, ShouldRefuseNamesOutsideTheDataDirectoryAndItsOwnBookkeeping) {
+    for (const char* name :
+         {"../out.lst", "A:GOLFER.LST", ".tallyholm.change", ".tallyholm-Ab12Cd"}) {
+        EXPECT_NE(ChangeFiles({{"Golfer.lst", "new"}, {name, "x"}}), 0) << name;
+        EXPECT_EQ(Files(data), old) << name;
+    }
+}
+
+// A failed step before the journal is in place changes nothing; after it the change is made
+// to its end at the next claim of the directory, and no later write comes before it.
+TEST_F(ChangeTest, ShouldBeOldOrNewAsAWholeWhenAnyStepFails) {
+    struct Case {
+        const char* step;
+        int nth;  // which time the step comes
+        bool madeAtTheNextClaim;
+    };
+    const Case cases[] = {
+        {"create", 1, false},  {"write", 2, false}, {"sync", 3, false},  {"close", 1, false},
+        {"create", 4, false},  // the journal's own file
+        {"journal", 1, false}, {"rename", 1, true}, {"remove", 1, true}, {"rename", 3, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.step) + " #" + std::to_string(c.nth);
+        for (const auto& [name, bytes] : old) {
+            data.Write(name, bytes);
+        }
+        fs::remove(data.Path() / "ZED.GLF");
+        int seen = 0;
+        machine.dos.failStep = [&](std::string_view step) {
+            return step == c.step && ++seen == c.nth ? EIO : 0;
+        };
+        EXPECT_EQ(ChangeFiles(AChange()), ErrorCode::DeviceIoError) << what;
+        machine.dos.failStep = nullptr;
+        EXPECT_EQ(ChangeLeftToFinish(), c.madeAtTheNextClaim) << what;
+        if (!c.madeAtTheNextClaim) {
+            EXPECT_EQ(Files(data), old) << what;
+            continue;
+        }
+        ASSERT_TRUE(ClaimDataDirectory()) << what;
+        EXPECT_EQ(Files(data), changed) << what;
+        ::close(std::exchange(machine.dos.dataDirectoryLock, -1));
+    }
+}
+
+TEST_F(ChangeTest, ShouldFinishAChangeLeftUnfinishedBeforeTheNextWrite) {
+    ASSERT_TRUE(ClaimDataDirectory());
+    machine.dos.failStep = [](std::string_view step) { return step == "remove" ? EIO : 0; };
+    EXPECT_NE(ChangeFiles(AChange()), 0);
+    machine.dos.failStep = nullptr;
+    EXPECT_EQ(WriteWholeFile("Golfer.lst", "later golfers"), 0);
+    std::map<std::string, std::string> later = changed;
+    later["Golfer.lst"] = "later golfers";
+    EXPECT_EQ(Files(data), later);
+}
+
+// A kill at any step: the next claim leaves every file old, or every file new.
+TEST_F(ChangeTest, ShouldFinishOrUndoAChangeKilledAtAnyStep) {
+    std::vector<std::string> steps;
+    machine.dos.failStep = [&](std::string_view step) {
+        steps.emplace_back(step);
+        return 0;
+    };
+    ASSERT_EQ(ChangeFiles(AChange()), 0);
+    // Once the journal is in place, the change is made.
+    const auto journal = std::find(steps.begin(), steps.end(), "journal");
+    ASSERT_NE(journal, steps.end());
+    const auto journalStep = static_cast<size_t>(journal - steps.begin()) + 1;
+    for (size_t kill = 1; kill <= steps.size(); ++kill) {
+        const std::string what =
+            "killed at step " + std::to_string(kill) + " (" + steps[kill - 1] + ")";
+        for (const auto& entry : fs::directory_iterator(data.Path())) {
+            fs::remove(entry.path());
+        }
+        for (const auto& [name, bytes] : old) {
+            data.Write(name, bytes);
+        }
+        size_t seen = 0;
+        machine.dos.failStep = [&](std::string_view) -> int {
+            if (++seen == kill) {
+                throw Killed{};
+            }
+            return 0;
+        };
+        EXPECT_THROW(ChangeFiles(AChange()), Killed) << what;
+        machine.dos.failStep = nullptr;
+
+        HeadlessConsole next;
+        Machine restarted(next, machine.config);
+        MachineScope restartedScope(restarted);
+        ASSERT_TRUE(ClaimDataDirectory()) << what;
+        const auto after = Files(data);
+        EXPECT_TRUE(after == old || after == changed) << what;
+        EXPECT_EQ(after == changed, kill > journalStep) << what;
+    }
+}
+
+TEST_F(ChangeTest, ShouldUndoAChangeWhoseJournalIsNotWhole) {
+    data.Write(".tallyholm-Ab12Cd", "new golfers");
+    const std::string cut[] = {
+        "tallyholm change\nrename .tallyholm-Ab12Cd Golfer.lst\n",
+        "tallyholm change\nrename .tallyholm-Ab12Cd Golfer.lst\nend",
+        "tallyholm change\nrename .tallyholm-Ab12Cd ../Golfer.lst\nend\n",
+        "tallyholm change\nrename Course.hcp Golfer.lst\nend\n",
+        "something else\nend\n",
+    };
+    for (const std::string& journal : cut) {
+        data.Write(".tallyholm-Ab12Cd", "new golfers");
+        data.Write(".tallyholm.change", journal);
+        HeadlessConsole next;
+        Machine restarted(next, machine.config);
+        MachineScope restartedScope(restarted);
+        ASSERT_TRUE(ClaimDataDirectory()) << journal;
+        EXPECT_EQ(Files(data), old) << journal;
+    }
+}
+
+TEST_F(ChangeTest, ShouldReadOnceWhenNoChangeIsEverMade) {
+    int reads = 0;
+    EXPECT_EQ(ReadBetweenChanges([&] { ++reads; }), "");
+    EXPECT_EQ(reads, 1);
+    EXPECT_FALSE(data.Has(".tallyholm.lock"));
+}
+
+TEST_F(ChangeTest, ShouldReadAgainWhenAChangeBeginsWhileItReads) {
+    int reads = 0;
+    EXPECT_EQ(ReadBetweenChanges([&] {
+                  if (++reads == 1) {
+                      ASSERT_EQ(ChangeFiles(AChange()), 0);
+                  }
+              }),
+              "");
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(ChangeTest, ShouldWaitForAChangeInProgressAndThenRead) {
+    ASSERT_EQ(ChangeFiles({{"Golfer.lst", "new"}}), 0);  // the lock file is there from now on
+    const int writer = ::open(data.File(".tallyholm.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    int reads = 0;
+    EXPECT_EQ(ReadBetweenChanges([&] { ++reads; }),
+              "a change of the data files is still being made; try again when it is done");
+    EXPECT_EQ(reads, 0);
+
+    std::thread finisher([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::close(writer);
+    });
+    EXPECT_EQ(ReadBetweenChanges([&] { ++reads; }), "");
+    finisher.join();
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(ChangeTest, ShouldNotReadHalfOfAChangeThatWasCutShort) {
+    data.Write(".tallyholm.change", "tallyholm change\nremove ANN.GLF\nend\n");
+    int reads = 0;
+    EXPECT_EQ(ReadBetweenChanges([&] { ++reads; }),
+              "a change of the data files was cut short; start Tallyholm on the directory, which "
+              "finishes it, and try again");
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(data.Has("ANN.GLF"));
+}
+
+}  // namespace
+}  // namespace tlh
