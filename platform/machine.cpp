@@ -54,6 +54,7 @@ bool Machine::Pending(bool withMouse) const {
 }
 
 bool Machine::Pump(std::optional<int64_t> deadlineMs, std::string_view what) {
+    dos.printer.ReapCommandsLeft();
     std::optional<InputEvent> event = console.ReadInput(deadlineMs, what);
     if (!event) {
         return false;

@@ -31,6 +31,9 @@ struct PlatformConfig {
     int dosMinor = 0;
     // How long a command-line reader waits for a change of several files to be finished.
     int changeWaitMilliseconds = 5000;
+    // How long the printer may take: a command to take its report and finish (then the user
+    // is asked whether to keep waiting), a device or FIFO to take more of the report.
+    int printerWaitMilliseconds = 10000;
 };
 
 // The file the printer writes to when no printer is configured.
@@ -44,6 +47,23 @@ struct MouseDriver {
     int rightPresses = 0;
     bool visible = false;
     int minX = 0, maxX = 79 * 8, minY = 0, maxY = 24 * 8;
+};
+
+// The printer port between jobs (platform/printer.cpp): the printer commands the user stopped
+// waiting for, left to finish on their own and reaped once they have, and a FIFO held open
+// from the readiness test to the job after it, so that its reader sees no end of file between.
+struct PrinterPortState {
+    PrinterPortState() = default;
+    ~PrinterPortState();  // closes the FIFO and reaps the commands that have ended
+    PrinterPortState(const PrinterPortState&) = delete;
+    PrinterPortState& operator=(const PrinterPortState&) = delete;
+    // Reaps the commands left that have ended, never waiting for one that runs on.
+    void ReapCommandsLeft();
+    void ReleaseFifo();
+
+    std::vector<int> commandsLeft;  // process ids
+    int heldFifo = -1;
+    std::string heldFifoPath;
 };
 
 // DOS's open files: handles of the handle-based reads and the data-directory claim.
@@ -68,6 +88,11 @@ struct DosState {
     // printed is kept here as the program built it (code page 437, "\n" line ends) instead
     // of going to the printer setting's target.
     std::optional<std::string> printerCapture;
+    // Asked when a printer command has not finished within PlatformConfig::
+    // printerWaitMilliseconds: true waits another period, false leaves the command to finish
+    // on its own. Unset (the command line), the job fails at the first period's end.
+    std::function<bool()> keepWaitingForPrinter;
+    PrinterPortState printer;
 };
 
 class Machine {

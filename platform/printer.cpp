@@ -1,22 +1,32 @@
 // The printer port over the printer setting: a character device, a file, or a command run for
-// each report with its output taken by the program. Keeps no state between reports.
+// each report with its output taken by the program. Between reports it keeps only what
+// PrinterPortState holds: the commands given up on, still to be reaped, and a FIFO held open
+// from the readiness test to its job. No wait blocks for ever: every one polls to a deadline.
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -137,23 +147,135 @@ bool CanStart(std::string_view command) {
     }
 }
 
+// ---- Waiting for the printer ---------------------------------------------------------------
+
+int PrinterWaitMs() {
+    return std::max(0, ActiveMachine().config.printerWaitMilliseconds);
+}
+
+// "10 seconds", "200 milliseconds": how long the printer was given, for the exit line.
+std::string WaitText(int ms) {
+    if (ms % 1000 != 0) {
+        return std::to_string(ms) + " milliseconds";
+    }
+    return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+}
+
+int TimeoutUntil(int64_t deadlineMs) {
+    return static_cast<int>(std::clamp<int64_t>(deadlineMs - SteadyClockMs(), 0, INT_MAX));
+}
+
+// Waits in poll until the descriptor is ready for the events or the deadline has passed;
+// false at the deadline.
+bool WaitReady(int fd, short events, int64_t deadlineMs) {
+    while (true) {
+        pollfd entry{fd, events, 0};
+        const int n = ::poll(&entry, 1, TimeoutUntil(deadlineMs));
+        if (n > 0) {
+            return true;
+        }
+        if (n == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+// A reader that goes away must not end the program: while a job writes, a write to a pipe
+// nobody reads fails (EPIPE) instead.
+class SigpipeIgnored {
+public:
+    SigpipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &previous);
+    }
+    ~SigpipeIgnored() { ::sigaction(SIGPIPE, &previous, nullptr); }
+    SigpipeIgnored(const SigpipeIgnored&) = delete;
+    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+private:
+    struct sigaction previous {};
+};
+
 // ---- The three printers ----------------------------------------------------------------------
 
-int16_t PrintToDevice(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return FailedWithErrno(ErrorCode::DeviceUnavailable);
+// Writes the report to a device or FIFO opened without blocking. A printer that takes none of
+// it for the printer's wait fails the job; every piece it takes starts the wait again, so a
+// slow printer on a long report is not cut off.
+int16_t WriteWithin(int fd, std::string_view bytes) {
+    const int period = PrinterWaitMs();
+    int64_t deadline = SteadyClockMs() + period;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<size_t>(n));
+            deadline = SteadyClockMs() + period;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN) {
+            return FailedWithErrno(ErrorCode::DeviceIoError);
+        }
+        if (!WaitReady(fd, POLLOUT, deadline)) {
+            return Failed(ErrorCode::DeviceIoError,
+                          "the printer took nothing of the report for " + WaitText(period));
+        }
     }
-    const bool ok = WriteAll(fd, bytes);
-    const int16_t result = ok ? int16_t{0} : FailedWithErrno(ErrorCode::DeviceIoError);
+    return 0;
+}
+
+// Sends the bytes through a descriptor opened without blocking and closes it; a terminal
+// line's output left unsent is dropped first, so that the close does not wait for it.
+int16_t SendAndClose(int fd, std::string_view bytes) {
+    const SigpipeIgnored ignored;
+    const int16_t result = WriteWithin(fd, bytes);
+    if (result != 0 && ::isatty(fd) != 0) {
+        ::tcflush(fd, TCOFLUSH);
+    }
     ::close(fd);
     return result;
 }
 
+int16_t PrintToDevice(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return FailedWithErrno(ErrorCode::DeviceUnavailable);
+    }
+    return SendAndClose(fd, bytes);
+}
+
+// Opens a FIFO for writing without waiting for a reader: nobody reading is a printer not
+// ready. -1 then, with the reason noted.
+int OpenFifo(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENXIO) {
+        Failed(ErrorCode::DeviceUnavailable, "nothing reads from the FIFO");
+    } else if (fd < 0) {
+        FailedWithErrno(ErrorCode::DeviceUnavailable);
+    }
+    return fd;
+}
+
+// A FIFO's reader takes the report as a file would, UTF-8 with LF: its end of file is the end
+// of the job. The FIFO the readiness test opened is the one written, so that the reader has
+// had a writer all along.
+int16_t PrintToFifo(const std::string& path, std::string_view bytes, int held) {
+    const int fd = held >= 0 ? held : OpenFifo(path);
+    if (fd < 0) {
+        return ErrorCode::DeviceUnavailable;
+    }
+    return SendAndClose(fd, bytes);
+}
+
 // The report goes on the end of the file in one piece: one that cannot be written whole is
-// taken off again, so the file never ends in half a report.
+// taken off again, so the file never ends in half a report. Opened without blocking, so that
+// a FIFO put in the file's place meanwhile fails the job instead of holding it up.
 int16_t PrintToFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         return FailedWithErrno(ErrorCode::DeviceUnavailable);
     }
@@ -219,54 +341,173 @@ int16_t JudgeCommand(int status, int errorFd, bool tookAll) {
     ::_exit(kCannotRun);
 }
 
-int16_t PrintToCommand(const std::string& command, std::string_view bytes) {
-    std::array<int, 2> input = {-1, -1};
-    const int output = ::memfd_create("tallyholm-printer-output", MFD_CLOEXEC);
-    const int error = ::memfd_create("tallyholm-printer-errors", MFD_CLOEXEC);
-    if (output < 0 || error < 0 || ::pipe2(input.data(), O_CLOEXEC) != 0) {
-        const int16_t result = FailedWithErrno(ErrorCode::DeviceUnavailable);
-        for (const int fd : {output, error, input[0], input[1]}) {
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-        return result;
+void CloseIfOpen(int& fd) {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
     }
-    // A command that stops reading must not end the program: the write then fails instead.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction previous {};
-    ::sigaction(SIGPIPE, &ignore, &previous);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        StartCommand(command.c_str(), input[0], output, error);
-    }
-    ::close(input[0]);
-    int16_t result = 0;
-    if (child < 0) {
-        result = FailedWithErrno(ErrorCode::DeviceUnavailable);
-        ::close(input[1]);
-    } else {
-        const bool tookAll = WriteAll(input[1], bytes);
-        ::close(input[1]);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        result = JudgeCommand(status, error, tookAll);
-    }
-    ::sigaction(SIGPIPE, &previous, nullptr);
-    ::close(output);
-    ::close(error);
-    return result;
 }
 
-bool IsCharacterDevice(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+// A kernel without process descriptors has no event for a child's end: the wait then looks
+// again after this long.
+constexpr int kNoPidFdRecheckMs = 50;
+
+// One run of the printer command: its process, the pipe its report goes through and the files
+// its outputs go to. However the job ends (an answer of No, a question that ends the program)
+// every descriptor is closed, and a command still running is left to be reaped once it ends.
+class CommandJob {
+public:
+    explicit CommandJob(PrinterPortState& portIn) : port(portIn) {}
+    ~CommandJob() {
+        CloseIfOpen(input);
+        if (!Ended()) {
+            port.commandsLeft.push_back(child);
+        }
+        CloseIfOpen(pidFd);
+        CloseIfOpen(output);
+        CloseIfOpen(error);
+    }
+    CommandJob(const CommandJob&) = delete;
+    CommandJob& operator=(const CommandJob&) = delete;
+
+    // 0 when the command runs, else DeviceUnavailable with the reason noted.
+    int16_t Start(const std::string& command) {
+        output = ::memfd_create("tallyholm-printer-output", MFD_CLOEXEC);
+        error = ::memfd_create("tallyholm-printer-errors", MFD_CLOEXEC);
+        std::array<int, 2> pipe = {-1, -1};
+        if (output < 0 || error < 0 || ::pipe2(pipe.data(), O_CLOEXEC) != 0) {
+            return FailedWithErrno(ErrorCode::DeviceUnavailable);
+        }
+        input = pipe[1];
+        ::fcntl(input, F_SETFL, O_NONBLOCK);
+        child = ::fork();
+        if (child == 0) {
+            StartCommand(command.c_str(), pipe[0], output, error);
+        }
+        const int forkError = errno;
+        ::close(pipe[0]);
+        if (child < 0) {
+            errno = forkError;
+            return FailedWithErrno(ErrorCode::DeviceUnavailable);
+        }
+        pidFd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+        return 0;
+    }
+
+    // Hands the command its report and waits for its end, a period of the printer's wait at a
+    // time; after each period the machine's question decides whether to wait another.
+    int16_t Run(std::string_view rest) {
+        const std::function<bool()>& keepWaiting = ActiveMachine().dos.keepWaitingForPrinter;
+        const int period = PrinterWaitMs();
+        int64_t deadline = SteadyClockMs() + period;
+        while (true) {
+            Feed(rest);
+            if (Ended()) {
+                break;
+            }
+            if (SteadyClockMs() < deadline) {
+                WaitForEvent(deadline);
+                continue;
+            }
+            if (!keepWaiting) {
+                return GiveUp("the command did not finish within " + WaitText(period));
+            }
+            if (keepWaiting()) {
+                deadline = SteadyClockMs() + period;
+            } else if (!Ended()) {
+                // Not known to have failed: with its whole report it may yet print it.
+                return GiveUp(rest.empty() ? "" : "the command did not take the whole report");
+            }
+        }
+        return JudgeCommand(status, error, rest.empty());
+    }
+
+private:
+    // Writes what the pipe takes now; once the report is all written, closes the pipe, which
+    // is the end of the command's input. A command that stopped reading ends the writing.
+    void Feed(std::string_view& rest) {
+        while (input >= 0 && !rest.empty()) {
+            const ssize_t n = ::write(input, rest.data(), rest.size());
+            if (n > 0) {
+                rest.remove_prefix(static_cast<size_t>(n));
+            } else if (n < 0 && errno == EAGAIN) {
+                return;
+            } else if (n < 0 && errno != EINTR) {
+                CloseIfOpen(input);
+            }
+        }
+        CloseIfOpen(input);
+    }
+
+    // Whether the command has ended; it is reaped then, its status kept.
+    bool Ended() {
+        if (child < 0) {
+            return true;
+        }
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child || (done < 0 && errno == ECHILD)) {
+            child = -1;
+            return true;
+        }
+        return false;
+    }
+
+    // Sleeps in poll until the command ends, its pipe takes more, or the deadline comes.
+    void WaitForEvent(int64_t deadline) {
+        std::array<pollfd, 2> events = {pollfd{pidFd, POLLIN, 0}, pollfd{input, POLLOUT, 0}};
+        const int timeout = TimeoutUntil(deadline);
+        ::poll(events.data(), events.size(),
+               pidFd >= 0 ? timeout : std::min(timeout, kNoPidFdRecheckMs));
+    }
+
+    // Leaves the command to finish on its own; "" means the job has not failed.
+    int16_t GiveUp(const std::string& reason) {
+        CloseIfOpen(input);
+        port.commandsLeft.push_back(child);
+        child = -1;
+        return reason.empty() ? int16_t{0} : Failed(ErrorCode::DeviceIoError, reason);
+    }
+
+    PrinterPortState& port;
+    pid_t child = -1;
+    int pidFd = -1;
+    int input = -1;
+    int output = -1;
+    int error = -1;
+    int status = 0;
+};
+
+int16_t PrintToCommand(const std::string& command, std::string_view bytes) {
+    const SigpipeIgnored ignored;
+    CommandJob job(ActiveMachine().dos.printer);
+    if (const int16_t code = job.Start(command); code != 0) {
+        return code;
+    }
+    return job.Run(bytes);
+}
+
+bool IsFifo(const struct stat& info) {
+    return S_ISFIFO(info.st_mode);
 }
 
 }  // namespace
+
+PrinterPortState::~PrinterPortState() {
+    ReleaseFifo();
+    ReapCommandsLeft();
+}
+
+void PrinterPortState::ReapCommandsLeft() {
+    std::erase_if(commandsLeft, [](int pid) {
+        const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
+}
+
+void PrinterPortState::ReleaseFifo() {
+    CloseIfOpen(heldFifo);
+    heldFifoPath.clear();
+}
 
 std::string PrinterBytes(std::string_view report, bool device) {
     std::string bytes;
@@ -285,6 +526,8 @@ std::string PrinterBytes(std::string_view report, bool device) {
 }
 
 int16_t PrinterReady(int16_t port) {
+    PrinterPortState& state = ActiveMachine().dos.printer;
+    state.ReapCommandsLeft();
     if (port != 1) {
         return 0;
     }
@@ -296,6 +539,15 @@ int16_t PrinterReady(int16_t port) {
     }
     const std::string path = PrinterPath();
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && IsFifo(info)) {
+        // Opened before the one held is let go, so that a reader never sees the end of file.
+        const int fd = OpenFifo(path);
+        state.ReleaseFifo();
+        state.heldFifo = fd;
+        state.heldFifoPath = fd >= 0 ? path : "";
+        return fd >= 0 ? int16_t{-1} : int16_t{0};
+    }
+    state.ReleaseFifo();
     if (::stat(path.c_str(), &info) == 0) {
         return !S_ISDIR(info.st_mode) && ::access(path.c_str(), W_OK) == 0 ? int16_t{-1}
                                                                            : int16_t{0};
@@ -306,17 +558,32 @@ int16_t PrinterReady(int16_t port) {
 }
 
 int16_t PrintReport(std::string_view report) {
-    if (std::optional<std::string>& capture = ActiveMachine().dos.printerCapture) {
+    DosState& dos = ActiveMachine().dos;
+    dos.printer.ReapCommandsLeft();
+    if (std::optional<std::string>& capture = dos.printerCapture) {
         capture->append(report);
         return 0;
     }
     if (IsCommand(Target())) {
+        dos.printer.ReleaseFifo();
         return PrintToCommand(Target().substr(1), PrinterBytes(report, false));
     }
     const std::string path = PrinterPath();
-    const bool device = IsCharacterDevice(path);
-    const std::string bytes = PrinterBytes(report, device);
-    return device ? PrintToDevice(path, bytes) : PrintToFile(path, bytes);
+    int held = -1;
+    if (dos.printer.heldFifoPath == path) {
+        held = std::exchange(dos.printer.heldFifo, -1);
+    }
+    dos.printer.ReleaseFifo();
+    struct stat info {};
+    const bool there = ::stat(path.c_str(), &info) == 0;
+    if (there && S_ISCHR(info.st_mode)) {
+        CloseIfOpen(held);
+        return PrintToDevice(path, PrinterBytes(report, true));
+    }
+    if (held >= 0 || (there && IsFifo(info))) {
+        return PrintToFifo(path, PrinterBytes(report, false), held);
+    }
+    return PrintToFile(path, PrinterBytes(report, false));
 }
 
 }  // namespace tlh

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "platform/dos.h"
 #include "platform/exit.h"
+#include "platform/machine.h"
 #include "platform/textout.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -31,6 +33,12 @@ bool IsIn(const std::array<int16_t, N>& codes, int16_t code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+// The question of a printer command that has not finished in its time: Yes (or Enter) waits
+// another period, anything else leaves the command to finish on its own.
+bool KeepWaitingForPrinter() {
+    return AskAnswer("Printer Not Responding - Keep Waiting? (Yes/no)", "YN") == "Y";
+}
+
 // A number as BASIC's STR$ writes it: a blank stands where a minus sign would.
 std::string NumberText(int16_t n) {
     return (n >= 0 ? " " : "") + std::to_string(n);
@@ -40,6 +48,10 @@ std::string NumberText(int16_t n) {
 
 void InstallErrorHandler(ErrorHandlerKind kind) {
     HandlerInForce = kind;
+    // Reports print while their handler is in force, and a printer that takes too long is the
+    // user's to decide on, as a failed job is; under any other handler nothing prints.
+    ActiveMachine().dos.keepWaitingForPrinter =
+        kind == ErrorHandlerKind::Report ? std::function<bool()>(KeepWaitingForPrinter) : nullptr;
 }
 
 ErrorHandlerKind ErrorHandlerInForce() {
@@ -58,6 +70,9 @@ std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line) 
 
 void RaiseError(int16_t code, int16_t line) {
     FileErrorFlag = 1;
+    // The exit line names this failure whatever is done at the question: help shown with F1
+    // reads the help library, whose steps are noted as every file's are.
+    const std::string failure = FailureLine(code);
     const std::string question =
         ErrorDescription(HandlerInForce, code, line) + " - Return to DOS? (Yes/no)";
     if (AskAnswer(question, "YN") == "Y") {
@@ -66,7 +81,7 @@ void RaiseError(int16_t code, int16_t line) {
         SetTextColour(7, 0);
         ClearScreen();
         CloseAllFiles();
-        EndProgram(1, "tallyholm: " + FailureLine(code));
+        EndProgram(1, "tallyholm: " + failure);
     }
 }
 

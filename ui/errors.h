@@ -16,7 +16,9 @@ enum class ErrorHandlerKind : uint8_t {
 // The handler in force; the file handler until another is installed.
 inline ErrorHandlerKind HandlerInForce = ErrorHandlerKind::File;
 
-// Puts a handler in force; it stays until another one is installed.
+// Puts a handler in force; it stays until another one is installed. While the report handler
+// is in force, a printer command that has not finished in its time asks "Printer Not
+// Responding - Keep Waiting? (Yes/no)" (DosState::keepWaitingForPrinter).
 void InstallErrorHandler(ErrorHandlerKind kind);
 ErrorHandlerKind ErrorHandlerInForce();
 
@@ -27,7 +29,8 @@ std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line);
 // Runs the handler in force for a failed step with the classic error code: sets
 // FileErrorFlag, asks the question, and on "Y" ends the program (colours 7 on 0, screen
 // cleared, files closed, exit code 1, and a line naming the file and the reason left on the
-// restored terminal). Returns when the user chose to go on.
+// restored terminal: the failed step's, as they stood when the question came up). Returns
+// when the user chose to go on.
 void RaiseError(int16_t code, int16_t line = 0);
 
 // Runs a file or printer step's result through the handler: 0 does nothing; an error code

@@ -1,18 +1,28 @@
-// The printer port: the bytes each kind of printer gets, the readiness test, and the printer
-// command, whose output never reaches the program's terminal and whose complaints fail the job.
+// The printer port: the bytes each kind of printer gets, the readiness test, the printer
+// command, whose output never reaches the program's terminal and whose complaints fail the job,
+// and the printers that do not take their report, which never hold the program up.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/dos.h"
 #include "platform/printer.h"
+#include "platform/services.h"
 #include "tests/testing/headless_fixture.h"
 
 namespace tlh {
@@ -154,6 +164,203 @@ TEST_F(PrinterTest, ShouldFailTheJobOnTheCommandsErrorOutputOrStatusAndKeepItOff
         if (c.line != nullptr) {
             EXPECT_EQ(FailureLine(result), machine.config.printer + ": " + c.line) << c.command;
         }
+    }
+}
+
+// ---- Printers that do not take their report ------------------------------------------------
+
+// The waits of these tests are real ones: the printer's wait is made short.
+constexpr int kWaitMs = 200;
+
+// More than any pipe or terminal line holds, so that a printer that reads nothing is stuck.
+const std::string kLongReport(size_t{1} << 20, 'x');
+
+// What a job cost: the real time it took and the processor time the program used meanwhile.
+struct JobCost {
+    int64_t elapsedMs = 0;
+    int64_t processorMs = 0;
+};
+
+int64_t ProcessorMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return int64_t{t.tv_sec} * 1000 + t.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+JobCost Timed(const std::function<void()>& job) {
+    const auto start = std::chrono::steady_clock::now();
+    const int64_t processorStart = ProcessorMs();
+    job();
+    return {std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  start)
+                .count(),
+            ProcessorMs() - processorStart};
+}
+
+// A pseudo-terminal's line, in raw mode; its master side is never read.
+struct UnreadTerminal {
+    UnreadTerminal() {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        EXPECT_GE(master, 0);
+        ::grantpt(master);
+        ::unlockpt(master);
+        std::array<char, 128> name{};
+        ::ptsname_r(master, name.data(), name.size());
+        path = name.data();
+        slave = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+        termios modes{};
+        ::tcgetattr(slave, &modes);
+        ::cfmakeraw(&modes);
+        ::tcsetattr(slave, TCSANOW, &modes);
+    }
+    ~UnreadTerminal() {
+        ::close(slave);
+        ::close(master);
+    }
+    UnreadTerminal(const UnreadTerminal&) = delete;
+    UnreadTerminal& operator=(const UnreadTerminal&) = delete;
+    int master = -1;
+    int slave = -1;
+    std::string path;
+};
+
+class PrinterWaitTest : public PrinterTest {
+protected:
+    PrinterWaitTest() { machine.config.printerWaitMilliseconds = kWaitMs; }
+
+    std::string MakeFifo(const std::string& name) const {
+        const std::string path = data.File(name);
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        return path;
+    }
+};
+
+// A FIFO nobody reads is a printer that is not ready, found at once; one with a reader gets the
+// report as a file does, and its reader sees no end of file between the readiness test and the
+// job (a reader that prints each time its writer closes would print an empty page first).
+TEST_F(PrinterWaitTest, ShouldFindAFifoWithoutAReaderNotReadyAtOnce) {
+    machine.config.printer = MakeFifo("lp.fifo");
+    int16_t ready = 0;
+    int16_t result = 0;
+    const JobCost cost = Timed([&] {
+        ready = PrinterReady(1);
+        result = PrintReport(kReport);
+    });
+    EXPECT_EQ(ready, 0);
+    EXPECT_EQ(result, ErrorCode::DeviceUnavailable);
+    EXPECT_LT(cost.elapsedMs, kWaitMs);
+    EXPECT_EQ(FailureLine(result), machine.config.printer + ": nothing reads from the FIFO");
+
+    const int reader = ::open(machine.config.printer.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(PrinterReady(1), -1);
+    std::array<char, 16> nothing{};
+    EXPECT_EQ(::read(reader, nothing.data(), nothing.size()), -1) << "an end of file came";
+    EXPECT_EQ(errno, EAGAIN);
+    EXPECT_EQ(PrintReport(kReport), 0);
+    EXPECT_EQ(testing::ReadUntilQuiet(reader, 50), PrinterBytes(kReport, false));
+    ::close(reader);
+}
+
+// A printer port that takes nothing, a FIFO whose reader never reads or a terminal line nobody
+// reads, fails the job once it has taken nothing for the printer's wait; the wait sleeps.
+TEST_F(PrinterWaitTest, ShouldFailAPrinterThatTakesNothingWithinItsWait) {
+    const UnreadTerminal terminal;
+    const std::string fifo = MakeFifo("stuck.fifo");
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    for (const std::string& printer : {terminal.path, fifo}) {
+        machine.config.printer = printer;
+        int16_t result = 0;
+        const JobCost cost = Timed([&] {
+            ASSERT_EQ(PrinterReady(1), -1);
+            result = PrintReport(kLongReport);
+        });
+        EXPECT_EQ(result, ErrorCode::DeviceIoError) << printer;
+        EXPECT_EQ(FailureLine(result),
+                  printer + ": the printer took nothing of the report for 200 milliseconds");
+        EXPECT_GE(cost.elapsedMs, kWaitMs) << printer;
+        EXPECT_LT(cost.elapsedMs, 5 * kWaitMs) << printer;
+        EXPECT_LT(cost.processorMs, cost.elapsedMs / 2) << printer << ": the wait spun";
+    }
+    ::close(reader);
+}
+
+// The printer command has the printer's wait to take its report and finish. Past it the
+// machine's question decides: Yes waits another period, No leaves the command running and the
+// screens go on; without the question (the command line) the job fails. A command left
+// running is reaped once it ends, at the next wait for a key or the next print.
+TEST_F(PrinterWaitTest, ShouldAskAboutACommandThatDoesNotFinishAndReapItWhenLeft) {
+    enum class Answer : uint8_t { None, No, Yes };
+    struct Case {
+        const char* what;
+        std::string command;
+        std::string_view report;
+        Answer answer;
+        int16_t result;
+        const char* reason;  // the exit line's, when the job failed
+        std::function<void()> reap;
+    };
+    const auto waitForKey = [this] {
+        console.Type("k");
+        int16_t ascii = 0;
+        int16_t scan = 0;
+        int16_t left = 0;
+        int16_t right = 0;
+        WaitKeyOrMouse(0, ascii, scan, left, right);
+    };
+    const auto nextPrint = [this] {
+        machine.config.printer = data.File("after.prn");
+        EXPECT_EQ(PrintReport("next\n"), 0);
+    };
+    const auto readinessTest = [] { EXPECT_EQ(PrinterReady(1), -1); };
+    const Case cases[] = {
+        {"No with the whole report: the job is not known to have failed", "sleep 30", kReport,
+         Answer::No, 0, nullptr, waitForKey},
+        {"No before the command took its report", "sleep 30", kLongReport, Answer::No,
+         ErrorCode::DeviceIoError, "the command did not take the whole report", nextPrint},
+        {"Yes until it finishes", "sleep 0.6; cat >'" + data.File("late.txt") + "'", kReport,
+         Answer::Yes, 0, nullptr, nullptr},
+        {"nobody to ask", "sleep 30", kReport, Answer::None, ErrorCode::DeviceIoError,
+         "the command did not finish within 200 milliseconds", readinessTest},
+    };
+    for (const Case& c : cases) {
+        machine.config.printer = "|" + c.command;
+        int asked = 0;
+        machine.dos.keepWaitingForPrinter = nullptr;
+        if (c.answer != Answer::None) {
+            machine.dos.keepWaitingForPrinter = [&] {
+                ++asked;
+                return c.answer == Answer::Yes;
+            };
+        }
+        int16_t result = -1;
+        const JobCost cost = Timed([&] { result = PrintReport(c.report); });
+        EXPECT_EQ(result, c.result) << c.what;
+        if (c.reason != nullptr) {
+            EXPECT_EQ(FailureLine(result), machine.config.printer + ": " + c.reason) << c.what;
+        }
+        EXPECT_LT(cost.processorMs, cost.elapsedMs / 2) << c.what << ": the wait spun";
+        if (c.answer == Answer::Yes) {
+            EXPECT_GE(asked, 2) << c.what;
+            EXPECT_GE(cost.elapsedMs, 600) << c.what;
+            EXPECT_EQ(data.Read("late.txt"), PrinterBytes(kReport, false)) << c.what;
+            EXPECT_TRUE(machine.dos.printer.commandsLeft.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(asked, c.answer == Answer::No ? 1 : 0) << c.what;
+        EXPECT_LT(cost.elapsedMs, 1000) << c.what << ": the screens were held up";
+        ASSERT_EQ(machine.dos.printer.commandsLeft.size(), 1U) << c.what;
+        const pid_t command = machine.dos.printer.commandsLeft[0];
+        // The command ends (its session with it); until it is reaped it is a zombie.
+        ::kill(-command, SIGKILL);
+        siginfo_t info{};
+        ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(command), &info, WEXITED | WNOWAIT), 0);
+        c.reap();
+        EXPECT_TRUE(machine.dos.printer.commandsLeft.empty()) << c.what;
+        EXPECT_EQ(::waitpid(command, nullptr, WNOHANG), -1) << c.what << ": not reaped";
+        EXPECT_EQ(errno, ECHILD) << c.what;
     }
 }
 

@@ -1,0 +1,102 @@
+// The one way a report reaches the printer, on the headless machine: a printer command that
+// does not finish in its time is asked about, and left running on No with the screens going
+// on; a failed job's exit line names the printer whatever the user read at the question.
+#include "reports/sink.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "platform/exit.h"
+#include "platform/keycodes.h"
+#include "tests/testing/headless_fixture.h"
+#include "ui/errors.h"
+#include "ui/help.h"
+#include "ui/state.h"
+#include "ui/windows.h"
+
+namespace tlh {
+namespace {
+
+constexpr const char* kKeepWaiting = "Printer Not Responding - Keep Waiting? (Yes/no)";
+
+class SinkTest : public testing::HeadlessTest {
+protected:
+    SinkTest() {
+        machine.config.printerWaitMilliseconds = 200;
+        report.text = "OAK HILL\n\f\n";
+        // Every message box shows its text to the test before it is answered.
+        HelpTopicsHook = [this] {
+            messages.push_back(ScreenAt(21, TopWindow().left + 1, TopWindow().width - 2));
+        };
+    }
+    // The commands left running end with the test.
+    ~SinkTest() override {
+        for (const int command : machine.dos.printer.commandsLeft) {
+            ::kill(-command, SIGKILL);
+            ::waitpid(command, nullptr, 0);
+        }
+    }
+
+    Report report;
+    std::vector<std::string> messages;
+};
+
+// Yes (Enter) waits another period; No or Esc gives up on the command, which runs on, and
+// the report is over as after a finished job: no error, the file handler back in force.
+TEST_F(SinkTest, ACommandThatDoesNotFinishIsAskedAboutAndLeftOnNo) {
+    const struct {
+        std::vector<const char*> answers;
+    } cases[] = {{{"n"}}, {{"\x1B"}}, {{"\r", "N"}}};
+    for (const auto& c : cases) {
+        machine.config.printer = "|sleep 30";
+        messages.clear();
+        for (const char* answer : c.answers) {
+            console.Extended(Scan::F1).Type(answer);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        SendReport(report);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(messages, std::vector<std::string>(c.answers.size(), kKeepWaiting))
+            << c.answers[0];
+        EXPECT_LT(took, std::chrono::milliseconds(500) * c.answers.size()) << c.answers[0];
+        EXPECT_EQ(FileErrorFlag, 0);
+        EXPECT_EQ(WindowCount, 0);
+        EXPECT_EQ(ErrorHandlerInForce(), ErrorHandlerKind::File);
+        EXPECT_FALSE(machine.dos.keepWaitingForPrinter) << "the question outlived the report";
+        EXPECT_EQ(machine.dos.printer.commandsLeft.size(), 1U) << c.answers[0];
+        for (const int command : machine.dos.printer.commandsLeft) {
+            ::kill(-command, SIGKILL);
+            ::waitpid(command, nullptr, 0);
+        }
+        machine.dos.printer.commandsLeft.clear();
+    }
+}
+
+// F1 at "Return to DOS?" shows help, read from the help library (here a missing one, whose
+// notice a key closes); Yes then ends the program with the printer's failure on the exit line.
+TEST_F(SinkTest, TheExitLineNamesThePrinterAfterHelpAtTheQuestion) {
+    machine.config.printer = "|cat >/dev/null; echo 'lp: printer on fire' >&2";
+    HelpTopicsHook = [this] {
+        messages.push_back(ScreenAt(21, TopWindow().left + 1, TopWindow().width - 2));
+        ShowHelpTopic(1);
+    };
+    console.Extended(Scan::F1).Enter().Type("y");
+    try {
+        SendReport(report);
+        FAIL() << "the program went on";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 1);
+        EXPECT_EQ(end.consoleLine,
+                  "tallyholm: " + machine.config.printer + ": lp: printer on fire");
+    }
+    EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
+}
+
+}  // namespace
+}  // namespace tlh
