@@ -126,8 +126,8 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
         return -1;
     }
     if (const int16_t code = DirectoryReady(config.dataDirectory); code != 0) {
-        output.err +=
-            "tallyholm: data directory " + config.dataDirectory + ": " + ErrorCodeText(code) + "\n";
+        output.err += "tallyholm: data directory " + EscapedText(config.dataDirectory) + ": " +
+                      ErrorCodeText(code) + "\n";
         return kExitDataError;
     }
     if (args.empty()) {
@@ -190,9 +190,20 @@ bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionS
     return true;
 }
 
+// Every message of the command line goes out here, the names, fields and paths it quotes with
+// it: escaped, it stays one line, and nothing a file or an argument holds reaches the terminal
+// as a control.
 int Fail(CommandOutput& output, const std::string& command, const std::string& what, int status) {
-    output.err += "tallyholm: " + command + ": " + what + "\n";
+    output.err += "tallyholm: " + EscapedText(command) + ": " + EscapedText(what) + "\n";
     return status;
+}
+
+void WarnOfStrokeIndexes(const GolfData& data, const std::string& command, CommandOutput& output) {
+    if (!data.strokeIndexTrouble.empty()) {
+        Fail(output, command,
+             "warning: " + data.strokeIndexTrouble + "; going on without stroke indexes",
+             kExitSuccess);
+    }
 }
 
 std::string Counted(int count, const std::string& noun) {

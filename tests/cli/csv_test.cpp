@@ -1,6 +1,7 @@
 // The CSV form of the export and import files, and the text forms of dates and ratings.
 #include <gtest/gtest.h>
 
+#include "platform/dos.h"
 #include "shell/cli_csv.h"
 #include "shell/cli_formats.h"
 
@@ -39,6 +40,91 @@ TEST(ParseCsv, ShouldReadRowsWithTheLineEachStartsOn) {
             EXPECT_EQ(rows[i].fields, c.rows[i].second) << c.name;
         }
     }
+}
+
+// A source that hands out one byte a read, so that every line end, quote and byte-order mark
+// falls across the end of a block.
+class ByteAtATime final : public CsvSource {
+public:
+    explicit ByteAtATime(std::string textIn) : text(std::move(textIn)) {}
+    int16_t Read(std::span<char> block, size_t& got) override {
+        got = at < text.size() ? 1 : 0;
+        if (got == 1) {
+            block[0] = text[at++];
+        }
+        return 0;
+    }
+
+private:
+    std::string text;
+    size_t at = 0;
+};
+
+TEST(CsvReader, ShouldReadTheSameRowsWhereverTheBlocksEnd) {
+    for (const std::string& text : {std::string("\xEF\xBB\xBF"
+                                                "a,b\r\nc,\"d\r\n\"\"e\"\r\n\r\n\"\"\rf"),
+                                    std::string("x\r\r\ny\n")}) {
+        std::vector<CsvRow> whole;
+        std::string error;
+        ASSERT_TRUE(ParseCsv(text, whole, error)) << error;
+        CsvReader reader(std::make_unique<ByteAtATime>(text), 100, 1000);
+        CsvRow row;
+        for (const CsvRow& expected : whole) {
+            ASSERT_EQ(reader.Next(row), CsvRead::Row);
+            EXPECT_EQ(row.line, expected.line);
+            EXPECT_EQ(row.fields, expected.fields);
+        }
+        EXPECT_EQ(reader.Next(row), CsvRead::End);
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<CsvRead, int>> reads;  // each read, with the line of its row
+};
+
+// A row past the longest the reader takes is passed over, quoted line ends and all, and the
+// rows after it are read; a source past its size ends the reading, as a broken quote does.
+TEST(CsvReader, ShouldPassOverALongRowAndStopAtTheSizeOrABrokenQuote) {
+    const std::string longRow = std::string(30, 'x') + ",\"" + std::string(30, '\n') + "\"";
+    const ReadCase cases[] = {
+        {"a long row between two",
+         "a,b\n" + longRow + "\nc\n",
+         {{CsvRead::Row, 1}, {CsvRead::LongRow, 2}, {CsvRead::Row, 33}, {CsvRead::End, 34}}},
+        {"a row of exactly the longest",
+         std::string(16, 'y') + "\n",
+         {{CsvRead::Row, 1}, {CsvRead::End, 2}}},
+        {"a quote left open", "a\n\"open,b\nc\n", {{CsvRead::Row, 1}, {CsvRead::Broken, 2}}},
+        {"text after a closing quote", "\"x\"y\n", {{CsvRead::Broken, 1}}},
+        {"the most bytes or more",
+         "a\n" + std::string(200, '\n') + "b\n",
+         {{CsvRead::Row, 1}, {CsvRead::TooLarge, 128}}},
+    };
+    for (const ReadCase& c : cases) {
+        CsvReader reader(std::make_unique<CsvText>(c.text), 16, 128);
+        CsvRow row;
+        for (const auto& [read, line] : c.reads) {
+            EXPECT_EQ(reader.Next(row), read) << c.name;
+            EXPECT_EQ(row.line, line) << c.name;
+            if (read == CsvRead::LongRow) {
+                EXPECT_TRUE(row.fields.empty()) << c.name;
+            }
+        }
+    }
+}
+
+TEST(CsvReader, ShouldGiveTheErrorCodeOfASourceThatFails) {
+    struct Failing final : public CsvSource {
+        int16_t Read(std::span<char>, size_t& got) override {
+            got = 0;
+            return ErrorCode::DiskMediaError;
+        }
+    };
+    CsvReader reader(std::make_unique<Failing>(), 100, 1000);
+    CsvRow row;
+    EXPECT_EQ(reader.Next(row), CsvRead::Failed);
+    EXPECT_EQ(reader.FailureCode(), ErrorCode::DiskMediaError);
 }
 
 TEST(ParseCsv, ShouldRefuseAQuoteLeftOpenOrTextAfterAClosingQuote) {

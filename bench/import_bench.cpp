@@ -1,0 +1,116 @@
+// The import of a 64 MiB file of junk by the real program, start to exit, with the peak memory
+// of its process as the system counts it: a golfers.csv of empty rows, a file of line ends alone
+// and one of random bytes.
+// The goals: refused within a second, in under 50 MB. Run by hand: build/bench/import_bench
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kJunkBytes = 64 * 1024 * 1024 - 1;  // just under the most the import reads
+
+const fs::path& Scratch() {
+    static const fs::path dir = [] {
+        const fs::path path = fs::temp_directory_path() / "tallyholm-import-bench";
+        fs::remove_all(path);
+        fs::create_directories(path / "data");
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / "tallyholm-import-bench"); });
+        return path;
+    }();
+    return dir;
+}
+
+// The junk file of that kind, written once a block at a time: the benchmark itself never holds
+// much, since a spawned child's peak counts the parent's until it starts the program.
+std::string JunkFile(const std::string& kind) {
+    const fs::path path = Scratch() / (kind + ".csv");
+    if (!fs::exists(path)) {
+        std::ofstream out(path, std::ios::binary);
+        std::mt19937 random(7);
+        std::string block(1 << 16, '\0');
+        size_t written = 0;
+        if (kind == "empty-rows") {
+            out << "golfer,round_file\n";
+            written = 18;
+        }
+        while (written < kJunkBytes) {
+            for (size_t i = 0; i < block.size(); ++i) {
+                block[i] = kind == "empty-rows"    ? (i % 2 == 0 ? ',' : '\n')
+                           : kind == "blank-lines" ? '\n'
+                                                   : static_cast<char>(random());
+            }
+            const size_t size = std::min(block.size(), kJunkBytes - written);
+            out.write(block.data(), static_cast<std::streamsize>(size));
+            written += size;
+        }
+    }
+    return path.string();
+}
+
+// Runs `tallyholm import FILE` on an empty data directory, its output thrown away; its exit
+// status and its peak resident memory in kilobytes.
+int RunImport(const std::string& file, long& peakKilobytes) {
+    std::vector<std::string> words = {TLH_PROGRAM, "--data-dir", (Scratch() / "data").string(),
+                                      "import", file};
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    rusage usage{};
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        wait4(pid, &status, 0, &usage);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    peakKilobytes = usage.ru_maxrss;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_ImportJunk(benchmark::State& state, const std::string& kind) {
+    const std::string file = JunkFile(kind);
+    long peak = 0;
+    for (auto _ : state) {
+        if (RunImport(file, peak) != 1) {
+            state.SkipWithError("the junk was not refused");
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+}
+
+BENCHMARK_CAPTURE(BM_ImportJunk, empty_rows, std::string("empty-rows"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// Nothing but line ends: no row to refuse, so the whole file is read, the longest the import
+// can take over one file.
+BENCHMARK_CAPTURE(BM_ImportJunk, blank_lines, std::string("blank-lines"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ImportJunk, random_bytes, std::string("random-bytes"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
