@@ -120,7 +120,8 @@ bool AllBlank(int16_t holes, const StrokeIndexTexts& texts) {
     return std::all_of(texts.begin() + 1, texts.begin() + 1 + holes, IsBlankField);
 }
 
-// Fields, then the question, until the user saves or leaves.
+// Fields, then the question, until the user saves or leaves. A stroke index that would fill
+// Course.hcp past the most that is read is refused with a notice, the file as it was.
 void HandleStrokeIndex(const CourseRecord& course, int16_t holes, StrokeIndexTexts& texts) {
     while (EditHoles(holes, texts)) {
         StrokeIndex strokeIndex{};
@@ -136,12 +137,18 @@ void HandleStrokeIndex(const CourseRecord& course, int16_t holes, StrokeIndexTex
         if (answer == "Y") {
             InstallErrorHandler(ErrorHandlerKind::File);
             FileErrorFlag = 0;
+            bool stored = true;
             if (none) {
                 RemoveStrokeIndex(course.name);
             } else {
-                StoreStrokeIndex(CourseStrokeIndex{course.name, strokeIndex});
+                stored = StoreStrokeIndex(CourseStrokeIndex{course.name, strokeIndex});
             }
             FileErrorFlag = 0;
+            // A file filled to the most that is read keeps what it holds; the user is told, as
+            // the lists tell of their limits.
+            if (!stored) {
+                ShowNotice("Stroke Index File Full");
+            }
         }
         return;
     }

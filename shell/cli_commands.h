@@ -35,6 +35,10 @@ bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionS
 // Writes "tallyholm: COMMAND: what" as a line of standard error and gives the status.
 int Fail(CommandOutput& output, const std::string& command, const std::string& what, int status);
 
+// For a Course.hcp that could not be read: "tallyholm: COMMAND: warning: ..." as one line of
+// standard error, saying that the command goes on without the stroke indexes.
+void WarnOfStrokeIndexes(const GolfData& data, const std::string& command, CommandOutput& output);
+
 // "1 course", "3 courses".
 std::string Counted(int count, const std::string& noun);
 

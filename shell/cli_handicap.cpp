@@ -33,6 +33,7 @@ int HandicapCommand(std::span<const std::string> args, CommandOutput& output) {
     if (!ReadGolfData(data, error)) {
         return Fail(output, "handicap", error, kExitDataError);
     }
+    WarnOfStrokeIndexes(data, "handicap", output);
     int golfer = -1;
     int course = -1;
     if (!TakeChoices(parsed, data, "handicap", golfer, course, output)) {

@@ -275,6 +275,7 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
     if (!ReadGolfData(data, error)) {
         return Fail(output, "report", error, kExitDataError);
     }
+    WarnOfStrokeIndexes(data, "report", output);
     int golfer = -1;
     int course = -1;
     if (!TakeChoices(parsed, data, "report", golfer, course, output)) {

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,9 +27,6 @@ constexpr const char* kUsage =
     "and 99 rounds each. The same size always gives the same files. An older sample in\n"
     "DIRECTORY is replaced, other files there are left alone, and a directory holding golf\n"
     "data that is not a sample is refused.\n";
-
-// Marks a directory this tool wrote, so a later run may replace the golf files in it.
-constexpr const char* kMarkerName = ".tallyholm-sample";
 
 // The files of a golf database, by name in any letter case: the stroke indexes of Course.hcp
 // are somebody's own golf as much as the lists are.
@@ -59,7 +55,7 @@ bool PrepareDirectory(const fs::path& dir) {
             golfFiles.push_back(entry.path());
         }
     }
-    if (!golfFiles.empty() && !fs::exists(dir / kMarkerName)) {
+    if (!golfFiles.empty() && !tlh::HasSampleMarker(dir)) {
         std::fprintf(stderr,
                      "tallyholm_mksample: %s holds golf data that is not a sample; "
                      "choose another directory\n",
@@ -69,8 +65,7 @@ bool PrepareDirectory(const fs::path& dir) {
     for (const fs::path& file : golfFiles) {
         fs::remove(file, error);
     }
-    std::ofstream(dir / kMarkerName) << "A sample golf database written by tallyholm_mksample.\n";
-    return !error && fs::is_directory(dir);
+    return !error && tlh::WriteSampleMarker(dir);
 }
 
 // Writes the sample through the data store over a machine that has no screen to show.

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -467,6 +468,21 @@ bool WriteSampleDatabase(const SampleSize& size) {
     written = written && WriteSelection(courses, golfers);
     FileErrorFlag = 0;
     return written;
+}
+
+bool HasSampleMarker(const std::filesystem::path& dir) {
+    std::error_code error;
+    return std::filesystem::exists(dir / kSampleMarkerFile, error) ||
+           std::filesystem::exists(dir / kOldSampleMarkerFile, error);
+}
+
+bool WriteSampleMarker(const std::filesystem::path& dir) {
+    std::ofstream(dir / kSampleMarkerFile)
+        << "A sample golf database written by tallyholm_mksample.\n";
+    std::error_code error;
+    std::filesystem::remove(dir / kOldSampleMarkerFile, error);
+    return std::filesystem::exists(dir / kSampleMarkerFile, error) &&
+           !std::filesystem::exists(dir / kOldSampleMarkerFile, error);
 }
 
 }  // namespace tlh

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "data/files.h"
@@ -39,5 +40,19 @@ bool ParseSampleSize(std::string_view text, SampleSize& size);
 // first in the calendar order, the recent rounds after them as without. False when a write
 // failed (the file error handler has asked already); the store is left as far as it got.
 bool WriteSampleDatabase(const SampleSize& size);
+
+// The file that marks a directory the sample tool wrote, so that a later run may replace the
+// golf files in it. Its name lies outside the program's temporary-file names (".tallyholm-"
+// and six letters or digits), which every start and import removes as a leftover.
+inline constexpr const char* kSampleMarkerFile = ".tallyholm.sample";
+// The marker as samples written before had it: a temporary-file name, so only a directory no
+// start has run in since still holds it.
+inline constexpr const char* kOldSampleMarkerFile = ".tallyholm-sample";
+
+// Whether the directory holds the marker, under either name.
+bool HasSampleMarker(const std::filesystem::path& dir);
+// Writes the marker into the directory, taking out one under the old name; false when it
+// could not be written.
+bool WriteSampleMarker(const std::filesystem::path& dir);
 
 }  // namespace tlh

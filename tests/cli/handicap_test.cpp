@@ -3,8 +3,6 @@
 // stroke index in Course.hcp changes, and the errors.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/cli/cli_fixture.h"
 
 namespace tlh {
@@ -111,12 +109,21 @@ TEST_F(HandicapCommandTest, ShouldCountEveryRoundWhateverTheDateWindow) {
                            "26-05-22  RIVER                    90   20.7  ~\n");
 }
 
-TEST_F(HandicapCommandTest, ShouldEndWithADataErrorWhenCourseHcpCannotBeRead) {
-    std::filesystem::create_directory(data.Path() / "Course.hcp");
+// A Course.hcp that cannot be read, here RIVER's stroke index followed by more than is read,
+// is told of and left out: the index is the approximate one, as without the file.
+TEST_F(HandicapCommandTest, ShouldGoOnApproximateWhenCourseHcpCannotBeRead) {
+    std::string line = "\"RIVER\"";
+    for (int h = 1; h <= 18; ++h) {
+        line += ",\"" + std::to_string(h) + "\"";
+    }
+    data.Write("Course.hcp", line + "\r\n" + std::string(64 * 1024, 'x'));
     const CommandRun run = RunLine({"handicap", "--golfer", "ann"}, data);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("tallyholm: handicap: Course.hcp: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Handicap Index: 2.8~\n" + kRecord +
+                           "26-05-22  RIVER                    90   20.7  ~\n");
+    EXPECT_EQ(run.err,
+              "tallyholm: handicap: warning: Course.hcp: longer than the 64 KiB the program "
+              "reads; going on without stroke indexes\n");
 }
 
 }  // namespace

@@ -157,5 +157,30 @@ TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadWholeIsReportedAndNotReplaced) 
     EXPECT_EQ(data.Read(kStrokeIndexFile), longFile + ByHoleLine("PINE"));
 }
 
+// Lines kept from a hand edit may fill the file: a stroke index is stored while the file stays
+// within the 64 KiB that is read, and one that would pass it leaves the file as it was, without
+// the prompt, for the caller to tell the user.
+TEST_F(StrokeIndexFileTest, AStoreThatWouldPassTheMostThatIsReadIsRefused) {
+    const std::string line = StrokeIndexLine(ByHole("OAK"));
+    const struct {
+        const char* name;
+        size_t filler;  // bytes of the kept line before the store
+        bool stored;
+    } cases[] = {
+        {"filled to the byte", kStrokeIndexFileBytes - line.size(), true},
+        {"one byte past", kStrokeIndexFileBytes - line.size() + 1, false},
+    };
+    for (const auto& c : cases) {
+        // A line of no course this program knows, kept byte for byte by every rewrite.
+        const std::string kept = "\"ZZ NOTES\",\"" + std::string(c.filler - 15, 'x') + "\"\r\n";
+        ASSERT_EQ(kept.size(), c.filler) << c.name;
+        data.Write(kStrokeIndexFile, kept);
+        EXPECT_EQ(StoreStrokeIndex(ByHole("OAK")), c.stored) << c.name;
+        EXPECT_EQ(data.Read(kStrokeIndexFile), c.stored ? line + kept : kept) << c.name;
+        EXPECT_EQ(FileErrorFlag, 0) << c.name;
+        EXPECT_EQ(FindStrokeIndex(LoadStrokeIndexes(), Name("OAK")) != nullptr, c.stored) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tlh

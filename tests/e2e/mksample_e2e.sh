@@ -1,7 +1,7 @@
 #!/bin/sh
 # The sample tool on real directories: a fresh sample, a second run that replaces what was
-# changed in it and leaves other files alone, and a directory of somebody's own golf that it
-# refuses. Usage: mksample_e2e.sh TALLYHOLM_MKSAMPLE
+# changed in it and leaves other files alone, a sample marked under the marker's old name, and
+# a directory of somebody's own golf that it refuses. Usage: mksample_e2e.sh TALLYHOLM_MKSAMPLE
 set -u
 
 tool=$1
@@ -37,6 +37,13 @@ diff -r "$dir/first" "$dir/sample" >/dev/null || fail "second sample differs fro
 printf '"x"\r\n' >"$dir/sample/COURSE.HCP"
 "$tool" "$dir/sample" >/dev/null || fail "third run"
 diff -r "$dir/first" "$dir/sample" >/dev/null || fail "COURSE.HCP of the old sample left"
+
+# A sample marked under the old name, which no start has taken out yet, is known again and
+# gets the marker's new name.
+mv "$dir/sample/.tallyholm.sample" "$dir/sample/.tallyholm-sample"
+"$tool" "$dir/sample" >/dev/null || fail "a sample of the old marker refused"
+[ -e "$dir/sample/.tallyholm-sample" ] && fail "the old marker left"
+diff -r "$dir/first" "$dir/sample" >/dev/null || fail "the old marker not renamed"
 
 # Golf data the tool did not write is never replaced, stroke indexes alone included.
 mkdir "$dir/mine" "$dir/strokes"

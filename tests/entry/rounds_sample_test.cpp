@@ -98,6 +98,22 @@ TEST_F(SampleTest, ShouldStartTheProgramOnAGolferWithRoundsOnTheSelectedCourse) 
     EXPECT_EQ(data.Read("Select.dft").substr(0, 22), "\"" + GolferTable[1].name + "\"");
 }
 
+// Every start in a directory takes out what looks like its own temporary files: the marker
+// lies outside their names and stays, so the sample tool knows the directory again. One of an
+// older sample, under a temporary-file name, is recognised and replaced by a new marker.
+TEST_F(SampleTest, ShouldKeepTheMarkerThroughAStartInTheSampleDirectory) {
+    data.Write(kOldSampleMarkerFile, "A sample golf database written by tallyholm_mksample.\n");
+    EXPECT_TRUE(HasSampleMarker(data.Path()));
+    ASSERT_TRUE(WriteSampleMarker(data.Path()));
+    EXPECT_FALSE(data.Has(kOldSampleMarkerFile));
+    ASSERT_TRUE(WriteSampleDatabase(kSmallSample));
+    data.Write(".tallyholm-a1b2c3", "left by a kill");
+    StartOnIt();
+    EXPECT_FALSE(data.Has(".tallyholm-a1b2c3")) << "the start took out no leftover";
+    EXPECT_TRUE(data.Has(kSampleMarkerFile));
+    EXPECT_TRUE(HasSampleMarker(data.Path()));
+}
+
 TEST_F(SampleTest, ShouldMakePlausibleCourses) {
     ASSERT_TRUE(WriteSampleDatabase(kSmallSample));
     StartOnIt();

@@ -147,6 +147,41 @@ TEST_F(StrokeIndexWindowTest, ShouldShowTheStoredNumbersAndChangeNothingWithoutY
     EXPECT_EQ(WindowCount, 0);
 }
 
+// Course.hcp kept lines of a hand edit up to the most that is read: "Yes" writes a stroke index
+// that still fits, and one that would pass it is refused with a notice, the file as it was.
+TEST_F(StrokeIndexWindowTest, ShouldRefuseAStrokeIndexThatWouldFillTheFilePastItsLimit) {
+    const size_t line = Line("MIDDLE", kByHole).size();
+    const struct {
+        const char* name;
+        size_t filler;  // bytes of the kept line
+        bool stored;
+    } cases[] = {
+        {"filled to the byte", kStrokeIndexFileBytes - line, true},
+        {"one byte past", kStrokeIndexFileBytes - line + 1, false},
+    };
+    for (const auto& c : cases) {
+        const std::string kept = "\"ZZ NOTES\",\"" + std::string(c.filler - 15, 'x') + "\"\r\n";
+        data.Write(kStrokeIndexFile, kept);
+        shots.clear();
+        OpenOn(1);
+        TypeNumbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+        console.Type("y");
+        if (!c.stored) {
+            Look().Enter();  // the notice
+        }
+        LeaveModify();
+        ModifyCourse();
+        EXPECT_EQ(data.Read(kStrokeIndexFile), c.stored ? Line("MIDDLE", kByHole) + kept : kept)
+            << c.name;
+        ASSERT_EQ(shots.size(), c.stored ? 0U : 1U) << c.name;
+        if (!c.stored) {
+            EXPECT_EQ(MessageIn(0), "Stroke Index File Full");
+        }
+        EXPECT_EQ(WindowCount, 0) << c.name;
+        EXPECT_EQ(console.ScriptLeft(), 0U) << c.name;
+    }
+}
+
 // F2 in the window's own fields opens nothing more.
 TEST_F(StrokeIndexWindowTest, ShouldOpenOnceAndNotFromItsOwnFields) {
     OpenOn(1);
