@@ -17,8 +17,8 @@ namespace tlh {
 
 namespace {
 
-constexpr const char* kCourseList = "Course.lst";
-constexpr const char* kGolferList = "Golfer.lst";
+constexpr const char* kCourseList = kCourseListFile;
+constexpr const char* kGolferList = kGolferListFile;
 
 // Set while the round table could not be read from its file: the table then lacks the rounds
 // the file holds, and writing it would replace them. The next load that reads clears it.
@@ -118,15 +118,21 @@ LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& 
     return LoadOutcome::Loaded;
 }
 
-// Replaces the file by the used entries of slots 1.. (at most `limit`), in one step.
+// The file's bytes: the used entries of slots 1.. (at most `limit`).
 template <typename Table, typename IsFree, typename Encode>
-void WriteTable(std::string_view name, const Table& table, int16_t limit, IsFree isFree,
-                Encode encode) {
+std::string TableBytes(const Table& table, int16_t limit, IsFree isFree, Encode encode) {
     std::string bytes;
     for (size_t slot = 1; slot <= static_cast<size_t>(limit) && !isFree(table[slot]); ++slot) {
         bytes += encode(table[slot]);
     }
-    CheckStep(WriteWholeFile(name, bytes));
+    return bytes;
+}
+
+// Replaces the file by the used entries of slots 1.. (at most `limit`), in one step.
+template <typename Table, typename IsFree, typename Encode>
+void WriteTable(std::string_view name, const Table& table, int16_t limit, IsFree isFree,
+                Encode encode) {
+    CheckStep(WriteWholeFile(name, TableBytes(table, limit, isFree, encode)));
 }
 
 CourseRecord BlankCourse() {
@@ -274,6 +280,20 @@ void WriteCourseList() {
 void WriteGolferList() {
     FileHandlerScope handler;
     WriteTable(kGolferList, GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord);
+}
+
+std::string CourseListBytes() {
+    return TableBytes(CourseTable, kMaxCourses, CourseFree, EncodeCourseRecord);
+}
+
+void WriteGolferListRemoving(const std::string& roundFile) {
+    FileHandlerScope handler;
+    std::vector<FileChange> change = {
+        {kGolferList, TableBytes(GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord)}};
+    if (!roundFile.empty()) {
+        change.push_back({roundFile, std::nullopt});
+    }
+    CheckStep(ChangeFiles(change));
 }
 
 void WriteRoundFile() {

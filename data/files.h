@@ -23,6 +23,9 @@ inline constexpr int16_t kMaxCourses = 64;
 inline constexpr int16_t kMaxGolfers = 96;
 inline constexpr int16_t kMaxRounds = 99;  // per golfer, all courses together
 
+inline constexpr const char* kCourseListFile = "Course.lst";
+inline constexpr const char* kGolferListFile = "Golfer.lst";
+
 using CourseTableType = std::array<CourseRecord, kMaxCourses + 2>;  // slots 0..65
 using GolferTableType = std::array<GolferRecord, kMaxGolfers + 2>;  // slots 0..97
 using RoundTableType = std::array<RoundRecord, kMaxRounds + 2>;     // slots 0..100
@@ -111,6 +114,11 @@ void ReadRoundFile(const std::string& fileName, RoundTableType& table);
 // file is replaced whole or not at all: after a failure it holds what it held before.
 void WriteCourseList();
 void WriteGolferList();
+// Golfer.lst written as WriteGolferList writes it and, in the same change, a deleted golfer's
+// round file deleted: both or neither, even across a kill. An empty name deletes nothing.
+void WriteGolferListRemoving(const std::string& roundFile);
+// What WriteCourseList writes, for a change of several files.
+std::string CourseListBytes();
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
 // prompt as a bad file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).

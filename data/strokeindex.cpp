@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <bitset>
 
+#include "data/files.h"
 #include "data/list_io.h"
 #include "data/records.h"
 #include "data/textline.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
+#include "ui/state.h"
 #include "ui/strip.h"
 
 namespace tlh {
@@ -232,14 +234,33 @@ std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& co
     return Joined(lines);
 }
 
-void StoreStrokeIndex(const CourseStrokeIndex& entry) {
+bool StoreStrokeIndex(const CourseStrokeIndex& entry) {
     FileHandlerScope handler;
     std::vector<std::string> lines;
     if (!ReadLines(lines)) {
-        return;
+        return true;
     }
     ReplaceLine(lines, entry);
-    CheckStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
+    const std::string bytes = Joined(lines);
+    // Written longer than is read, the file would be refused by every later reading.
+    if (bytes.size() > kMostBytes) {
+        return false;
+    }
+    CheckStep(WriteWholeFile(kStrokeIndexFile, bytes));
+    return true;
+}
+
+void WriteCourseListRemovingStrokeIndex(const std::string& courseName) {
+    FileHandlerScope handler;
+    std::vector<FileChange> change = {{kCourseListFile, CourseListBytes()}};
+    std::vector<std::string> lines;
+    // A file that cannot be read has had its prompt; the list is written without it, and the
+    // line left for a course no longer listed is never used.
+    if (ReadLines(lines) && RemoveLines(lines, courseName)) {
+        change.push_back({kStrokeIndexFile, Joined(lines)});
+    }
+    FileErrorFlag = 0;
+    CheckStep(ChangeFiles(change));
 }
 
 void RemoveStrokeIndex(const std::string& courseName) {

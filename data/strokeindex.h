@@ -57,9 +57,13 @@ std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& co
 // Replaces the course's line (or adds one in name order) and writes the whole file. Lines of
 // other courses, and lines this program cannot read, are kept as they are. A file that is
 // there but cannot be read, or is longer than 64 KiB, is not written over: the prompt is
-// raised instead.
-void StoreStrokeIndex(const CourseStrokeIndex& entry);
+// raised instead. False, with nothing written, when the file would pass the 64 KiB that is
+// read (lines kept from a hand edit may fill it); the caller tells the user.
+bool StoreStrokeIndex(const CourseStrokeIndex& entry);
 // Takes the course's line out; the file is rewritten only when it held one.
 void RemoveStrokeIndex(const std::string& courseName);
+// Course.lst written as WriteCourseList writes it and, in the same change, the course's line of
+// Course.hcp removed: both or neither, even across a kill.
+void WriteCourseListRemovingStrokeIndex(const std::string& courseName);
 
 }  // namespace tlh

@@ -255,11 +255,8 @@ void RemovePickedCourse(int16_t slot) {
     }
     RemoveCourse(slot);
     FileErrorFlag = 0;
-    WriteCourseList();
-    // Its stroke index goes with it, once the course list no longer holds the course.
-    if (FileErrorFlag == 0) {
-        RemoveStrokeIndex(name);
-    }
+    // Its stroke index goes with it, in one change with the course list.
+    WriteCourseListRemovingStrokeIndex(name);
     FileErrorFlag = 0;
     // The table keeps the removal even when the file could not be rewritten, so the selected
     // course's slot has to follow it either way.

@@ -160,16 +160,12 @@ void StoreGolfer(const GolferEntry& entry) {
     CurrentSelection.golferChanged = true;
 }
 
-// The round file goes only once Golfer.lst no longer lists the golfer: after a failed write
-// the file still names the golfer, whose rounds must then still be there. A file another
-// listed golfer shares stays too.
-void DeleteRoundFile(const std::string& field) {
-    if (!IsRoundFileName(field) || GolfersUsingFile(field) > 0 || FileExists(field) == 0) {
-        return;
-    }
-    if (!CheckStep(DeleteFile(field))) {
-        FileErrorFlag = 0;
-    }
+// The round file goes with the golfer, in one change with Golfer.lst: a file another listed
+// golfer shares stays, as does a field that names no round file.
+std::string RoundFileToDelete(const std::string& field) {
+    return IsRoundFileName(field) && GolfersUsingFile(field) == 0 && FileExists(field) != 0
+               ? field
+               : std::string();
 }
 
 void RemovePickedGolfer(int16_t slot) {
@@ -184,12 +180,11 @@ void RemovePickedGolfer(int16_t slot) {
     golfer = {std::string(20, ' '), std::string(12, ' ')};
     RemoveGolfer(slot);
     FileErrorFlag = 0;
-    WriteGolferList();
+    WriteGolferListRemoving(RoundFileToDelete(roundFile));
     if (FileErrorFlag != 0) {
         FileErrorFlag = 0;
         return;
     }
-    DeleteRoundFile(roundFile);
     CurrentSelection.golferChanged = true;
 }
 

@@ -764,6 +764,7 @@ void CloseAllFiles() {
 bool ClaimDataDirectory() {
     DosState& dos = ActiveMachine().dos;
     if (dos.dataDirectoryLock >= 0) {
+        FinishInterruptedChange();  // one this run could not finish
         return true;
     }
     const int fd = ::open(Config().dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

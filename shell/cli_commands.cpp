@@ -1,8 +1,10 @@
 // The export and import commands: what they take from the command line, and what they say.
 #include <array>
 
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "shell/cli_commands.h"
+#include "shell/cli_csv.h"
 #include "shell/cli_data.h"
 #include "shell/cli_export.h"
 #include "shell/cli_import.h"
@@ -20,9 +22,6 @@ constexpr std::array kExportOptions = {
 constexpr std::array kImportOptions = {
     OptionSpec{"--dry-run", nullptr, false},
 };
-
-// A rounds.csv of the largest database is about a megabyte; a file past this is no export.
-constexpr size_t kMostImportBytes = 64 * 1024 * 1024;
 
 constexpr std::array kAllKinds = {CsvKind::Courses, CsvKind::Golfers, CsvKind::Rounds};
 
@@ -59,7 +58,7 @@ int WriteExport(const GolfData& data, const std::vector<CsvKind>& kinds, int gol
     const int golfers = golfer < 0 ? static_cast<int>(data.golfers.size()) : 1;
     output.out += "Exported " + Counted(static_cast<int>(data.courses.size()), "course") + ", " +
                   Counted(golfers, "golfer") + " and " + Counted(RoundsOf(data, golfer), "round") +
-                  " to " + directory + "\n";
+                  " to " + EscapedText(directory) + "\n";
     return kExitSuccess;
 }
 
@@ -68,18 +67,17 @@ std::string ImportSummary(const ImportPlan& plan) {
            Counted(plan.rounds, "round");
 }
 
-bool ReadImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
+// The files to import, each read a row at a time as the import checks it; each is opened here
+// once, so that a file that cannot be is named before anything else is said.
+bool TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
                      std::string& error) {
     for (const std::string& name : names) {
-        ImportFile& file = files.emplace_back(ImportFile{name, {}});
-        if (const int16_t code = ReadPathFile(name, file.bytes, kMostImportBytes); code != 0) {
+        int16_t code = 0;
+        if (!CsvFile::Open(name, code)) {
             error = name + ": " + ErrorCodeText(code);
             return false;
         }
-        if (file.bytes.size() == kMostImportBytes) {
-            error = name + ": larger than any export";
-            return false;
-        }
+        files.push_back({name, {}, name});
     }
     return true;
 }
@@ -106,6 +104,7 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
     if (!ReadGolfData(data, error)) {
         return Fail(output, "export", error, kExitDataError);
     }
+    WarnOfStrokeIndexes(data, "export", output);
     int golfer = -1;
     if (parsed.Has("--golfer") && (golfer = FindGolfer(data, parsed.Value("--golfer"))) < 0) {
         return Fail(
@@ -137,13 +136,18 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
     if (!ReadGolfData(data, error)) {
         return Fail(output, "import", error, kExitDataError);
     }
+    WarnOfStrokeIndexes(data, "import", output);
     std::vector<ImportFile> files;
-    if (!ReadImportFiles(parsed.operands, files, error)) {
+    if (!TakeImportFiles(parsed.operands, files, error)) {
         return Fail(output, "import", error, kExitDataError);
     }
-    const ImportPlan plan = PlanImport(data, files, DataFileThere);
+    std::string stopped;
+    const ImportPlan plan = PlanImport(data, files, DataFileThere, stopped);
     for (const std::string& refusal : plan.refusals) {
         Fail(output, "import", refusal, kExitDataError);
+    }
+    if (!stopped.empty()) {
+        Fail(output, "import", stopped, kExitDataError);
     }
     if (!plan.refusals.empty()) {
         return Fail(output, "import",

@@ -96,24 +96,22 @@ bool ReadRounds(GolfData& data, std::string& error) {
     return true;
 }
 
-bool ReadStrokeIndexes(GolfData& data, std::string& error) {
+// Course.hcp is optional to every command: one that cannot be read is told of and left out.
+void ReadStrokeIndexes(GolfData& data) {
     const int16_t code =
         ReadWholeFile(kStrokeIndexFile, data.strokeIndexBytes, kStrokeIndexFileBytes + 1);
-    if (code == ErrorCode::FileNotFound) {
+    if (code != 0 && code != ErrorCode::FileNotFound) {
+        data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": " + ErrorCodeText(code);
+    } else if (data.strokeIndexBytes.size() > kStrokeIndexFileBytes) {
+        data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": longer than the " +
+                                  std::to_string(kStrokeIndexFileBytes / 1024) +
+                                  " KiB the program reads";
+    }
+    if (code != 0 || !data.strokeIndexTrouble.empty()) {
         data.strokeIndexBytes.clear();
-        return true;
-    }
-    if (code != 0) {
-        error = std::string(kStrokeIndexFile) + ": " + ErrorCodeText(code);
-        return false;
-    }
-    if (data.strokeIndexBytes.size() > kStrokeIndexFileBytes) {
-        error = std::string(kStrokeIndexFile) + ": longer than the " +
-                std::to_string(kStrokeIndexFileBytes / 1024) + " KiB the program reads";
-        return false;
+        return;
     }
     data.strokeIndexes = ParseStrokeIndexFile(data.strokeIndexBytes);
-    return true;
 }
 
 void ReadDefaults(GolfData& data) {
@@ -160,18 +158,38 @@ int Find(const Records& records, std::string_view typed) {
 
 }  // namespace
 
-bool ReadGolfData(GolfData& data, std::string& error) {
+namespace {
+
+bool ReadGolfDataOnce(GolfData& data, std::string& error) {
     data = GolfData{};
     if (!ReadRecords(kCourseListFile, kCourseListFile, kCourseRecordSize, kMaxCourses,
                      DecodeCourseRecord, CourseFreeRecord, data.courses, error) ||
         !ReadRecords(kGolferListFile, kGolferListFile, kGolferRecordSize, kMaxGolfers,
                      DecodeGolferRecord, GolferFreeRecord, data.golfers, error) ||
-        !ReadRounds(data, error) || !ReadStrokeIndexes(data, error)) {
+        !ReadRounds(data, error)) {
         return false;
     }
+    ReadStrokeIndexes(data);
     ReadDefaults(data);
     ReadSelection(data);
     return true;
+}
+
+}  // namespace
+
+// The files are read at a moment when no change of several of them is half made: a change in
+// progress is waited for, and one begun while they were read has them read again.
+bool ReadGolfData(GolfData& data, std::string& error) {
+    bool read = false;
+    const std::string between = ReadBetweenChanges([&] {
+        error.clear();
+        read = ReadGolfDataOnce(data, error);
+    });
+    if (!between.empty()) {
+        error = between;
+        return false;
+    }
+    return read;
 }
 
 bool NormaliseName(std::string_view utf8, std::string& name) {

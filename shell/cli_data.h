@@ -15,9 +15,6 @@
 
 namespace tlh {
 
-inline constexpr const char* kCourseListFile = "Course.lst";
-inline constexpr const char* kGolferListFile = "Golfer.lst";
-
 struct GolfData {
     std::vector<CourseRecord> courses;  // in list order, names normalised as the loaders do
     std::vector<GolferRecord> golfers;
@@ -30,14 +27,21 @@ struct GolfData {
     // Course.hcp as it stands (empty when there is none), and its usable lines.
     std::string strokeIndexBytes;
     StrokeIndexList strokeIndexes;
+    // What is wrong with a Course.hcp that is there but cannot be read ("Course.hcp: ..."),
+    // or "" when it was read or is not there. The commands then go on without its stroke
+    // indexes (bytes and lines empty), and it must not be written over.
+    std::string strokeIndexTrouble;
 };
 
-// Reads the data directory of the active machine. A list or round file that is missing holds
+// Reads the data directory of the active machine, never half of a change of several files
+// (ReadBetweenChanges: a change in progress is waited for a few seconds; one cut short by a
+// kill, or one that takes longer, is an error). A list or round file that is missing holds
 // nothing. False, with `error` naming the file and what is wrong with it, for a file that
-// cannot be read, ends in part of a record or holds more than its table may, for a Course.hcp
-// that cannot be read or is longer than the program reads, and for a golfer whose round-file
-// name this program may not open. A damaged default.dft gives the defaults,
-// as it does at start-up.
+// cannot be read, ends in part of a record or holds more than its table may, and for a golfer
+// whose round-file name this program may not open. A Course.hcp that cannot be read or is
+// longer than the program reads leaves the stroke indexes out and says why in
+// `strokeIndexTrouble`: the rest of the golf is no less readable for it. A damaged
+// default.dft gives the defaults, as it does at start-up.
 bool ReadGolfData(GolfData& data, std::string& error);
 
 // Whether an earlier golfer of the list has the golfer's round file: the rounds then belong

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "data/dates.h"
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "shell/cli_csv.h"
 #include "shell/cli_formats.h"
@@ -24,8 +26,14 @@ constexpr int kHighestCounter = 999;  // the three-character counter field
 constexpr int kHighestSlope = 999;
 constexpr float kHighestRating = 99.9F;  // the course screen refuses more
 
-// Past the largest list or round file (99 rounds of 101 bytes), to keep a file's old bytes.
-constexpr size_t kMostDataFileBytes = 1 << 20;
+// The most refusals an import gathers before it reads no further: enough to mend the files
+// by, and a file of junk costs no more than that.
+constexpr size_t kMostRefusals = 20;
+// The longest row the import takes: many times the longest an export writes (a rounds header
+// with six counter names, some 350 bytes), for the blanks a hand edit may put around fields.
+constexpr size_t kLongestRow = 4096;
+// A rounds.csv of the largest database is about a megabyte; a file this large is no export.
+constexpr size_t kMostImportBytes = 64 * 1024 * 1024;
 
 // Where the stroke indexes of a courses row start, after the slope.
 constexpr size_t kFirstStrokeIndexColumn = 22;
@@ -337,17 +345,30 @@ std::string CheckRound(const ImportState& state, const std::vector<std::string>&
 }
 
 // A new course's line of Course.hcp: its stroke index, or none, so that a line left from a
-// course of that name deleted before does not pass to the new one.
-void TakeStrokeIndex(ImportState& state, const std::string& name,
-                     const std::optional<StrokeIndex>& strokeIndex) {
+// course of that name deleted before does not pass to the new one. Why the row is refused:
+// a Course.hcp that could not be read is not written over (its lines would be lost), so a
+// stroke index cannot be added to it; one passing the most the program reads would make the
+// file unreadable. A course without a stroke index leaves an unreadable file alone.
+std::string TakeStrokeIndex(ImportState& state, const std::string& name,
+                            const std::optional<StrokeIndex>& strokeIndex) {
+    const std::string& trouble = state.golf.strokeIndexTrouble;
+    if (!trouble.empty()) {
+        return strokeIndex ? "the stroke index cannot be added: " + trouble : "";
+    }
     std::string& bytes = state.golf.strokeIndexBytes;
     const std::string updated =
         strokeIndex ? StrokeIndexFileWith(bytes, CourseStrokeIndex{name, *strokeIndex})
                     : StrokeIndexFileWithout(bytes, name);
+    if (updated.size() > kStrokeIndexFileBytes) {
+        return "the stroke index would make " + std::string(kStrokeIndexFile) +
+               " longer than the " + std::to_string(kStrokeIndexFileBytes / 1024) +
+               " KiB the program reads";
+    }
     if (strokeIndex || updated != bytes) {
         bytes = updated;
         state.strokeIndexesChanged = true;
     }
+    return "";
 }
 
 void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fields, int line,
@@ -357,7 +378,9 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
         CourseRecord course;
         std::optional<StrokeIndex> strokeIndex;
         if (trouble = CheckCourse(state, fields, course, strokeIndex); trouble.empty()) {
-            TakeStrokeIndex(state, course.name, strokeIndex);
+            trouble = TakeStrokeIndex(state, course.name, strokeIndex);
+        }
+        if (trouble.empty()) {
             state.addedAt["course " + course.name] = line;
             InsertSorted(
                 state.golf.courses, course,
@@ -391,20 +414,145 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
     }
 }
 
-void CheckFile(ImportState& state, const ImportFile& file, CsvKind kind,
-               const std::vector<CsvRow>& rows) {
-    const size_t columns = rows.front().fields.size();
-    for (size_t r = 1; r < rows.size(); ++r) {
-        const CsvRow& row = rows[r];
+// Opens the rows of a file: the file at its path, or the text it holds.
+std::unique_ptr<CsvReader> OpenRows(const ImportFile& file, int16_t& code) {
+    std::unique_ptr<CsvSource> source;
+    code = 0;
+    if (file.path.empty()) {
+        source = std::make_unique<CsvText>(file.bytes);
+    } else if (!(source = CsvFile::Open(file.path, code))) {
+        return nullptr;
+    }
+    return std::make_unique<CsvReader>(std::move(source), kLongestRow, kMostImportBytes);
+}
+
+// Why the rest of a file cannot be read, or "" for a row or the end.
+std::string ReadTrouble(const CsvReader& reader, CsvRead read, const CsvRow& row) {
+    if (read == CsvRead::Broken) {
+        return "line " + std::to_string(row.line) +
+               ": a quoted field is not closed where it should be";
+    }
+    if (read == CsvRead::TooLarge) {
+        return "larger than any export";
+    }
+    return read == CsvRead::Failed ? ErrorCodeText(reader.FailureCode()) : "";
+}
+
+// A file whose header row said which of the three it is.
+struct HeadedFile {
+    CsvKind kind;
+    size_t index;  // among the files given
+    std::vector<std::string> header;
+};
+
+// Opens the file and reads its header row, the file refused when that cannot be done.
+std::unique_ptr<CsvReader> OpenPastHeader(ImportState& state, const ImportFile& file,
+                                          std::vector<std::string>& header,
+                                          std::optional<CsvKind>& kind) {
+    int16_t code = 0;
+    std::unique_ptr<CsvReader> reader = OpenRows(file, code);
+    if (!reader) {
+        Refuse(state, file.name, ErrorCodeText(code));
+        return nullptr;
+    }
+    CsvRow row;
+    const CsvRead read = reader->Next(row);
+    if (const std::string trouble = ReadTrouble(*reader, read, row); !trouble.empty()) {
+        Refuse(state, file.name, trouble);
+        return nullptr;
+    }
+    if (read != CsvRead::Row || !(kind = KindOfHeader(row.fields))) {
+        Refuse(state, file.name,
+               "the first line is no header of courses.csv, golfers.csv or rounds.csv");
+        return nullptr;
+    }
+    header = std::move(row.fields);
+    return reader;
+}
+
+// The first field that is no well-formed UTF-8 (an overlong form, a surrogate, a stray byte),
+// named by its column; "" when there is none.
+std::string Utf8Trouble(const std::vector<std::string>& header,
+                        const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!IsValidUtf8(fields[i])) {
+            return Trimmed(header[i]) + " " + Quoted(fields[i]) + ": not valid UTF-8";
+        }
+    }
+    return "";
+}
+
+// Why no row after a refused one can be taken, or "" while one can: refusals enough for the
+// user to mend the files by, or a list at its limit (every later row of its file is refused).
+std::string StopReason(const ImportState& state, CsvKind kind) {
+    if (state.plan.refusals.size() >= kMostRefusals) {
+        return "after " + std::to_string(kMostRefusals) + " refused rows";
+    }
+    if (kind == CsvKind::Courses && state.golf.courses.size() >= static_cast<size_t>(kMaxCourses)) {
+        return "past the course list's limit of 64 courses";
+    }
+    if (kind == CsvKind::Golfers && state.golf.golfers.size() >= static_cast<size_t>(kMaxGolfers)) {
+        return "past the golfer list's limit of 96 golfers";
+    }
+    return "";
+}
+
+// Checks the rows after the header as they come, each before the next is read. "" when the
+// file is read to its end (or cannot be read further), else why the reading stops.
+std::string CheckRows(ImportState& state, const ImportFile& file, const HeadedFile& headed,
+                      CsvReader& reader) {
+    const size_t columns = headed.header.size();
+    CsvRow row;
+    while (true) {
+        const CsvRead read = reader.Next(row);
+        if (read == CsvRead::End) {
+            return "";
+        }
+        const size_t refusals = state.plan.refusals.size();
         const std::string where = file.name + " line " + std::to_string(row.line);
-        if (row.fields.size() != columns) {
+        if (const std::string trouble = ReadTrouble(reader, read, row); !trouble.empty()) {
+            Refuse(state, file.name, trouble);
+            return "";
+        }
+        if (read == CsvRead::LongRow) {
+            Refuse(state, where,
+                   "longer than any row of an export (more than " + std::to_string(kLongestRow) +
+                       " bytes)");
+        } else if (row.fields.size() != columns) {
             Refuse(state, where,
                    std::to_string(row.fields.size()) + " fields where the header has " +
                        std::to_string(columns));
-            continue;
+        } else if (const std::string bad = Utf8Trouble(headed.header, row.fields); !bad.empty()) {
+            Refuse(state, where, bad);
+        } else {
+            Take(state, headed.kind, row.fields, row.line, where);
         }
-        Take(state, kind, row.fields, row.line, where);
+        if (state.plan.refusals.size() > refusals) {
+            if (std::string why = StopReason(state, headed.kind); !why.empty()) {
+                return why;
+            }
+        }
     }
+}
+
+// Where the reading stopped, and the files whose rows were not read; "" when nothing was left.
+std::string StoppedNote(const std::string& file, std::optional<int> line, const std::string& why,
+                        const std::vector<std::string>& unread) {
+    if (!line && unread.empty()) {
+        return "";
+    }
+    std::string note = line
+                           ? file + ": stopped reading at line " + std::to_string(*line) + " " + why
+                           : "stopped reading " + why;
+    if (unread.size() > 3) {
+        note += "; " + std::to_string(unread.size()) + " files not read";
+    } else if (!unread.empty()) {
+        note += "; not read: ";
+        for (size_t i = 0; i < unread.size(); ++i) {
+            note += (i > 0 ? ", " : "") + unread[i];
+        }
+    }
+    return note;
 }
 
 template <typename Record, typename Encode>
@@ -440,77 +588,91 @@ void PlanWrites(ImportState& state) {
     }
 }
 
-// What was written so far, with the bytes each file held before (none: it was new).
-struct Written {
-    std::string file;
-    std::optional<std::string> old;
-};
-
-std::string Shown(const std::string& file) {
-    return file.ends_with(".GLF") ? RoundFileText(file) : file;
-}
-
-// Gives each written file its old bytes back, newest first; false when one could not be.
-bool PutBack(const std::vector<Written>& written, std::string& error) {
-    bool whole = true;
-    for (auto it = written.rbegin(); it != written.rend(); ++it) {
-        const int16_t code = it->old ? WriteWholeFile(it->file, *it->old) : DeleteFile(it->file);
-        if (code != 0) {
-            error +=
-                "; " + Shown(it->file) + " keeps the imported data (" + ErrorCodeText(code) + ")";
-            whole = false;
-        }
-    }
-    return whole;
-}
-
 }  // namespace
 
 ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
-                      const std::function<bool(const std::string&)>& fileThere) {
+                      const std::function<bool(const std::string&)>& fileThere,
+                      std::string& stopped) {
     ImportState state{data, fileThere, {}, {}, {}, {}};
-    std::vector<std::pair<CsvKind, size_t>> order;
-    std::vector<std::vector<CsvRow>> parsed(files.size());
+    stopped.clear();
+    // The header rows first, to check the files in the order of their kinds; each file is
+    // opened again for its rows, so that no more than one is open at a time.
+    std::vector<HeadedFile> headed;
+    std::vector<bool> done(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        std::string error;
+        if (state.plan.refusals.size() >= kMostRefusals) {
+            break;
+        }
+        std::vector<std::string> header;
         std::optional<CsvKind> kind;
-        if (!ParseCsv(files[i].bytes, parsed[i], error)) {
-            Refuse(state, files[i].name, error);
-        } else if (parsed[i].empty() || !(kind = KindOfHeader(parsed[i].front().fields))) {
-            Refuse(state, files[i].name,
-                   "the first line is no header of courses.csv, golfers.csv or rounds.csv");
-        } else {
-            order.emplace_back(*kind, i);
+        done[i] = !OpenPastHeader(state, files[i], header, kind);
+        if (!done[i]) {
+            headed.push_back({*kind, i, std::move(header)});
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [kind, i] : order) {
-        CheckFile(state, files[i], kind, parsed[i]);
+    std::stable_sort(headed.begin(), headed.end(),
+                     [](const HeadedFile& a, const HeadedFile& b) { return a.kind < b.kind; });
+    std::string why =
+        state.plan.refusals.size() >= kMostRefusals ? StopReason(state, CsvKind::Rounds) : "";
+    std::optional<int> line;
+    std::string at;
+    for (const HeadedFile& file : headed) {
+        if (!why.empty()) {
+            break;
+        }
+        done[file.index] = true;
+        const ImportFile& given = files[file.index];
+        std::vector<std::string> header;
+        std::optional<CsvKind> kind;
+        std::unique_ptr<CsvReader> reader = OpenPastHeader(state, given, header, kind);
+        if (reader && (kind != file.kind || header != file.header)) {
+            Refuse(state, given.name, "changed while the import read it");
+        } else if (reader && !(why = CheckRows(state, given, file, *reader)).empty()) {
+            CsvRow next;
+            if (reader->Next(next) != CsvRead::End) {
+                line = next.line;
+            }
+            at = given.name;
+        }
+        if (why.empty() && state.plan.refusals.size() >= kMostRefusals) {
+            why = StopReason(state, file.kind);
+        }
+    }
+    if (!why.empty()) {
+        std::vector<std::string> unread;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (!done[i]) {
+                unread.push_back(files[i].name);
+            }
+        }
+        stopped = StoppedNote(at, line, why, unread);
     }
     PlanWrites(state);
     return state.plan;
 }
 
+ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
+                      const std::function<bool(const std::string&)>& fileThere) {
+    std::string stopped;
+    return PlanImport(data, files, fileThere, stopped);
+}
+
 bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error) {
     error.clear();
-    std::vector<Written> written;
+    std::vector<FileChange> change;
+    change.reserve(writes.size());
     for (const PlannedWrite& write : writes) {
-        std::string old;
-        const int16_t readCode = ReadWholeFile(write.file, old, kMostDataFileBytes);
-        int16_t code = readCode == ErrorCode::FileNotFound ? int16_t{0} : readCode;
-        if (code == 0) {
-            code = WriteWholeFile(write.file, write.bytes);
-        }
-        if (code != 0) {
-            std::string failed = Shown(write.file) + ": " + ErrorCodeText(code);
-            error = PutBack(written, failed) ? "nothing was imported: " + failed
-                                             : "the import stopped part way: " + failed;
-            return false;
-        }
-        written.push_back({write.file, readCode == 0 ? std::optional(old) : std::nullopt});
+        change.push_back({write.file, write.bytes});
     }
-    return true;
+    const int16_t code = ChangeFiles(change);
+    if (code == 0) {
+        return true;
+    }
+    error = ChangeLeftToFinish() ? "the import is not finished: " + FailureLine(code) +
+                                       "; the next start of Tallyholm or of an import on this "
+                                       "directory finishes it"
+                                 : "nothing was imported: " + FailureLine(code);
+    return false;
 }
 
 }  // namespace tlh

@@ -10,9 +10,13 @@
 
 namespace tlh {
 
+// A file of the import: UTF-8 text in the export's form, whose header row says which file it
+// is. Its rows are read one at a time as they are checked, from the file at `path`, or from
+// `bytes` when no path is given.
 struct ImportFile {
-    std::string name;   // as the user gave it, for the messages
-    std::string bytes;  // UTF-8 text in the export's form; the header row says which file
+    std::string name;       // as the user gave it, for the messages
+    std::string bytes;      // the text itself, for a caller that holds it
+    std::string path = {};  // none: `bytes` holds the text
 };
 
 // One data file to replace, in the order the import writes them.
@@ -38,14 +42,24 @@ struct ImportPlan {
 // given. New entries take their sorted places as the screens store them: after any entry of an
 // equal key, so rounds of one date keep the order of the file. `fileThere` tells whether a data
 // file of that name is on the disk already (a new golfer's round file must not be). Pure but
-// for `fileThere`.
+// for `fileThere` and the files it reads.
+//
+// The reading stops at the first row past the course or golfer list's limit, and after 20
+// refusals, as nothing is imported then anyway: `stopped` says where, when rows or files were
+// left unread ("golfers.csv: stopped reading at line 22 after 20 refused rows"), else "". A
+// row longer than any row of an export, and a file of 64 MiB or more, are refused without
+// being held.
+ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
+                      const std::function<bool(const std::string&)>& fileThere,
+                      std::string& stopped);
 ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
                       const std::function<bool(const std::string&)>& fileThere);
 
-// Makes the planned writes on the active machine, each file replaced whole. When one fails,
-// the files written before it get their old bytes back (a new file is deleted), so the data
-// directory holds what it held. False, with `error` saying what failed ("nothing was
-// imported: ...") and which files could not be put back ("the import stopped part way: ...").
+// Makes the planned writes on the active machine as one change of the data directory: every
+// file is new, or (after a failure or a kill) every file is old. False, with `error` saying
+// what failed: "nothing was imported: ..." when nothing changed, "the import is not finished:
+// ..." when the change could not be made to its end, which the next claim of the directory
+// then does.
 bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error);
 
 }  // namespace tlh

@@ -272,40 +272,57 @@ TEST_F(ImportTest, ShouldAddRoundsInDateOrderAfterRoundsOfTheSameDate) {
     EXPECT_EQ(data.Read("AL.GLF"), "");
 }
 
-TEST_F(ImportTest, ShouldLeaveEveryOldFileWholeWhicheverWriteFails) {
+// The import is one change of Course.lst, AL.GLF, ANN.GLF and Golfer.lst: a step that fails
+// before its journal is in place leaves every old file; one that fails after it leaves the
+// change for the next start, which makes every file new.
+TEST_F(ImportTest, ShouldLeaveEveryFileOldOrEveryFileNewWhicheverStepFails) {
     const std::string file = Csv("all.csv", kCoursesHeader + "OAKS,18," + kPars + ",70,120\n");
     const std::string golfers = Csv("g.csv", "golfer,round_file\nAL,AL\n");
     const std::string rounds = Csv("r.csv", kRoundsHeader + Round("AL,OAKS,26-05-02,,18,N") +
                                                 Round("ANN,OAKS,26-05-02,,18,N"));
     const auto before = Files(data);
-    // Course.lst, AL.GLF, ANN.GLF and Golfer.lst are written in turn.
-    for (int failing = 0; failing < 4; ++failing) {
-        int renames = 0;
+    struct Case {
+        const char* step;
+        int nth;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"create", 1, "nothing was imported: Course.lst: No space left on device"},
+        {"write", 3, "nothing was imported: ANN.GLF: No space left on device"},
+        {"sync", 4, "nothing was imported: Golfer.lst: No space left on device"},
+        {"create", 5, "nothing was imported: .tallyholm.change: No space left on device"},
+        {"journal", 1, "nothing was imported: .tallyholm.change: No space left on device"},
+        {"rename", 2,
+         "the import is not finished: AL.GLF: No space left on device; the next start of "
+         "Tallyholm or of an import on this directory finishes it"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, bytes] : before) {
+            data.Write(name, bytes);
+        }
+        for (const char* added : {"AL.GLF", ".tallyholm.lock"}) {
+            fs::remove(data.Path() / added);
+        }
+        int seen = 0;
         machine.dos.failStep = [&](std::string_view step) {
-            return step == "rename" && renames++ == failing ? ENOSPC : 0;
+            return step == c.step && ++seen == c.nth ? ENOSPC : 0;
         };
         const CommandRun run = Run({"import", file, golfers, rounds});
-        EXPECT_EQ(run.status, 1) << failing;
-        EXPECT_EQ(Files(data), before) << failing << ": " << run.err;
+        machine.dos.failStep = nullptr;
+        EXPECT_EQ(run.status, 1) << c.step;
+        EXPECT_EQ(run.err, "tallyholm: import: " + std::string(c.err) + "\n");
+        auto after = Files(data);
+        after.erase(".tallyholm.lock");
+        if (std::string(c.step) != "rename") {
+            EXPECT_EQ(after, before) << c.step;
+            EXPECT_EQ(Run({"import", file, golfers, rounds}).status, 0) << c.step;
+            continue;
+        }
+        // The next import finishes the change first, and then finds the rows there already.
+        EXPECT_NE(Run({"import", file, golfers, rounds}).status, 0);
+        EXPECT_EQ(data.Read("AL.GLF").size(), 101U);
+        EXPECT_FALSE(data.Has(".tallyholm.change"));
     }
-    machine.dos.failStep = nullptr;
-    int renames = 0;
-    machine.dos.failStep = [&](std::string_view step) {
-        return step == "rename" && renames++ == 2 ? ENOSPC : 0;
-    };
-    EXPECT_EQ(Run({"import", file, golfers, rounds}).err,
-              "tallyholm: import: nothing was imported: ANN.GLF: Disk full\n");
-    // A disk that fills for good: Course.lst cannot get its old bytes back either, and says so.
-    renames = 0;
-    machine.dos.failStep = [&](std::string_view step) {
-        return step == "rename" && renames++ >= 1 ? ENOSPC : 0;
-    };
-    EXPECT_EQ(Run({"import", file, golfers, rounds}).err,
-              "tallyholm: import: the import stopped part way: AL.GLF: Disk full; Course.lst keeps "
-              "the imported data (Disk full)\n");
-    machine.dos.failStep = nullptr;
-    data.Write("Course.lst", before.at("Course.lst"));
-    EXPECT_EQ(Run({"import", file, golfers, rounds}).status, 0);
 }
 
 TEST_F(ImportTest, ShouldRefuseWhileTheScreensRunOnTheDirectory) {
@@ -369,7 +386,9 @@ TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
     auto files = Files(original);
     files.erase("Select.dft");
     files.erase(".tallyholm-sample");
-    EXPECT_EQ(Files(empty), files);
+    auto imported = Files(empty);
+    imported.erase(".tallyholm.lock");  // the change lock stays once an import has made it
+    EXPECT_EQ(imported, files);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Kills at every write step: each command that writes runs in a child process that is killed
 // at one step of one of its rewrites (before the temporary file is made, after it is made,
-// written, synced and closed, after the rename, and after the directory is synced), once per
-// step. Every file must then be its old or its new version byte for byte, and the next start
-// must be clean: the temporary files the kill left are gone, nothing else is, and no prompt
-// is shown.
+// written, synced and closed, after the rename, and after the directory is synced; for a
+// change of several files also before its journal is put in place, before each deletion and
+// before the journal goes), once per step. Every file must then be its old or its new version
+// byte for byte, and the next start must be clean: the temporary files the kill left are gone,
+// nothing else is, and no prompt is shown. A command that is one change of several files
+// leaves, after the next start, every file old or every file new; an import that left the old
+// files can be run again to its end.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +26,7 @@
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
+#include "shell/cli.h"
 #include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/hardening/run_place.h"
@@ -64,6 +68,65 @@ bool IsLeftover(const std::string& name, const std::string& what) {
     return base.size() == 17 && base.starts_with(".tallyholm-") && what.starts_with("file ");
 }
 
+// The journal of a change, there only until the change is done, and the change lock, there
+// from the first change on.
+constexpr const char* kJournal = "data/.tallyholm.change";
+constexpr const char* kChangeLock = "data/.tallyholm.lock";
+
+Snapshot WithoutChangeLock(Snapshot files) {
+    files.erase(kChangeLock);
+    return files;
+}
+
+// The names whose entries differ, for a message that stays readable.
+std::string Differing(const Snapshot& a, const Snapshot& b) {
+    std::string names;
+    for (const Snapshot* s : {&a, &b}) {
+        for (const auto& [name, what] : *s) {
+            const Snapshot& other = s == &a ? b : a;
+            const auto it = other.find(name);
+            if ((it == other.end() || it->second != what) &&
+                names.find(name) == std::string::npos) {
+                names += " " + name;
+            }
+        }
+    }
+    return names;
+}
+
+// The import's files, outside the data directory: a course with its stroke index, a golfer
+// with a new round file, and rounds for the new golfer and for one of the sample's.
+void WriteImportFiles(const fs::path& root) {
+    fs::create_directories(root / "csv");
+    std::string courses = "course,holes";
+    for (const char* column : {"par", "si"}) {
+        for (int h = 1; h <= 18; ++h) {
+            courses += std::string(",") + column + std::to_string(h);
+        }
+        if (std::string(column) == "par") {
+            courses += ",rating,slope";
+        }
+    }
+    courses += "\nZED LINKS,18,4,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,71.5,125";
+    for (int h = 1; h <= 18; ++h) {
+        courses += "," + std::to_string(h);
+    }
+    std::ofstream(root / "csv" / "courses.csv") << courses << "\n";
+    std::ofstream(root / "csv" / "golfers.csv") << "golfer,round_file\nZED ZULU,ZED\n";
+    std::string rounds =
+        "golfer,course,date,iso_date,holes,nine,hole1,hole2,hole3,hole4,hole5,hole6,hole7,hole8,"
+        "hole9,hole10,hole11,hole12,hole13,hole14,hole15,hole16,hole17,hole18,Fairways,Proximity,"
+        "Putts,Trouble,BadChips,Penalties\n";
+    for (const char* golfer : {"ZED ZULU", "ANN LEE"}) {
+        rounds += std::string(golfer) + ",ZED LINKS,26-12-20,,18,N";
+        for (int h = 1; h <= 18; ++h) {
+            rounds += ",5";
+        }
+        rounds += ",0,0,0,0,0,0\n";
+    }
+    std::ofstream(root / "csv" / "rounds.csv") << rounds;
+}
+
 // A run's directories: data (the small sample and files of the user's own among it), the
 // backup drive, and a directory of the user's that the program never touches.
 void MakeStart(const fs::path& root) {
@@ -81,13 +144,16 @@ void MakeStart(const fs::path& root) {
     std::ofstream(root / "data" / "notes.txt") << "the user's own\n";
     fs::create_symlink("../mine/notes.txt", root / "data" / ".tallyholm-link01");
     fs::create_directory(root / "data" / ".tallyholm-dir001");
+    WriteImportFiles(root);
 }
 
-// Runs the program on the keys over the directories; `atStep` sees every step of every
-// rewrite, `atBar` every visit of the menu bar.
-void RunProgram(const fs::path& root, const std::function<void(HeadlessConsole&)>& keys,
-                const std::function<void(std::string_view)>& atStep,
-                const std::function<void()>& atBar) {
+// Runs the program on the keys over the directories, or the command line's import when there
+// are no keys; `atStep` sees every step of every rewrite, `atBar` every visit of the menu bar.
+// The import's status, or 0.
+int RunProgram(
+    const fs::path& root, const std::function<void(HeadlessConsole&)>& keys,
+    const std::function<void(std::string_view)>& atStep,
+    const std::function<void()>& atBar = [] {}) {
     HeadlessConsole console;
     Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
@@ -96,6 +162,16 @@ void RunProgram(const fs::path& root, const std::function<void(HeadlessConsole&)
         atStep(step);
         return 0;
     };
+    if (!keys) {
+        CommandOutput output;
+        std::vector<std::string> args = {"import"};
+        for (const char* file : {"courses.csv", "golfers.csv", "rounds.csv"}) {
+            args.push_back((root / "csv" / file).string());
+        }
+        const int status = RunCommand(args, output);
+        EXPECT_EQ(output.err, "");
+        return status;
+    }
     MenuBarHook = atBar;
     console.Enter();  // past the title
     keys(console);
@@ -105,11 +181,13 @@ void RunProgram(const fs::path& root, const std::function<void(HeadlessConsole&)
     } catch (const HeadlessInputExhausted&) {
     }
     MenuBarHook = nullptr;
+    return 0;
 }
 
 struct Command {
     const char* name;
-    std::function<void(HeadlessConsole&)> keys;
+    std::function<void(HeadlessConsole&)> keys;  // none: the command line's import
+    bool oneChange = false;                      // all of its files are one change
 };
 
 void Enters(HeadlessConsole& console, int count) {
@@ -125,7 +203,7 @@ const std::vector<Command>& Commands() {
              c.Type("ga").Type("Zed Zulu").Enter().Type("zed").Enter().Type("y").Esc();
          }},
         {"delete a golfer",
-         [](HeadlessConsole& c) { c.Type("gd").Extended(80).Enter().Type("y").Esc(); }},
+         [](HeadlessConsole& c) { c.Type("gd").Extended(80).Enter().Type("y").Esc(); }, true},
         {"add a course",
          [](HeadlessConsole& c) {
              c.Type("ca").Enter().Type("Zed Links").Enter().Type("71.5").Enter();
@@ -139,7 +217,7 @@ const std::vector<Command>& Commands() {
              c.Type("y").Esc();
          }},
         {"delete a course",
-         [](HeadlessConsole& c) { c.Type("cd").Extended(80).Enter().Type("y").Esc(); }},
+         [](HeadlessConsole& c) { c.Type("cd").Extended(80).Enter().Type("y").Esc(); }, true},
         {"add a round",
          [](HeadlessConsole& c) {
              c.Type("ra").Enter().Type("26-12-20").Enter().Type(std::string(18, '5'));
@@ -174,6 +252,7 @@ const std::vector<Command>& Commands() {
         {"back up", [](HeadlessConsole& c) { c.Type("db").Esc(); }},
         {"quit with another golfer",
          [](HeadlessConsole& c) { c.Type("gc").Extended(80).Enter().Esc().Esc().Type("y"); }},
+        {"import", nullptr, true},
     };
     return commands;
 }
@@ -188,8 +267,8 @@ protected:
         fs::copy(start.Path(), done.Path(),
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         steps.clear();
-        RunProgram(
-            done.Path(), command.keys, [&](std::string_view s) { steps.emplace_back(s); }, [] {});
+        const auto atStep = [&](std::string_view s) { steps.emplace_back(s); };
+        ASSERT_EQ(RunProgram(done.Path(), command.keys, atStep), 0);
         finished = Take(done.Path());
     }
 
@@ -199,18 +278,16 @@ protected:
         const pid_t child = ::fork();
         if (child == 0) {
             size_t seen = 0;
-            RunProgram(
-                root, command.keys,
-                [&](std::string_view) {
-                    if (++seen == step) {
-                        ::kill(::getpid(), SIGKILL);
-                    }
-                },
-                [&] {
-                    if (seen + 1 == step) {
-                        ::kill(::getpid(), SIGKILL);
-                    }
-                });
+            const auto atStep = [&](std::string_view) {
+                if (++seen == step) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+            };
+            RunProgram(root, command.keys, atStep, [&] {
+                if (seen + 1 == step) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+            });
             if (seen + 1 == step) {
                 ::kill(::getpid(), SIGKILL);  // the command ended the program: the end is now
             }
@@ -259,6 +336,9 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
                     return it == s.end() ? std::string("absent") : it->second;
                 };
                 const std::string now = find(after);
+                if (name == kJournal || name == kChangeLock) {
+                    continue;  // the next start finishes the change, and the lock stays
+                }
                 if (IsLeftover(name, now)) {
                     if (!name.starts_with("data/")) {
                         kept[name] = now;
@@ -274,17 +354,34 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
 
             // The next start: no prompt, the leftovers in the data directory gone, the rest
             // as the kill left it.
-            HeadlessConsole console;
-            Machine machine(console, RunConfig(killed.Path()));
-            MachineScope scope(machine);
-            ResetProgramState();
-            EXPECT_NO_THROW(LoadStartupData()) << what << ": the next start asked something";
-            EXPECT_EQ(Take(killed.Path()), kept) << what << ": the next start";
+            {
+                HeadlessConsole console;
+                Machine machine(console, RunConfig(killed.Path()));
+                MachineScope scope(machine);
+                ResetProgramState();
+                EXPECT_NO_THROW(LoadStartupData()) << what << ": the next start asked something";
+            }
+            const Snapshot started = WithoutChangeLock(Take(killed.Path()));
+            if (!command.oneChange) {
+                EXPECT_EQ(started, WithoutChangeLock(kept))
+                    << what << ": the next start changed" << Differing(started, kept);
+                continue;
+            }
+            // One change: every file old, or every file new.
+            const bool isOld = started == WithoutChangeLock(old);
+            EXPECT_TRUE(isOld || started == WithoutChangeLock(finished))
+                << what << ": after the next start, old:" << Differing(started, old)
+                << "; new:" << Differing(started, finished);
+            if (isOld && !command.keys) {
+                ASSERT_EQ(RunProgram(killed.Path(), nullptr, [](std::string_view) {}), 0) << what;
+                EXPECT_EQ(WithoutChangeLock(Take(killed.Path())), WithoutChangeLock(finished))
+                    << what << ": the import run again";
+            }
         }
     }
     RecordProperty("kills", static_cast<int>(kills));
-    EXPECT_EQ(kinds,
-              (std::set<std::string>{"create", "write", "sync", "close", "rename", "directory"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"create", "write", "sync", "close", "rename",
+                                            "directory", "journal", "remove", "end"}));
 }
 
 }  // namespace

@@ -400,7 +400,8 @@ bool IsRoundFile(const std::string& name) {
 bool IsDataFileName(const std::string& name) {
     const std::string lower = Lower(name);
     return lower == "course.lst" || lower == "golfer.lst" || lower == "default.dft" ||
-           lower == "select.dft" || lower == "course.hcp" || IsRoundFile(name);
+           lower == "select.dft" || lower == "course.hcp" || IsRoundFile(name) ||
+           name == ".tallyholm.lock";  // the change lock, made by the first change of files
 }
 
 // After a burst: only the program's own files in the data directory, each of them loading
