@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/dates.h"
+#include "data/history.h"
 #include "data/list_io.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
@@ -292,8 +293,34 @@ void WriteGolferListRemoving(const std::string& roundFile) {
         {kGolferList, TableBytes(GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord)}};
     if (!roundFile.empty()) {
         change.push_back({roundFile, std::nullopt});
+        change.push_back({HistoryFileOf(roundFile), std::nullopt});
     }
     CheckStep(ChangeFiles(change));
+}
+
+bool MoveOldestRoundToHistory() {
+    FileHandlerScope handler;
+    const std::string& fileName = CurrentSelection.golferFile;
+    if (!IsRoundFileName(fileName) || roundTableUnread) {
+        NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
+        RaiseError(ErrorCode::PermissionDenied);
+        return false;
+    }
+    std::vector<RoundRecord> history;
+    if (RoundFree(RoundTable[1]) || !CheckStep(ReadHistory(fileName, history))) {
+        return false;
+    }
+    AddToHistory(history, RoundTable[1]);
+    RoundTableType rest = RoundTable;
+    std::move(rest.begin() + 2, rest.end(), rest.begin() + 1);
+    rest.back() = BlankRound();
+    if (!CheckStep(ChangeFiles(
+            {{HistoryFileOf(fileName), HistoryBytes(history)},
+             {fileName, TableBytes(rest, kMaxRounds, RoundFree, EncodeRoundRecord)}}))) {
+        return false;
+    }
+    RoundTable = rest;
+    return true;
 }
 
 void WriteRoundFile() {

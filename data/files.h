@@ -115,10 +115,17 @@ void ReadRoundFile(const std::string& fileName, RoundTableType& table);
 void WriteCourseList();
 void WriteGolferList();
 // Golfer.lst written as WriteGolferList writes it and, in the same change, a deleted golfer's
-// round file deleted: both or neither, even across a kill. An empty name deletes nothing.
+// round file deleted and then the history file beside it: all or none, even across a kill. An
+// empty name deletes nothing.
 void WriteGolferListRemoving(const std::string& roundFile);
 // What WriteCourseList writes, for a change of several files.
 std::string CourseListBytes();
+// Moves the oldest round of RoundTable (slot 1) to the end of the selected golfer's history
+// file, as one change of the history file and the round file; the table's rounds move up a
+// slot. False, with the table as it was, when there is no round, when the history cannot be
+// read (it is never written over then) or when the change fails; the prompt has been raised
+// for a failure.
+bool MoveOldestRoundToHistory();
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
 // prompt as a bad file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).

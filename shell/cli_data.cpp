@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/dates.h"
+#include "data/history.h"
 #include "data/textline.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -82,8 +83,10 @@ bool ReadRounds(GolfData& data, std::string& error) {
                     " has the round file \"" + shown + "\", which is no round-file name";
             return false;
         }
+        std::vector<RoundRecord>& history = data.history.emplace_back();
         if (const auto [it, first] = reader.emplace(shown, g); !first) {
             rounds = data.rounds[it->second];
+            history = data.history[it->second];
             continue;
         }
         if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
@@ -92,6 +95,10 @@ bool ReadRounds(GolfData& data, std::string& error) {
         }
         // In the calendar order, as the screens' loader puts them.
         std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
+        if (const int16_t code = ReadHistory(golfer.fileName, history); code != 0) {
+            error = FailureLine(code);
+            return false;
+        }
     }
     return true;
 }
@@ -190,6 +197,13 @@ bool ReadGolfData(GolfData& data, std::string& error) {
         return false;
     }
     return read;
+}
+
+std::vector<RoundRecord> WholeRecord(const GolfData& data, size_t golfer) {
+    std::vector<RoundRecord> rounds = data.history[golfer];
+    rounds.insert(rounds.end(), data.rounds[golfer].begin(), data.rounds[golfer].end());
+    std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
+    return rounds;
 }
 
 bool NormaliseName(std::string_view utf8, std::string& name) {

@@ -21,6 +21,9 @@ struct GolfData {
     // Each golfer's rounds, by the golfer's place in `golfers`: all of the golfer's round
     // file, as the screens load it. Two golfers may share one file (by a hand edit only).
     std::vector<std::vector<RoundRecord>> rounds;
+    // Each golfer's history file (data/history.h) by the same places: the rounds moved out of
+    // the round file, oldest first; empty when there is none.
+    std::vector<std::vector<RoundRecord>> history;
     ProgramSettings defaults = DefaultProgramSettings();
     std::string selectedGolfer;  // the names Select.dft holds (20 characters), or blanks
     std::string selectedCourse;
@@ -43,6 +46,10 @@ struct GolfData {
 // `strokeIndexTrouble`: the rest of the golf is no less readable for it. A damaged
 // default.dft gives the defaults, as it does at start-up.
 bool ReadGolfData(GolfData& data, std::string& error);
+
+// The golfer's whole record: the history and the round file's rounds together, in the calendar
+// order (a round of the history before a round of the round file of the same date).
+std::vector<RoundRecord> WholeRecord(const GolfData& data, size_t golfer);
 
 // Whether an earlier golfer of the list has the golfer's round file: the rounds then belong
 // to that golfer for export and import.
