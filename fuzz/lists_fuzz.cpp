@@ -5,12 +5,15 @@
 // once); the load leaves the file as it was; the write holds exactly the used records as the
 // table normalised them, so a canonical record writes back to its own bytes; and the written
 // file loads again without a prompt to the same table.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "data/records.h"
 #include "fuzz/harness.h"
@@ -144,16 +147,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t most = static_cast<size_t>(kind.limit) + 1;
     const size_t read = std::min(input.size(), most * kind.recordSize);
     const size_t records = read / kind.recordSize;
-    std::string expected;
+    std::vector<std::string> keptRecords;
     bool emptyRecords = false;
-    size_t kept = 0;
     for (size_t i = 0; i < records; ++i) {
         const Canonical c = kind.canonical(input.substr(i * kind.recordSize, kind.recordSize));
         emptyRecords = emptyRecords || c.free;
-        if (!c.free && kept < static_cast<size_t>(kind.limit)) {
-            expected += c.bytes;
-            ++kept;
+        if (!c.free && keptRecords.size() < static_cast<size_t>(kind.limit)) {
+            keptRecords.push_back(c.bytes);
         }
+    }
+    // Rounds are held in the calendar order of their dates, rounds of one date as in the file.
+    if (&kind == &kKinds[2]) {
+        std::stable_sort(keptRecords.begin(), keptRecords.end(),
+                         [](const std::string& a, const std::string& b) {
+                             return DateBefore(std::string_view(a).substr(20, 8),
+                                               std::string_view(b).substr(20, 8));
+                         });
+    }
+    std::string expected;
+    for (const std::string& record : keptRecords) {
+        expected += record;
     }
     const bool damaged = read % kind.recordSize != 0 || records == most;
 
@@ -163,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(FileErrorFlag == (damaged ? 1 : 0), "only a damaged file leaves the error flag");
     Require(ReadDataFile(kind.file) == input, "the load leaves the file as it was");
     const std::string loaded = CheckedTable(kind);
-    Require(loaded == expected, "the table holds the used records as the file has them");
+    Require(loaded == expected,
+            "the table holds the used records as the file has them, in date order");
 
     FileErrorFlag = 0;
     kind.write();
