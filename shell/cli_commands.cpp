@@ -38,7 +38,10 @@ bool KindNamed(const std::string& word, CsvKind& kind) {
 int RoundsOf(const GolfData& data, int golfer) {
     size_t count = 0;
     for (size_t g = 0; g < data.rounds.size(); ++g) {
-        count += golfer < 0 || static_cast<size_t>(golfer) == g ? data.rounds[g].size() : 0;
+        // As the export writes them: a shared round file's rounds under its first golfer only.
+        const bool counted =
+            (golfer < 0 || static_cast<size_t>(golfer) == g) && !SharesRoundFile(data, g);
+        count += counted ? data.history[g].size() + data.rounds[g].size() : 0;
     }
     return static_cast<int>(count);
 }

@@ -69,7 +69,7 @@ std::string ExportCsv(const GolfData& data, CsvKind kind, int golfer) {
             if (!Wanted(golfer, g) || SharesRoundFile(data, g)) {
                 continue;
             }
-            for (const RoundRecord& round : data.rounds[g]) {
+            for (const RoundRecord& round : WholeRecord(data, g)) {
                 text += RoundLine(data.golfers[g], round);
             }
         }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "data/dates.h"
+#include "data/history.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "shell/cli_csv.h"
@@ -98,7 +99,21 @@ struct ImportState {
     std::set<std::string> newFiles;      // round-file fields of the golfers the import adds
     std::set<std::string> grownFiles;    // round-file fields that get rounds
     bool strokeIndexesChanged = false;   // golf.strokeIndexBytes is to be written
+    std::set<std::string> historyFiles;  // round-file fields whose history holds rounds
 };
+
+// The import works on each golfer's whole record, history and round file together, and writes
+// the newest 99 rounds of a golfer who gets rounds to the round file and the older ones to the
+// history: a round file never refuses an import for lack of room.
+void TakeWholeRecords(ImportState& state) {
+    for (size_t g = 0; g < state.golf.golfers.size(); ++g) {
+        if (!state.golf.history[g].empty()) {
+            state.historyFiles.insert(state.golf.golfers[g].fileName);
+        }
+        state.golf.rounds[g] = WholeRecord(state.golf, g);
+        state.golf.history[g].clear();
+    }
+}
 
 void Refuse(ImportState& state, const std::string& where, const std::string& why) {
     state.plan.refusals.push_back(where + ": " + why);
@@ -247,8 +262,12 @@ std::string CheckGolfer(const ImportState& state, const std::vector<std::string>
             return AlreadyThere(state.addedAt, "file " + golfer.fileName, "round file " + shown);
         }
     }
-    if (state.fileThere(golfer.fileName)) {
-        return "round file " + shown + " is in the data directory already, though no golfer has it";
+    for (const std::string& file : {golfer.fileName, HistoryFileOf(golfer.fileName)}) {
+        if (state.fileThere(file)) {
+            return (file == golfer.fileName ? "round file " : "history file ") +
+                   RoundFileText(file) +
+                   " is in the data directory already, though no golfer has it";
+        }
     }
     return state.golf.golfers.size() >= static_cast<size_t>(kMaxGolfers)
                ? "the golfer list would pass its limit of 96 golfers"
@@ -339,9 +358,7 @@ std::string CheckRound(const ImportState& state, const std::vector<std::string>&
                     [&](const RoundRecord& r) { return SameRound(r, round); })) {
         return "the same round is stored already";
     }
-    return rounds.size() >= static_cast<size_t>(kMaxRounds)
-               ? "golfer " + NameText(round.golfer) + " would pass the limit of 99 rounds"
-               : "";
+    return "";
 }
 
 // A new course's line of Course.hcp: its stroke index, or none, so that a line left from a
@@ -398,6 +415,8 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
                 [](const GolferRecord& a, const GolferRecord& b) { return a.name < b.name; });
             state.golf.rounds.insert(state.golf.rounds.begin() + static_cast<std::ptrdiff_t>(at),
                                      std::vector<RoundRecord>{});
+            state.golf.history.insert(state.golf.history.begin() + static_cast<std::ptrdiff_t>(at),
+                                      std::vector<RoundRecord>{});
             ++state.plan.golfers;
         }
     } else {
@@ -575,10 +594,22 @@ void PlanWrites(ImportState& state) {
     for (bool wantNew : {true, false}) {
         for (size_t g = 0; g < state.golf.golfers.size(); ++g) {
             const std::string& file = state.golf.golfers[g].fileName;
-            if (state.newFiles.contains(file) == wantNew &&
-                (wantNew || state.grownFiles.contains(file)) && !SharesRoundFile(state.golf, g)) {
+            if (state.newFiles.contains(file) != wantNew ||
+                (!wantNew && !state.grownFiles.contains(file)) || SharesRoundFile(state.golf, g)) {
+                continue;
+            }
+            const std::vector<RoundRecord>& whole = state.golf.rounds[g];
+            const auto older = static_cast<std::ptrdiff_t>(
+                whole.size() - std::min(whole.size(), static_cast<size_t>(kMaxRounds)));
+            state.plan.writes.push_back(
+                {file, Encoded(std::vector<RoundRecord>(whole.begin() + older, whole.end()),
+                               EncodeRoundRecord)});
+            if (older > 0) {
                 state.plan.writes.push_back(
-                    {file, Encoded(state.golf.rounds[g], EncodeRoundRecord)});
+                    {HistoryFileOf(file),
+                     HistoryBytes(std::vector<RoundRecord>(whole.begin(), whole.begin() + older))});
+            } else if (state.historyFiles.contains(file)) {
+                state.plan.writes.push_back({HistoryFileOf(file), std::nullopt});
             }
         }
     }
@@ -593,7 +624,8 @@ void PlanWrites(ImportState& state) {
 ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
                       const std::function<bool(const std::string&)>& fileThere,
                       std::string& stopped) {
-    ImportState state{data, fileThere, {}, {}, {}, {}};
+    ImportState state{data, fileThere, {}, {}, {}, {}, false, {}};
+    TakeWholeRecords(state);
     stopped.clear();
     // The header rows first, to check the files in the order of their kinds; each file is
     // opened again for its rows, so that no more than one is open at a time.

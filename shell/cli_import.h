@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct ImportFile {
 
 // One data file to replace, in the order the import writes them.
 struct PlannedWrite {
-    std::string file;  // the DOS name: "Course.lst", "Golfer.lst", "ANN     .GLF"
-    std::string bytes;
+    std::string file;                  // the DOS name: "Course.lst", "Golfer.lst", "ANN     .GLF"
+    std::optional<std::string> bytes;  // none: the file goes (a history the round file took back)
 };
 
 struct ImportPlan {
@@ -33,8 +34,9 @@ struct ImportPlan {
     int golfers = 0;
     int rounds = 0;
     // Course.lst first, then Course.hcp (the new courses' stroke indexes), the round files of
-    // new golfers, the round files that get rounds, and Golfer.lst last: a list never names
-    // what is not yet on the disk.
+    // new golfers, the round files that get rounds, each followed by its history file when the
+    // golfer's record passes 99 rounds (or by the history's removal when it no longer does),
+    // and Golfer.lst last. All of them are one change.
     std::vector<PlannedWrite> writes;
 };
 

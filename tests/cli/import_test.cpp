@@ -3,7 +3,9 @@
 // imported into an empty directory giving the same bytes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -140,13 +142,61 @@ TEST_F(ImportTest, ShouldRefuseTheSecondOfTwoEqualRowsAndRowsPastAListsLimit) {
     const ImportPlan full = Plan("c.csv", courses);
     EXPECT_EQ(full.refusals, std::vector<std::string>{"c.csv line 64: the course list would pass "
                                                       "its limit of 64 courses"});
+}
+
+// A round file holds 99 rounds: the golfer's newest 99 go there, the older ones to the history
+// file beside it, in the calendar order; export gives every one of them back.
+TEST_F(ImportTest, ShouldPutTheNewest99RoundsInTheRoundFileAndTheOlderInHistory) {
     std::string rounds = kRoundsHeader;
-    for (int day = 0; day < 100; ++day) {
-        rounds += Round("BOB,RIVER,26-06-01,,18,N", k18Scores, std::to_string(day) + ",0,0,0,0,0");
+    std::vector<std::string> dates;
+    for (int i = 0; i < 250; ++i) {
+        // Two seasons across 2000 and then this decade, given newest first.
+        const int year = i < 100 ? 98 + i / 50 : 20 + (i - 100) / 50;
+        char date[9];
+        std::snprintf(date, sizeof date, "%02d-%02d-%02d", year % 100, 4 + (i % 50) / 10,
+                      1 + i % 10);
+        dates.emplace_back(date);
     }
-    EXPECT_EQ(Plan("r.csv", rounds).refusals,
-              std::vector<std::string>{"r.csv line 101: golfer BOB would pass the limit of 99 "
-                                       "rounds"});
+    for (auto it = dates.rbegin(); it != dates.rend(); ++it) {
+        rounds += Round("BOB,RIVER," + *it + ",,18,N");
+    }
+    const std::string file = Csv("r.csv", rounds);
+    const CommandRun run = Run({"import", file});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Imported 0 courses, 0 golfers and 250 rounds\n");
+    const std::string roundFile = data.Read("BOB.GLF");
+    const std::string history = data.Read("BOB.GLH");
+    ASSERT_EQ(roundFile.size(), 99 * kRoundRecordSize);
+    ASSERT_EQ(history.size(), 151 * kRoundRecordSize);
+    EXPECT_EQ(history.substr(20, 8), "98-04-01");  // the oldest first
+    EXPECT_EQ(history.substr(150 * kRoundRecordSize + 20, 8), dates[150]);
+    EXPECT_EQ(roundFile.substr(20, 8), dates[151]);
+    EXPECT_EQ(roundFile.substr(98 * kRoundRecordSize + 20, 8), dates[249]);
+
+    const CommandRun exported = Run({"export", "--only", "rounds", "--golfer", "bob"});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(std::count(exported.out.begin(), exported.out.end(), '\n'), 251);
+
+    // Into an empty directory, the export gives back the same two files.
+    TempDir empty;
+    WriteSmallGolf(empty);
+    empty.Write("BOB.GLF", "");
+    const std::string again = Csv("again.csv", exported.out);
+    const CommandRun reimported = RunLine({"import", again}, empty);
+    ASSERT_EQ(reimported.status, 0) << reimported.err;
+    EXPECT_EQ(empty.Read("BOB.GLF"), roundFile);
+    EXPECT_EQ(empty.Read("BOB.GLH"), history);
+}
+
+TEST_F(ImportTest, ShouldRefuseANewGolferWhoseHistoryFileIsThereAlready) {
+    data.Write("AL.GLH", "");
+    const std::string file = Csv("g.csv", "golfer,round_file\nAL,AL\n");
+    const CommandRun run = Run({"import", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tallyholm: import: " + file +
+                           " line 2: history file AL.GLH is in the data directory already, "
+                           "though no golfer has it\n"
+                           "tallyholm: import: nothing was imported: 1 row refused\n");
 }
 
 // The 18 columns after the slope: a new course's stroke index goes into Course.hcp, after the
