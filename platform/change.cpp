@@ -29,8 +29,12 @@ constexpr std::string_view kChangeLockName = ".tallyholm.lock";
 constexpr std::string_view kJournalHeader = "tallyholm change";
 constexpr size_t kMostJournalBytes = size_t{64} * 1024;
 
+std::string PathIn(const std::string& directory, std::string_view name) {
+    return directory + "/" + std::string(name);
+}
+
 std::string DataPath(std::string_view name) {
-    return Config().dataDirectory + "/" + std::string(name);
+    return PathIn(Config().dataDirectory, name);
 }
 
 // A name in a journal line: every byte that is no visible ASCII, and "%", as %XX.
@@ -203,20 +207,20 @@ int16_t TakeWriterLock(ChangeLock& lock) {
     return 0;
 }
 
-bool JournalThere() {
+bool JournalThere(const std::string& directory = Config().dataDirectory) {
     struct stat info {};
-    return ::lstat(DataPath(kJournalName).c_str(), &info) == 0;
+    return ::lstat(PathIn(directory, kJournalName).c_str(), &info) == 0;
 }
 
 // Does the renames and deletions of a change, in order; a step done already (its temporary
 // file gone, its file deleted) is passed over, so a change cut short may be done again.
-int16_t DoChangeSteps(const std::vector<ChangeStep>& steps) {
+int16_t DoChangeSteps(const std::string& directory, const std::vector<ChangeStep>& steps) {
     for (const ChangeStep& step : steps) {
-        const std::string path = DataPath(step.file);
-        NoteStep(Located{Config().dataDirectory, step.file, true});
+        const std::string path = PathIn(directory, step.file);
+        NoteStep(Located{directory, step.file, true});
         if (!step.temp.empty()) {
             struct stat info {};
-            const std::string temp = DataPath(step.temp);
+            const std::string temp = PathIn(directory, step.temp);
             if (::lstat(temp.c_str(), &info) == 0 &&
                 (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0)) {
                 return LastError();
@@ -226,51 +230,100 @@ int16_t DoChangeSteps(const std::vector<ChangeStep>& steps) {
         }
     }
     Injected("directory");
-    SyncDirectory(Config().dataDirectory);
+    SyncDirectory(directory);
     Injected("end");
-    if (::unlink(DataPath(kJournalName).c_str()) != 0 && errno != ENOENT) {
+    if (::unlink(PathIn(directory, kJournalName).c_str()) != 0 && errno != ENOENT) {
         return LastError();
     }
-    SyncDirectory(Config().dataDirectory);
+    SyncDirectory(directory);
     return 0;
 }
 
-void RemoveTemps(const std::vector<ChangeStep>& steps) {
+void RemoveTemps(const std::string& directory, const std::vector<ChangeStep>& steps) {
     for (const ChangeStep& step : steps) {
         if (!step.temp.empty()) {
-            ::unlink(DataPath(step.temp).c_str());
+            ::unlink(PathIn(directory, step.temp).c_str());
         }
     }
+}
+
+// Finishes the change whose journal stands in the directory, or undoes it when the journal is
+// not whole: every temporary file a whole journal names was complete on the disk before the
+// journal was, so the change can be done to its end; a journal that is not whole was never put
+// in place by a finished write, and nothing it names has been renamed yet, so its temporary
+// files go. A journal that cannot be read, or a step that fails, leaves the journal.
+void FinishChangeIn(const std::string& directory) {
+    std::string text;
+    const std::string journal = PathIn(directory, kJournalName);
+    if (ReadPathFile(journal, text, kMostJournalBytes + 1) != 0) {
+        return;
+    }
+    std::vector<ChangeStep> steps;
+    if (text.size() <= kMostJournalBytes && ParseJournal(text, steps)) {
+        DoChangeSteps(directory, steps);
+        return;
+    }
+    RemoveTemps(directory, steps);
+    ::unlink(journal.c_str());
+    SyncDirectory(directory);
+}
+
+// Makes the change in the directory, its steps' files named as they are on disk; `locked`
+// holds the change lock from the journal to the end (the data directory's readers wait on it).
+int16_t MakeChange(const std::string& directory, std::vector<ChangeStep>& steps,
+                   const std::vector<FileChange>& changes, const std::vector<mode_t>& modes,
+                   bool locked) {
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!changes[i].bytes) {
+            continue;
+        }
+        NoteStep(Located{directory, steps[i].file, true});
+        std::string temp;
+        if (const int16_t code =
+                WriteTempFile(directory, *changes[i].bytes, modes[i], nullptr, temp);
+            code != 0) {
+            RemoveTemps(directory, steps);
+            return code;
+        }
+        steps[i].temp = temp.substr(directory.size() + 1);
+    }
+    ChangeLock lock;
+    std::string journalTemp;
+    int16_t code = locked ? TakeWriterLock(lock) : int16_t{0};
+    if (code == 0) {
+        SyncDirectory(directory);  // the temporary files are on the disk before their journal
+        NoteStep(Located{directory, std::string(kJournalName), true});
+        code = WriteTempFile(directory, JournalText(steps), NewFileMode(), nullptr, journalTemp);
+    }
+    if (code == 0 &&
+        (Injected("journal") ||
+         ::rename(journalTemp.c_str(), PathIn(directory, kJournalName).c_str()) != 0)) {
+        code = LastError();
+        ::unlink(journalTemp.c_str());
+    }
+    if (code != 0) {
+        RemoveTemps(directory, steps);
+        return code;
+    }
+    SyncDirectory(directory);
+    return DoChangeSteps(directory, steps);
 }
 
 }  // namespace
 
 namespace dosfiles {
 
-// Finishes the change a killed copy left, under the change lock: every temporary file a whole
-// journal names was complete on the disk before the journal was, so the change can be done to
-// its end; a journal that is not whole was never put in place by a finished write, and nothing
-// it names has been renamed yet, so its temporary files go. A journal that cannot be read, or
-// a step that fails, leaves the journal for the next claim (and readers refuse meanwhile).
+// Finishes (or undoes) the change a killed copy left in the data directory, under the change
+// lock, so that no reader sees it half done.
 void FinishInterruptedChange() {
     struct stat info {};
-    const std::string journal = DataPath(kJournalName);
-    if (::lstat(journal.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::lstat(DataPath(kJournalName).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return;
     }
     ChangeLock lock;
-    std::string text;
-    if (TakeWriterLock(lock) != 0 || ReadPathFile(journal, text, kMostJournalBytes + 1) != 0) {
-        return;
+    if (TakeWriterLock(lock) == 0) {
+        FinishChangeIn(Config().dataDirectory);
     }
-    std::vector<ChangeStep> steps;
-    if (text.size() <= kMostJournalBytes && ParseJournal(text, steps)) {
-        DoChangeSteps(steps);
-        return;
-    }
-    RemoveTemps(steps);
-    ::unlink(journal.c_str());
-    SyncDirectory(Config().dataDirectory);
 }
 
 int16_t FinishChangeBeforeWriting(const std::string& directory) {
@@ -314,39 +367,33 @@ int16_t ChangeFiles(const std::vector<FileChange>& changes) {
             return code;
         }
     }
-    for (size_t i = 0; i < changes.size(); ++i) {
-        if (!changes[i].bytes) {
-            continue;
+    return MakeChange(directory, steps, changes, modes, true);
+}
+
+int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChange>& changes) {
+    // What a change cut short here left is finished or undone first, and a rewrite's leftover
+    // temporary files go: nothing of an earlier run stays for good.
+    struct stat info {};
+    if (::lstat(PathIn(directory, kJournalName).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        FinishChangeIn(directory);
+    }
+    RemoveLeftoverTempFiles(directory);
+    std::vector<ChangeStep> steps;
+    std::vector<mode_t> modes;
+    for (const FileChange& change : changes) {
+        ChangeStep& step = steps.emplace_back(ChangeStep{{}, change.name});
+        if (!IsChangeableName(step.file)) {
+            return ErrorCode::BadFileName;
         }
-        NoteStep(Located{directory, steps[i].file, true});
-        std::string temp;
+        mode_t& mode = modes.emplace_back(0);
         if (const int16_t code =
-                WriteTempFile(directory, *changes[i].bytes, modes[i], nullptr, temp);
+                change.bytes ? ReplacingMode(PathIn(directory, step.file), mode) : int16_t{0};
             code != 0) {
-            RemoveTemps(steps);
+            NoteStep(Located{directory, step.file, true});
             return code;
         }
-        steps[i].temp = temp.substr(directory.size() + 1);
     }
-    ChangeLock lock;
-    std::string journalTemp;
-    int16_t code = TakeWriterLock(lock);
-    if (code == 0) {
-        SyncDirectory(directory);  // the temporary files are on the disk before their journal
-        NoteStep(Located{directory, std::string(kJournalName), true});
-        code = WriteTempFile(directory, JournalText(steps), NewFileMode(), nullptr, journalTemp);
-    }
-    if (code == 0 && (Injected("journal") ||
-                      ::rename(journalTemp.c_str(), DataPath(kJournalName).c_str()) != 0)) {
-        code = LastError();
-        ::unlink(journalTemp.c_str());
-    }
-    if (code != 0) {
-        RemoveTemps(steps);
-        return code;
-    }
-    SyncDirectory(directory);
-    return DoChangeSteps(steps);
+    return MakeChange(directory, steps, changes, modes, false);
 }
 
 bool ChangeLeftToFinish() {

@@ -428,9 +428,14 @@ std::string ErrorCodeText(int16_t code) {
     return "Error " + std::to_string(code);
 }
 
+std::string FailureCause(int16_t code) {
+    const DosState& dos = ActiveMachine().dos;
+    return dos.stepCause.empty() ? ErrorCodeText(code) : dos.stepCause;
+}
+
 std::string FailureLine(int16_t code) {
     const DosState& dos = ActiveMachine().dos;
-    const std::string cause = dos.stepCause.empty() ? ErrorCodeText(code) : dos.stepCause;
+    const std::string cause = FailureCause(code);
     return dos.stepFile.empty() ? cause : dos.stepFile + ": " + cause;
 }
 

@@ -47,6 +47,8 @@ std::string ErrorCodeText(int16_t code);
 // service notes the file it works on, and a failing one the system's reason; without a reason
 // the error code's message stands.
 std::string FailureLine(int16_t code);
+// The reason alone: the system's reason noted by the last failed step, else the code's message.
+std::string FailureCause(int16_t code);
 // Notes the file and the reason of a failure the program finds itself, before it raises it.
 void NoteFileFailure(std::string_view file, std::string_view cause);
 
@@ -114,6 +116,11 @@ struct FileChange {
 // the user has made read-only is refused (70) before anything is written; a deletion of a
 // file that is not there is no failure.
 int16_t ChangeFiles(const std::vector<FileChange>& changes);
+// The same change for files the user names outside the drives (an export's files in its
+// directory): plain file names in `directory`. Without a lock: no reader waits on it. A change
+// a kill cut short there is finished or undone by the next change in that directory, which
+// also removes the temporary files a killed rewrite left there, so none stays for good.
+int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChange>& changes);
 // Whether the journal of a change that could not be finished stands in the data directory.
 bool ChangeLeftToFinish();
 
@@ -128,6 +135,24 @@ std::string ReadBetweenChanges(const std::function<void()>& read);
 // file. 0 or an error code.
 int16_t ReadPathFile(const std::string& path, std::string& bytes, size_t maxBytes);
 int16_t WritePathFile(const std::string& path, std::string_view bytes);
+// What stands where the user asks a command's output to go (-o PATH), followed through links.
+enum class OutputKind : uint8_t {
+    File,         // a regular file, or nothing yet: replaced whole at the link's target
+    Stream,       // a character device, a FIFO, a socket: opened and written as it is
+    Directory,    // refused where a file is asked for
+    ProgramFile,  // a file of the data directory that the program owns: never written over
+};
+struct OutputPlace {
+    OutputKind kind = OutputKind::File;
+    std::string path;  // where the bytes go: the end of the chain of links
+};
+OutputPlace LookAtOutput(const std::string& path);
+// Writes the bytes to the place: a file replaced whole as WritePathFile replaces one (a link
+// stays a link), a stream opened and written as a shell redirection would (a FIFO waits for
+// its reader). A directory is refused (75), a program file too (70). 0 or an error code, its
+// reason noted for FailureLine.
+int16_t WriteOutput(const OutputPlace& place, std::string_view bytes);
+
 // Makes the directory unless it is there already; 0 or an error code (76 for a file there).
 int16_t MakeDirectory(const std::string& path);
 

@@ -39,6 +39,9 @@ int16_t LastError();
 bool Injected(const char* step);
 // The names of the temporary files of rewrites, ".tallyholm-" and six letters or digits.
 bool IsTempFileName(std::string_view name);
+// Removes the temporary files a rewrite killed half way left in the directory (regular files
+// of that name only; a link is not followed).
+void RemoveLeftoverTempFiles(const std::string& directory);
 mode_t NewFileMode();
 void SyncDirectory(const std::string& directory);
 // The mode a file replacing `path` gets; 70 for a file the user has made read-only.

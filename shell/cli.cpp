@@ -198,6 +198,29 @@ int Fail(CommandOutput& output, const std::string& command, const std::string& w
     return status;
 }
 
+int WriteNamedOutput(const std::string& command, const std::string& path, std::string_view bytes,
+                     CommandOutput& output) {
+    if (path == "-") {
+        output.out += bytes;
+        return kExitSuccess;
+    }
+    const OutputPlace place = LookAtOutput(path);
+    switch (place.kind) {
+    case OutputKind::Directory:
+        return Fail(output, command, path + ": Is a directory", kExitUsageError);
+    case OutputKind::ProgramFile:
+        return Fail(output, command,
+                    path + ": a file Tallyholm keeps in the data directory; name another",
+                    kExitUsageError);
+    case OutputKind::File:
+    case OutputKind::Stream: break;
+    }
+    if (const int16_t code = WriteOutput(place, bytes); code != 0) {
+        return Fail(output, command, path + ": " + FailureCause(code), kExitDataError);
+    }
+    return kExitSuccess;
+}
+
 void WarnOfStrokeIndexes(const GolfData& data, const std::string& command, CommandOutput& output) {
     if (!data.strokeIndexTrouble.empty()) {
         Fail(output, command,

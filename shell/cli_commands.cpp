@@ -1,5 +1,6 @@
 // The export and import commands: what they take from the command line, and what they say.
 #include <array>
+#include <filesystem>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -12,6 +13,8 @@
 namespace tlh {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::array kExportOptions = {
     OptionSpec{"--golfer", nullptr, true},
@@ -46,22 +49,62 @@ int RoundsOf(const GolfData& data, int golfer) {
     return static_cast<int>(count);
 }
 
-// Writes the files into the directory, which is made if it is missing.
+// What an export wrote, for the line that says so: the counts of the kinds written.
+std::string ExportedCounts(const GolfData& data, const std::vector<CsvKind>& kinds, int golfer) {
+    std::vector<std::string> counts;
+    for (CsvKind kind : kinds) {
+        switch (kind) {
+        case CsvKind::Courses:
+            counts.push_back(Counted(static_cast<int>(data.courses.size()), "course"));
+            break;
+        case CsvKind::Golfers:
+            counts.push_back(
+                Counted(golfer < 0 ? static_cast<int>(data.golfers.size()) : 1, "golfer"));
+            break;
+        case CsvKind::Rounds: counts.push_back(Counted(RoundsOf(data, golfer), "round")); break;
+        }
+    }
+    std::string text;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == counts.size() ? " and " : ", ") + counts[i];
+    }
+    return text;
+}
+
+// Writes the files into the directory, which is made if it is missing, as one change: after a
+// failure or a kill the directory holds all of the old files or all of the new ones.
 int WriteExport(const GolfData& data, const std::vector<CsvKind>& kinds, int golfer,
                 const std::string& directory, CommandOutput& output) {
     if (const int16_t code = MakeDirectory(directory); code != 0) {
-        return Fail(output, "export", directory + ": " + ErrorCodeText(code), kExitDataError);
+        return Fail(output, "export", directory + ": " + FailureCause(code), kExitDataError);
     }
+    std::vector<FileChange> change;
     for (CsvKind kind : kinds) {
-        const std::string path = directory + "/" + CsvFileName(kind);
-        if (const int16_t code = WritePathFile(path, ExportCsv(data, kind, golfer)); code != 0) {
-            return Fail(output, "export", path + ": " + ErrorCodeText(code), kExitDataError);
-        }
+        change.push_back({CsvFileName(kind), ExportCsv(data, kind, golfer)});
     }
-    const int golfers = golfer < 0 ? static_cast<int>(data.golfers.size()) : 1;
-    output.out += "Exported " + Counted(static_cast<int>(data.courses.size()), "course") + ", " +
-                  Counted(golfers, "golfer") + " and " + Counted(RoundsOf(data, golfer), "round") +
-                  " to " + EscapedText(directory) + "\n";
+    if (const int16_t code = ChangePathFiles(directory, change); code != 0) {
+        return Fail(output, "export", FailureLine(code), kExitDataError);
+    }
+    const std::string where =
+        kinds.size() == 1 ? (fs::path(directory) / CsvFileName(kinds.front())).string() : directory;
+    output.out +=
+        "Exported " + ExportedCounts(data, kinds, golfer) + " to " + EscapedText(where) + "\n";
+    return kExitSuccess;
+}
+
+// Writes one kind to the file -o names; a path that names a directory, or ends in "/", is the
+// directory to write it into.
+int WriteExportFile(const GolfData& data, CsvKind kind, int golfer, const std::string& path,
+                    CommandOutput& output) {
+    if (path != "-" && (path.ends_with('/') || DirectoryReady(path) == 0)) {
+        return WriteExport(data, {kind}, golfer, path, output);
+    }
+    if (const int status = WriteNamedOutput("export", path, ExportCsv(data, kind, golfer), output);
+        status != kExitSuccess || path == "-") {
+        return status;
+    }
+    output.out +=
+        "Exported " + ExportedCounts(data, {kind}, golfer) + " to " + EscapedText(path) + "\n";
     return kExitSuccess;
 }
 
@@ -115,11 +158,16 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
             "no golfer " + parsed.Value("--golfer") + " (golfers: " + GolferChoices(data) + ")",
             kExitUsageError);
     }
-    if (parsed.Has("--only") && !parsed.Has("--output")) {
-        output.out += ExportCsv(data, kinds.front(), golfer);
-        return kExitSuccess;
+    if (parsed.Has("--only")) {
+        return WriteExportFile(data, kinds.front(), golfer,
+                               parsed.Has("--output") ? parsed.Value("--output") : "-", output);
     }
     const std::string directory = parsed.Has("--output") ? parsed.Value("--output") : ".";
+    if (directory == "-") {
+        return Fail(output, "export",
+                    "-o - writes one file: give --only courses, golfers or rounds",
+                    kExitUsageError);
+    }
     return WriteExport(data, kinds, golfer, directory, output);
 }
 

@@ -39,6 +39,13 @@ int Fail(CommandOutput& output, const std::string& command, const std::string& w
 // standard error, saying that the command goes on without the stroke indexes.
 void WarnOfStrokeIndexes(const GolfData& data, const std::string& command, CommandOutput& output);
 
+// Writes a command's output to the path -o names ("-" is standard output): a regular file is
+// replaced whole (through a link, at its target), a device or FIFO written as a stream. A
+// directory or a file of the data directory that the program keeps is refused (status 2),
+// a failed write is status 1; 0 when written.
+int WriteNamedOutput(const std::string& command, const std::string& path, std::string_view bytes,
+                     CommandOutput& output);
+
 // "1 course", "3 courses".
 std::string Counted(int count, const std::string& noun);
 

@@ -216,11 +216,7 @@ int WriteReport(const std::string& text, const CommandArgs& parsed, CommandOutpu
         output.out += text;
         return kExitSuccess;
     }
-    const std::string& path = parsed.Value("--output");
-    if (const int16_t code = WritePathFile(path, text); code != 0) {
-        return Fail(output, "report", path + ": " + ErrorCodeText(code), kExitDataError);
-    }
-    return kExitSuccess;
+    return WriteNamedOutput("report", parsed.Value("--output"), text, output);
 }
 
 }  // namespace

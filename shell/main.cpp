@@ -1,7 +1,9 @@
 // The tallyholm program on the user's terminal: the command line, the look at the terminal
 // before anything is drawn, settings from the environment, the terminal console, and the way
 // out that gives the terminal back before anything is printed.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -67,13 +69,35 @@ int HandleArguments(const std::vector<std::string>& args) {
     return 2;
 }
 
+// What a command wrote reaches standard output whole, or the command fails: a full disk or a
+// device that refuses it is status 1 with the system's reason. A reader that went away (a
+// pipe to `head`) ends it quietly, as it ends other tools.
+int Deliver(const tlh::CommandOutput& output, int status) {
+    errno = 0;
+    bool written =
+        std::fwrite(output.out.data(), 1, output.out.size(), stdout) == output.out.size();
+    written = std::fflush(stdout) == 0 && written;
+    int error = errno;
+    if (std::fclose(stdout) != 0 && written && !(errno == EBADF && output.out.empty())) {
+        written = false;
+        error = errno;
+    }
+    std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+    if (written || error == EPIPE) {
+        return status;
+    }
+    std::fprintf(stderr, "tallyholm: write error: %s\n", std::strerror(error));
+    return 1;
+}
+
 // The commands answer with whatever they wrote; the screens write nothing before they start.
 int RunCommands(std::vector<std::string>& args, tlh::PlatformConfig& config) {
     tlh::CommandOutput output;
     const int status = tlh::RunCommandLine(args, config, output);
-    std::fwrite(output.out.data(), 1, output.out.size(), stdout);
-    std::fwrite(output.err.data(), 1, output.err.size(), stderr);
-    return status;
+    if (status < 0) {
+        return status;  // the screens start: nothing was said
+    }
+    return Deliver(output, status);
 }
 
 void PrintForUser(const std::string& cp437) {

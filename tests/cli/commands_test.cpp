@@ -57,7 +57,7 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          {"export", "-o", "{data}/Course.lst/out"},
          1,
          "",
-         "tallyholm: export: {data}/Course.lst/out: Path not found\n"},
+         "tallyholm: export: {data}/Course.lst/out: Not a directory\n"},
         {"import without a file",
          {"import", "--dry-run"},
          2,

@@ -110,7 +110,7 @@ TEST_F(ReportLineTest, ShouldEndWithTheNoticeThePrintMenuWouldShowOrTheFileThatF
         {{"report", "All Stats", "--golfer", "ann", "--course", "PINE, ÖSTRA"},
          "tallyholm: report: No Statistics Available\n"},
         {{"report", "Name Form", "-o", data.File("Course.lst") + "/form.txt"},
-         "tallyholm: report: " + data.File("Course.lst") + "/form.txt: Path not found\n"},
+         "tallyholm: report: " + data.File("Course.lst") + "/form.txt: Not a directory\n"},
     };
     for (const auto& [args, err] : cases) {
         const CommandRun run = RunLine(args, data);

@@ -34,6 +34,19 @@ done
 grep -q "^tallyholm: export: --only takes courses, golfers or rounds, not holes$" \
     "$dir/usage.err" || fail "usage error line: $(cat "$dir/usage.err")"
 
+# Standard output that cannot be written is a failure; a reader that goes away is not.
+full_disk() {
+    "$program" --data-dir "$dir/golf" "$@" >/dev/full 2>"$dir/full.err"
+    status=$?
+    [ $status -eq 1 ] || fail "$* to a full disk ended with status $status"
+    grep -q "^tallyholm: write error: No space left on device$" "$dir/full.err" ||
+        fail "$* to a full disk: $(cat "$dir/full.err")"
+}
+full_disk report "Golfer Listing"
+full_disk export --only rounds
+"$program" --data-dir "$dir/golf" export --only rounds 2>"$dir/pipe.err" | head -1 >/dev/null
+[ ! -s "$dir/pipe.err" ] || fail "a closed pipe said: $(cat "$dir/pipe.err")"
+
 printf '%s\n' "cd '$dir' && env LANG=C.UTF-8 '$program' --data-dir golf" \
     'echo "tallyholm exit $?"' 'sleep 600' >"$dir/run.sh"
 tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh" || fail "tmux would not start"
