@@ -153,6 +153,11 @@ OutputPlace LookAtOutput(const std::string& path);
 // reason noted for FailureLine.
 int16_t WriteOutput(const OutputPlace& place, std::string_view bytes);
 
+// Keeps what standard input holds, up to maxBytes (and one byte more, to tell a longer input),
+// in an unnamed temporary file, so that it can be read more than once like a file the user
+// names: 0 with `path` a name of that file for as long as the program runs, or an error code.
+int16_t KeepStandardInput(size_t maxBytes, std::string& path);
+
 // Makes the directory unless it is there already; 0 or an error code (76 for a file there).
 int16_t MakeDirectory(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -109,6 +110,37 @@ int16_t WriteOutput(const OutputPlace& place, std::string_view bytes) {
         code = LastError();
     }
     return code;
+}
+
+int16_t KeepStandardInput(size_t maxBytes, std::string& path) {
+    ActiveMachine().dos.stepCause.clear();
+    const char* directory = std::getenv("TMPDIR");
+    const int fd = ::open(directory != nullptr && *directory != '\0' ? directory : "/tmp",
+                          O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return LastError();
+    }
+    char block[65536];
+    size_t kept = 0;
+    while (kept <= maxBytes) {
+        const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 ||
+            (n > 0 && !WriteEverything(fd, std::string_view(block, static_cast<size_t>(n))))) {
+            const int16_t code = LastError();
+            ::close(fd);
+            return code;
+        }
+        if (n == 0) {
+            break;
+        }
+        kept += static_cast<size_t>(n);
+    }
+    // Left open for the run: the file lives as long as its descriptor.
+    path = "/proc/self/fd/" + std::to_string(fd);
+    return 0;
 }
 
 }  // namespace tlh

@@ -1,6 +1,7 @@
 // The export and import commands: what they take from the command line, and what they say.
 #include <array>
 #include <filesystem>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -117,13 +118,23 @@ std::string ImportSummary(const ImportPlan& plan) {
 // once, so that a file that cannot be is named before anything else is said.
 bool TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
                      std::string& error) {
+    bool stdinTaken = false;
     for (const std::string& name : names) {
+        std::string path = name;
         int16_t code = 0;
-        if (!CsvFile::Open(name, code)) {
-            error = name + ": " + ErrorCodeText(code);
+        if (name == "-") {
+            // Standard input, read more than once as a file is: the kind is told by its header.
+            if (std::exchange(stdinTaken, true)) {
+                error = "- names standard input once only";
+                return false;
+            }
+            code = KeepStandardInput(kMostImportBytes, path);
+        }
+        if (code != 0 || !CsvFile::Open(path, code)) {
+            error = (name == "-" ? "standard input" : name) + ": " + FailureCause(code);
             return false;
         }
-        files.push_back({name, {}, name});
+        files.push_back({name == "-" ? "standard input" : name, {}, path});
     }
     return true;
 }

@@ -33,8 +33,6 @@ constexpr size_t kMostRefusals = 20;
 // The longest row the import takes: many times the longest an export writes (a rounds header
 // with six counter names, some 350 bytes), for the blanks a hand edit may put around fields.
 constexpr size_t kLongestRow = 4096;
-// A rounds.csv of the largest database is about a megabyte; a file this large is no export.
-constexpr size_t kMostImportBytes = 64 * 1024 * 1024;
 
 // Where the stroke indexes of a courses row start, after the slope.
 constexpr size_t kFirstStrokeIndexColumn = 22;

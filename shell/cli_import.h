@@ -11,6 +11,9 @@
 
 namespace tlh {
 
+// A rounds.csv of the largest database is about a megabyte; a file this large is no export.
+inline constexpr size_t kMostImportBytes = size_t{64} * 1024 * 1024;
+
 // A file of the import: UTF-8 text in the export's form, whose header row says which file it
 // is. Its rows are read one at a time as they are checked, from the file at `path`, or from
 // `bytes` when no path is given.

@@ -67,7 +67,7 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          {"import", "{data}/none.csv"},
          1,
          "",
-         "tallyholm: import: {data}/none.csv: File not found\n"},
+         "tallyholm: import: {data}/none.csv: No such file or directory\n"},
         {"--data-dir without its directory",
          {"export", "--data-dir"},
          2,

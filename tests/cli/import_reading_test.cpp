@@ -76,7 +76,7 @@ TEST_F(ImportReadingTest, ShouldEscapeTheArgumentsAMessageNames) {
         std::string err;
     } cases[] = {
         {{"import", data.File("x\x1b[2J\n.csv")},
-         "tallyholm: import: " + data.File("x\\x1b[2J\\n.csv") + ": File not found\n"},
+         "tallyholm: import: " + data.File("x\\x1b[2J\\n.csv") + ": No such file or directory\n"},
         {{"export", "--golfer", "\x1b[2J"},
          "tallyholm: export: no golfer \\x1b[2J (golfers: ANN, BOB)\n"},
         {{"report", "Course Summaries", "--golfer", "A\rB"},

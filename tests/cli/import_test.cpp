@@ -3,6 +3,7 @@
 // imported into an empty directory giving the same bytes back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -186,6 +187,25 @@ TEST_F(ImportTest, ShouldPutTheNewest99RoundsInTheRoundFileAndTheOlderInHistory)
     ASSERT_EQ(reimported.status, 0) << reimported.err;
     EXPECT_EQ(empty.Read("BOB.GLF"), roundFile);
     EXPECT_EQ(empty.Read("BOB.GLH"), history);
+}
+
+TEST_F(ImportTest, ShouldReadStandardInputForADashAsAFileOfTheKindItsHeaderSays) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const std::string csv = kRoundsHeader + Round("BOB,RIVER,26-05-02,,18,N");
+    ASSERT_EQ(::write(pipeEnds[1], csv.data(), csv.size()), static_cast<ssize_t>(csv.size()));
+    ::close(pipeEnds[1]);
+    const int saved = ::dup(STDIN_FILENO);
+    ::dup2(pipeEnds[0], STDIN_FILENO);
+    ::close(pipeEnds[0]);
+    const CommandRun run = Run({"import", "-"});
+    const CommandRun twice = Run({"import", "-", "-"});
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Imported 0 courses, 0 golfers and 1 round\n");
+    EXPECT_EQ(data.Read("BOB.GLF").size(), kRoundRecordSize);
+    EXPECT_EQ(twice.err, "tallyholm: import: - names standard input once only\n");
 }
 
 TEST_F(ImportTest, ShouldRefuseANewGolferWhoseHistoryFileIsThereAlready) {
