@@ -19,6 +19,11 @@ bool CheckPrinter() {
 }
 
 void SendReport(const Report& report) {
+    // A report that holds nothing sends no job: an empty job is no page, and a spooler such as
+    // lp refuses it as a failure.
+    if (report.text.empty()) {
+        return;
+    }
     const ErrorHandlerKind previous = ErrorHandlerInForce();
     InstallErrorHandler(ErrorHandlerKind::Report);
     FileErrorFlag = 0;

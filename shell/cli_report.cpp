@@ -210,6 +210,18 @@ bool TakeRankedBy(const CommandArgs& parsed, const ReportEntry& entry, ReportReq
     return true;
 }
 
+// Why a report that prints nothing has nothing: the runs over rounds find none in the window.
+std::string NothingToPrint(const ReportEntry& entry) {
+    switch (entry.needs) {
+    case ReportNeeds::Golfer: return "the golfer has no round in the date window";
+    case ReportNeeds::Course: return "no golfer has a round on the course in the date window";
+    case ReportNeeds::GolferAndCourse:
+        return "the golfer has no round on the course in the date window";
+    case ReportNeeds::Nothing: break;
+    }
+    return "the report holds no line";
+}
+
 // The report's text to standard output, or replacing the file -o names.
 int WriteReport(const std::string& text, const CommandArgs& parsed, CommandOutput& output) {
     if (!parsed.Has("--output")) {
@@ -282,8 +294,13 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
         return kExitUsageError;
     }
     request.date = SystemDate();
+    const std::string text = entry->build(request);
+    if (text.empty()) {
+        return Fail(output, "report", "nothing to print: " + NothingToPrint(*entry),
+                    kExitDataError);
+    }
     // The bytes a printer file gets: UTF-8, LF line ends, the form feeds as they are.
-    return WriteReport(PrinterBytes(entry->build(request), false), parsed, output);
+    return WriteReport(PrinterBytes(text, false), parsed, output);
 }
 
 }  // namespace tlh

@@ -109,6 +109,8 @@ TEST_F(ReportLineTest, ShouldEndWithTheNoticeThePrintMenuWouldShowOrTheFileThatF
          "tallyholm: report: No Rounds Entered\n"},
         {{"report", "All Stats", "--golfer", "ann", "--course", "PINE, ÖSTRA"},
          "tallyholm: report: No Statistics Available\n"},
+        {{"report", "Course Summaries", "--golfer", "bob"},
+         "tallyholm: report: nothing to print: the golfer has no round in the date window\n"},
         {{"report", "Name Form", "-o", data.File("Course.lst") + "/form.txt"},
          "tallyholm: report: " + data.File("Course.lst") + "/form.txt: Not a directory\n"},
     };

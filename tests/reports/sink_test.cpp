@@ -98,5 +98,15 @@ TEST_F(SinkTest, TheExitLineNamesThePrinterAfterHelpAtTheQuestion) {
     EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
 }
 
+// A report that holds nothing is no job: no page reaches the printer, and nothing fails.
+TEST_F(SinkTest, AnEmptyReportSendsNoJob) {
+    machine.config.printer = data.File("printer.txt");
+    SendReport(Report{});
+    EXPECT_FALSE(data.Has("printer.txt"));
+    EXPECT_EQ(FileErrorFlag, 0);
+    SendReport(report);
+    EXPECT_TRUE(data.Has("printer.txt"));
+}
+
 }  // namespace
 }  // namespace tlh
