@@ -81,9 +81,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // ---- Whether a command can start ------------------------------------------------------------
 
-// Words the shell runs itself, which no search of PATH finds.
-constexpr std::array<std::string_view, 9> kShellWords = {"exec", "eval", "command", ".",     "{",
-                                                         "(",    "if",   "set",     "export"};
+// Words the shell runs itself, which no search of PATH finds: its builtins and the words that
+// begin its compound commands.
+constexpr std::array<std::string_view, 44> kShellWords = {
+    ".",    ":",        "[",        "{",       "(",     "!",     "alias", "break",  "case",
+    "cd",   "command",  "continue", "echo",    "eval",  "exec",  "exit",  "export", "false",
+    "for",  "getopts",  "hash",     "if",      "jobs",  "kill",  "local", "printf", "pwd",
+    "read", "readonly", "return",   "set",     "shift", "test",  "times", "trap",   "true",
+    "type", "ulimit",   "umask",    "unalias", "unset", "until", "wait",  "while"};
 
 bool IsSetting(std::string_view word) {
     const size_t equals = word.find('=');

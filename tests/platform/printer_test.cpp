@@ -71,6 +71,9 @@ TEST_F(PrinterTest, ShouldBeReadyForACommandOnlyWhenItsProgramCanBeStarted) {
         {"|  LANG=C cat -u", -1},
         {"|/bin/cat", -1},
         {"|exec cat", -1},
+        {"|exit 3", -1},  // a builtin: its failure is the job's, a Device I/O Error
+        {"|: ; cat", -1},
+        {"|printf x", -1},
         {"|", 0},
         {"|   ", 0},
         {"|no-such-printer-command-here -d lp0", 0},
