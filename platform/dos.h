@@ -194,5 +194,8 @@ void CloseAllFiles();
 // files that a copy killed in the middle of a rewrite left there. A second copy would
 // overwrite the first one's files.
 bool ClaimDataDirectory();
+// After a claim was refused: whether the copy that holds the data directory runs an import
+// (as /proc tells it), rather than the screens.
+bool DataDirectoryHeldByImport();
 
 }  // namespace tlh

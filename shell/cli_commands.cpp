@@ -191,7 +191,10 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
     const bool dryRun = parsed.Has("--dry-run");
     if (!dryRun && !ClaimDataDirectory()) {
         return Fail(output, "import",
-                    "Tallyholm is running on this data directory; quit it before importing",
+                    DataDirectoryHeldByImport()
+                        ? "another import is working on this data directory; try again when "
+                          "it is done"
+                        : "Tallyholm is running on this data directory; quit it before importing",
                     kExitDataError);
     }
     GolfData data;

@@ -47,6 +47,17 @@ full_disk export --only rounds
 "$program" --data-dir "$dir/golf" export --only rounds 2>"$dir/pipe.err" | head -1 >/dev/null
 [ ! -s "$dir/pipe.err" ] || fail "a closed pipe said: $(cat "$dir/pipe.err")"
 
+# An import meets another import (the first one waits on its standard input) and says so.
+(sleep 2; cat "$dir/csv/courses.csv") | "$program" --data-dir "$dir/empty" import - \
+    >/dev/null 2>&1 &
+first=$!
+sleep 0.5
+"$program" --data-dir "$dir/empty" import "$dir/csv/courses.csv" 2>"$dir/second.err"
+[ $? -eq 1 ] || fail "a second import ran beside the first"
+grep -q "another import is working on this data directory" "$dir/second.err" ||
+    fail "second import: $(cat "$dir/second.err")"
+wait $first
+
 printf '%s\n' "cd '$dir' && env LANG=C.UTF-8 '$program' --data-dir golf" \
     'echo "tallyholm exit $?"' 'sleep 600' >"$dir/run.sh"
 tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh" || fail "tmux would not start"
