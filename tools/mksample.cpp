@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "Usage: tallyholm_mksample DIRECTORY [small | full | GOLFERSxCOURSESxROUNDS]\n"
+    "       tallyholm_mksample --help | --version\n"
     "\n"
     "Writes a made-up golf database into DIRECTORY (created when missing): Course.lst,\n"
     "Course.hcp with a stroke index for every course, Golfer.lst, a round file per golfer\n"
@@ -93,9 +94,26 @@ bool WriteSample(const fs::path& dir, const tlh::SampleSize& size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3 || std::string(argv[1]) == "--help") {
-        std::fputs(kUsage, argc == 2 ? stdout : stderr);
-        return argc == 2 ? 0 : 2;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("tallyholm_mksample %s\n", TLH_VERSION);
+        return 0;
+    }
+    // An option is never taken for a directory to make: "--dir" is a mistake, not a folder.
+    for (const std::string& arg : args) {
+        if (arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "tallyholm_mksample: unknown option '%s'\n\n%s", arg.c_str(),
+                         kUsage);
+            return 2;
+        }
+    }
+    if (args.empty() || args.size() > 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     tlh::SampleSize size = tlh::kSmallSample;
     if (argc == 3 && !tlh::ParseSampleSize(argv[2], size)) {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The sample tool on real directories: a fresh sample, a second run that replaces what was
 # changed in it and leaves other files alone, a sample marked under the marker's old name, and
-# a directory of somebody's own golf that it refuses. Usage: mksample_e2e.sh TALLYHOLM_MKSAMPLE
+# a directory of somebody's own golf that it refuses; its options. Usage: mksample_e2e.sh TALLYHOLM_MKSAMPLE
 set -u
 
 tool=$1
@@ -10,6 +10,13 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 # The date of a round file's first round: the 8 bytes after its 20 of course name.
 first_date() { dd if="$1" bs=1 skip=20 count=8 2>/dev/null; }
+
+# Its options: --help and --version answer; any other is refused, never made a folder.
+"$tool" --help | grep -q "^Usage: tallyholm_mksample DIRECTORY" || fail "--help"
+"$tool" --version | grep -q "^tallyholm_mksample [0-9]" || fail "--version"
+(cd "$dir" && "$tool" --dir golf 2>/dev/null)
+[ $? -eq 2 ] || fail "an unknown option was not a usage error"
+[ -e "$dir/--dir" ] && fail "an unknown option made a folder"
 
 "$tool" "$dir/sample" >/dev/null || fail "first run"
 for file in Course.lst Course.hcp Golfer.lst Select.dft ALEE.GLF; do
