@@ -278,8 +278,11 @@ std::string CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round
     if (stored.empty() && iso.empty()) {
         return "the round has no date";
     }
-    if (!stored.empty() && IsoDate(stored).empty()) {
-        return "date " + Quoted(f[2]) + ": a date yy-mm-dd is needed";
+    // The round screen takes any eight digits and dashes, a day the calendar lacks included
+    // (26-02-30); such a date has no iso_date in an export.
+    if (!stored.empty() && (stored.size() != static_cast<size_t>(kDateWidth) ||
+                            stored.find_first_not_of("0123456789-") != std::string::npos)) {
+        return "date " + Quoted(f[2]) + ": a date yy-mm-dd of eight digits and dashes is needed";
     }
     if (!iso.empty() && StoredDate(iso).empty()) {
         return "iso_date " + Quoted(f[3]) + ": a date yyyy-mm-dd from 1980 to 2079 is needed";
@@ -292,7 +295,7 @@ std::string CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round
 }
 
 // Eighteen holes are "N"; nine are "F" (holes 1 to 9) or "B" (10 to 18). A played hole holds
-// 1 to 99 strokes, one not played 0 (or nothing).
+// 0 to 99 strokes (the round screens can leave a 0), one not played 0 (or nothing).
 std::string CheckScores(const std::vector<std::string>& f, RoundRecord& round) {
     int holes = 0;
     if (!Whole(f[4], 9, 18, holes) || (holes != 9 && holes != 18)) {
@@ -310,9 +313,9 @@ std::string CheckScores(const std::vector<std::string>& f, RoundRecord& round) {
         const bool played = nine == "N" || (nine == "F") == (hole <= 9);
         int score = 0;
         const std::string& field = f[kFirstHoleColumn + hole - 1];
-        if (!Whole(field, played ? 1 : 0, played ? kHighestScore : 0, score, !played)) {
+        if (!Whole(field, 0, played ? kHighestScore : 0, score, !played)) {
             return "hole " + std::to_string(hole) + " " + Quoted(field) +
-                   (played ? ": a score from 1 to 99 is needed" : ": the hole is not played");
+                   (played ? ": a score from 0 to 99 is needed" : ": the hole is not played");
         }
         round.scores[hole] = static_cast<int16_t>(score);
     }

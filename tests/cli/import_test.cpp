@@ -80,19 +80,19 @@ TEST_F(ImportTest, ShouldRefuseEachBadRowWithItsLineAndWhy) {
     const RefusalCase cases[] = {
         {"unknown course", r + Round("ANN,OAKS,26-05-02,,18,N"), "no course \"OAKS\" is listed"},
         {"unknown golfer", r + Round("carl,RIVER,26-05-02,,18,N"), "no golfer \"carl\" is listed"},
-        {"no such day", r + Round("ANN,RIVER,26-02-30,,18,N"),
-         "date \"26-02-30\": a date yy-mm-dd is needed"},
+        {"a date the round screen cannot take", r + Round("ANN,RIVER,26-2-30,,18,N"),
+         "date \"26-2-30\": a date yy-mm-dd of eight digits and dashes is needed"},
         {"dates that differ", r + Round("ANN,RIVER,26-05-02,2026-05-03,18,N"),
          "date \"26-05-02\" and iso_date \"2026-05-03\" differ"},
         {"an ISO date out of the two-digit years", r + Round("ANN,RIVER,,2080-01-01,18,N"),
          "iso_date \"2080-01-01\": a date yyyy-mm-dd from 1980 to 2079 is needed"},
         {"no date", r + Round("ANN,RIVER,,,18,N"), "the round has no date"},
-        {"a played hole without strokes",
-         r + Round("ANN,RIVER,26-05-02,,18,N", "5,5,0,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"),
-         "hole 3 \"0\": a score from 1 to 99 is needed"},
+        {"a played hole without a score",
+         r + Round("ANN,RIVER,26-05-02,,18,N", "5,5,,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"),
+         "hole 3 \"\": a score from 0 to 99 is needed"},
         {"a score past the field",
          r + Round("ANN,RIVER,26-05-02,,18,N", "100,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"),
-         "hole 1 \"100\": a score from 1 to 99 is needed"},
+         "hole 1 \"100\": a score from 0 to 99 is needed"},
         {"strokes on a hole a front nine does not play",
          r + Round("ANN,RIVER,26-05-02,,9,F", "5,5,5,5,5,5,5,5,5,5,,,,,,,,"),
          "hole 10 \"5\": the hole is not played"},
@@ -187,6 +187,33 @@ TEST_F(ImportTest, ShouldPutTheNewest99RoundsInTheRoundFileAndTheOlderInHistory)
     ASSERT_EQ(reimported.status, 0) << reimported.err;
     EXPECT_EQ(empty.Read("BOB.GLF"), roundFile);
     EXPECT_EQ(empty.Read("BOB.GLH"), history);
+}
+
+// What the round screens can store comes back whole: a day the calendar lacks, a 0 on a played
+// hole, a nine's counters stored doubled past 999.
+TEST_F(ImportTest, ShouldGiveBackEveryRoundTheScreensCanStore) {
+    std::string zeroOnAHole;
+    for (int hole = 1; hole <= 18; ++hole) {
+        zeroOnAHole += Word(hole == 3 ? 0 : 5);
+    }
+    std::string frontNine;
+    for (int hole = 1; hole <= 18; ++hole) {
+        frontNine += Word(hole <= 9 ? 4 : 0);
+    }
+    const std::string rounds =
+        RoundBytes("RIVER", "26-02-30", "ANN") + RoundBytes("RIVER", "26-05-01", "ANN") +
+        Field("RIVER", 20) + Field("26-05-02", 8) + Field("ANN", 20) + zeroOnAHole + Word(18) +
+        Words({2, 1, 30, 0, 1, 0}) + Word(1) + "N" + Field(kPineName, 20) + Field("26-05-03", 8) +
+        Field("ANN", 20) + frontNine + Word(9) + Words({1998, 0, 34, 0, 0, 0}) + Word(1) + "F";
+    data.Write("ANN.GLF", rounds);
+    TempDir exported;
+    ASSERT_EQ(Run({"export", "-o", exported.Path().string()}).status, 0);
+    TempDir empty;
+    const CommandRun run = RunLine({"import", exported.File("courses.csv"),
+                                    exported.File("golfers.csv"), exported.File("rounds.csv")},
+                                   empty);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(empty.Read("ANN.GLF"), rounds);
 }
 
 TEST_F(ImportTest, ShouldReadStandardInputForADashAsAFileOfTheKindItsHeaderSays) {
@@ -293,14 +320,15 @@ TEST_F(ImportTest, ShouldTreatARoundFileTwoGolfersShareAsTheFirstGolfers) {
 TEST_F(ImportTest, ShouldRefuseEveryRowOfAFileAndWriteNothing) {
     const std::string file =
         Csv("in.csv", kRoundsHeader + Round("ANN,OAKS,26-05-02,,18,N") +
-                          Round("ANN,RIVER,26-05-02,,18,N") + Round("ANN,RIVER,26-13-02,,18,N"));
+                          Round("ANN,RIVER,26-05-02,,18,N") + Round("ANN,RIVER,26/05/02,,18,N"));
     const auto before = Files(data);
     const CommandRun run = Run({"import", file});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "tallyholm: import: " + file + " line 2: no course \"OAKS\" is listed\n" +
                            "tallyholm: import: " + file +
-                           " line 4: date \"26-13-02\": a date yy-mm-dd is needed\n" +
+                           " line 4: date \"26/05/02\": a date yy-mm-dd of eight digits and "
+                           "dashes is needed\n" +
                            "tallyholm: import: nothing was imported: 2 rows refused\n");
     EXPECT_EQ(Files(data), before);
 }
