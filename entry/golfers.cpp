@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/history.h"
 #include "entry/pickers.h"
 #include "platform/dos.h"
 #include "platform/keycodes.h"
@@ -160,10 +161,11 @@ void StoreGolfer(const GolferEntry& entry) {
     CurrentSelection.golferChanged = true;
 }
 
-// The round file goes with the golfer, in one change with Golfer.lst: a file another listed
-// golfer shares stays, as does a field that names no round file.
+// The round file and the history beside it go with the golfer, in one change with Golfer.lst:
+// files another listed golfer shares stay, as does a field that names no round file.
 std::string RoundFileToDelete(const std::string& field) {
-    return IsRoundFileName(field) && GolfersUsingFile(field) == 0 && FileExists(field) != 0
+    return IsRoundFileName(field) && GolfersUsingFile(field) == 0 &&
+                   (FileExists(field) != 0 || FileExists(HistoryFileOf(field)) != 0)
                ? field
                : std::string();
 }

@@ -88,9 +88,26 @@ bool AskWhichNine(RoundEntry& entry) {
     return true;
 }
 
+// A round file holds 99 rounds; at the 99th the oldest may move to the golfer's history file
+// to make room, but only when the user says so. False when the user keeps it (No or Esc) or
+// the move failed (its prompt has been answered): the file and the table are as they were.
+bool MadeRoomForRound() {
+    if (RoundCount() < kMaxRounds) {
+        return true;
+    }
+    if (AskAnswer("99 Rounds Stored - Move Oldest to History? (Yes/no)", "YN") != "Y") {
+        return false;
+    }
+    if (!MoveOldestRoundToHistory()) {
+        FileErrorFlag = 0;
+        return false;
+    }
+    return true;
+}
+
 // Asks until the holes are known; false on Esc. "N" moves to the next golfer and asks again.
-// The golfer may have changed since the screen opened, so a full round file is refused here,
-// before the round is typed, and never has a stored round pushed out of it.
+// The golfer may have changed since the screen opened, so a full round file is dealt with
+// here, before the round is typed; a golfer whose oldest round stays asks the holes again.
 bool AskHoles(RoundEntry& entry) {
     while (true) {
         std::string text = "2";
@@ -105,8 +122,8 @@ bool AskHoles(RoundEntry& entry) {
         }
         if (text == "N" || text == "n") {
             NextGolfer();
-        } else if (RoundCount() >= kMaxRounds) {
-            ShowNotice("Too Many Rounds");
+        } else if (!MadeRoomForRound()) {
+            continue;
         } else if (text == "2") {
             entry.holes = 18;
             entry.nine = "N";
@@ -340,8 +357,7 @@ std::string StatisticLabel(int16_t counter) {
 }
 
 void AddRound() {
-    if (RoundCount() >= kMaxRounds) {
-        ShowNotice("Too Many Rounds");
+    if (!MadeRoomForRound()) {
         return;
     }
     RoundEntry entry;

@@ -7,7 +7,8 @@
 
 namespace tlh {
 
-// The screen. The round is built in staging slot 0 of RoundTable and stored at once.
+// The screen. The round is built in staging slot 0 of RoundTable and stored at once. For a
+// golfer with 99 rounds it first asks whether the oldest moves to the golfer's history file.
 void AddRound();
 
 // Makes the golfer after the selected one the selected golfer (after the last, the first),

@@ -1,6 +1,6 @@
 // The backup to a floppy drive: the golfer list, the course list with its stroke indexes and the
-// round file of every listed golfer, each copied whole onto the drive of backupDrive. Reads the
-// tables only.
+// round file of every listed golfer with its history file, each copied whole onto the drive of
+// backupDrive. Reads the tables only.
 #include "settings/backup.h"
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "data/files.h"
+#include "data/history.h"
 #include "data/strokeindex.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -61,8 +62,9 @@ bool CopyOne(const std::string& name, const std::string& shown, const std::strin
 }
 
 // A missing file is passed over: Course.hcp, the courses' stroke indexes, is there only once
-// one has been entered. A round-file field that names no round file of this program (from a
-// damaged golfer list) is passed over too: it could name any file.
+// one has been entered, and a golfer's history file only once a round has moved there. A
+// round-file field that names no round file of this program (from a damaged golfer list) is
+// passed over too, with its history: it could name any file.
 bool CopyAllFiles(const std::string& drive) {
     for (const char* list : {"Golfer.lst", "Course.lst", kStrokeIndexFile}) {
         if (FileExists(list) != 0 && !CopyOne(list, list, drive)) {
@@ -71,8 +73,13 @@ bool CopyAllFiles(const std::string& drive) {
     }
     for (int16_t slot = 1; slot <= GolferCount(); ++slot) {
         const std::string& file = GolferTable[static_cast<size_t>(slot)].fileName;
-        if (IsRoundFileName(file) && FileExists(file) != 0 && !CopyOne(file, file, drive)) {
-            return false;
+        if (!IsRoundFileName(file)) {
+            continue;
+        }
+        for (const std::string& name : {file, HistoryFileOf(file)}) {
+            if (FileExists(name) != 0 && !CopyOne(name, name, drive)) {
+                return false;
+            }
         }
     }
     return true;

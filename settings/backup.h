@@ -1,5 +1,5 @@
-// The backup of the golfer list, the course list and every golfer's round file to drive A or
-// B. No state of its own.
+// The backup of the golfer list, the course list and every golfer's round and history files to
+// drive A or B. No state of its own.
 #pragma once
 
 namespace tlh {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,43 @@ TEST_F(GolferDeletionTest, ShouldDeleteOnlyARoundFileThatIsThereIsValidAndIsNotS
         EXPECT_EQ(data.Read("Golfer.lst"), c.list.substr(32)) << c.survivor;
         EXPECT_TRUE(data.Has(c.survivor)) << c.survivor;
         EXPECT_EQ(console.ScriptLeft(), 0U) << c.survivor;
+    }
+}
+
+TEST_F(GolferDeletionTest, ShouldDeleteTheHistoryWithTheRoundFileButNotASharedOne) {
+    struct Case {
+        const char* what;
+        std::string list;       // the golfer deleted is the first listed
+        bool annGone;           // ANN.GLF and ANN.GLH both gone, else both still there
+        bool roundFile = true;  // ANN.GLF is there to start with
+    };
+    const Case cases[] = {
+        {"Ann's own files", kAnn + kBob, true},
+        {"a round file another golfer shares", GolferBytes("ANN JONES", "ANN     .GLF") + kAnn,
+         false},
+        {"a history whose round file is gone", kAnn + kBob, true, false},
+    };
+    const std::string history = RoundBytes("PEBBLE", "98-05-01", "ANN SMITH");
+    for (const Case& c : cases) {
+        ResetDataStore();
+        std::filesystem::remove(data.Path() / "ANN.GLF");
+        if (c.roundFile) {
+            data.Write("ANN.GLF", annRounds);
+        }
+        data.Write("ANN.GLH", history);
+        data.Write("BOB.GLH", RoundBytes("PEBBLE", "98-06-01", "BOB"));
+        PutGolferList(c.list);
+        console.Enter().Type("y");
+        DeleteGolfer();
+        EXPECT_EQ(data.Read("Golfer.lst"), c.list.substr(32)) << c.what;
+        EXPECT_EQ(data.Has("ANN.GLF"), !c.annGone && c.roundFile) << c.what;
+        EXPECT_EQ(data.Has("ANN.GLH"), !c.annGone) << c.what;
+        if (!c.annGone) {
+            EXPECT_EQ(data.Read("ANN.GLH"), history) << c.what;
+        }
+        EXPECT_TRUE(data.Has("BOB.GLH")) << c.what;
+        EXPECT_EQ(console.ScriptLeft(), 0U) << c.what;
+        EXPECT_EQ(WindowCount, 0) << c.what;
     }
 }
 

@@ -1,9 +1,12 @@
 // "Add a Golf Round" on the headless console: holes, nines, dates, single-key and field
-// scores, the summary, the counters with their doubling, corrections, "N=Next" and the limit.
+// scores, the summary, the counters with their doubling, corrections, "N=Next", and the 99
+// rounds of a full round file, whose oldest may move to the golfer's history.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "entry/rounds_add.h"
 #include "tests/entry/rounds_fixture.h"
@@ -320,30 +323,120 @@ TEST_F(AddRoundTest, ShouldTakeTheRoundOutAgainWhenItsFileCannotBeWritten) {
     EXPECT_EQ(WindowCount, 0);
 }
 
-TEST_F(AddRoundTest, ShouldRefuseARoundForAGolferWithNinetyNineRounds) {
-    std::string full;
-    for (int i = 1; i <= kMaxRounds; ++i) {
-        full += testing::RoundBytes("OAK HILL", "26-01-01", "BOB KING");
+// Bob's round file full: his oldest round of 24-06-01 before 98 of 26-01-01. Ann, selected,
+// has room. F1 at a message box notes its text.
+class FullRoundFileTest : public AddRoundTest {
+protected:
+    FullRoundFileTest() {
+        full = testing::RoundBytes("OAK HILL", "24-06-01", "BOB KING");
+        for (int i = 2; i <= kMaxRounds; ++i) {
+            full += testing::RoundBytes("OAK HILL", "26-01-01", "BOB KING");
+        }
+        data.Write("BOB.GLF", full);
+        HelpTopicsHook = [this] {
+            const WindowRecord& box = TopWindow();
+            shown.push_back(ScreenAt(21, box.left + 1, box.width - 2));
+        };
     }
-    data.Write("BOB.GLF", full);
-    Select(2, 1);
-    console.Enter();
-    AddRound();
-    EXPECT_EQ(console.ScriptLeft(), 0U);  // "Too Many Rounds", any key
-    EXPECT_EQ(WindowCount, 0);
 
-    // Ann has room when the screen opens; after "N" Bob has none, and the round is refused
-    // before it is typed.
-    Select(1, 1);
-    console.Type("n").Enter().Type("2").Enter();
-    RunUntilScriptEnds(AddRound);
-    EXPECT_NE(ScreenText(21, 21).find("Too Many Rounds"), std::string::npos);
-    ResetWindows();
-    console.Enter();
-    AddRound();  // Bob is selected now: refused at once
-    EXPECT_EQ(console.ScriptLeft(), 0U);
-    EXPECT_EQ(data.Read("BOB.GLF"), full);
-    EXPECT_EQ(data.Read("ANN.GLF"), "");
+    // The keys that bring the screen to the question: at once for Bob, or after "N" and the
+    // holes for Ann.
+    void ToTheQuestion(bool atOnce) {
+        Select(atOnce ? 2 : 1, 1);
+        if (!atOnce) {
+            console.Type("n").Enter().Type("2").Enter();
+        }
+        console.Extended(59);
+    }
+
+    std::string full;
+};
+
+constexpr const char* kMoveQuestion = "99 Rounds Stored - Move Oldest to History? (Yes/no)";
+
+TEST_F(FullRoundFileTest, ShouldMoveTheOldestRoundToHistoryOnYesAndStoreTheNewOne) {
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "when the screen opens" : "after N");
+        shown.clear();
+        data.Write("BOB.GLF", full);
+        std::filesystem::remove(data.File("BOB.GLH"));
+        ToTheQuestion(atOnce);
+        console.Type("y");
+        if (atOnce) {
+            console.Enter();  // eighteen holes
+        }
+        console.Enter().Type("333333333333333333").Type("f");
+        AddRound();
+        EXPECT_EQ(shown, (std::vector<std::string>{kMoveQuestion}));
+        const auto history = FileRounds("BOB.GLH");
+        ASSERT_EQ(history.size(), 1U);
+        EXPECT_EQ(history[0].date, "24-06-01");
+        const auto rounds = FileRounds("BOB.GLF");
+        ASSERT_EQ(rounds.size(), static_cast<size_t>(kMaxRounds));
+        EXPECT_EQ(rounds.front().date, "26-01-01");
+        EXPECT_EQ(rounds.back().date, "26-12-20");
+        EXPECT_EQ(rounds.back().scores[1], 3);
+        EXPECT_EQ(RoundCount(), kMaxRounds);
+        EXPECT_EQ(data.Read("ANN.GLF"), "");
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+        EXPECT_EQ(WindowCount, 0);
+    }
+}
+
+TEST_F(FullRoundFileTest, ShouldKeepEveryRoundWhereItIsWhenTheOldestStays) {
+    // The screen that had the question at its start ends as it did with "Too Many Rounds";
+    // after "N" the holes are asked again, and Esc there leaves.
+    struct Case {
+        const char* what;
+        bool atOnce;
+        const char* answer;
+        std::string history;  // BOB.GLH before, empty for none
+        std::vector<std::string> messages;
+    };
+    const std::string damaged = testing::RoundBytes("OAK HILL", "23-01-01", "BOB KING") + "x";
+    const std::string diskError = "Disk Error - Return to DOS? (Yes/no)";
+    const Case cases[] = {
+        {"No when the screen opens", true, "n", "", {kMoveQuestion}},
+        {"Esc when the screen opens", true, "\x1B", "", {kMoveQuestion}},
+        {"Yes with a damaged history when the screen opens",
+         true,
+         "y",
+         damaged,
+         {kMoveQuestion, diskError}},
+        {"No after N", false, "n", "", {kMoveQuestion}},
+        {"Esc after N", false, "\x1B", "", {kMoveQuestion}},
+        {"Yes with a damaged history after N", false, "y", damaged, {kMoveQuestion, diskError}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        std::filesystem::remove(data.File("BOB.GLH"));
+        if (!c.history.empty()) {
+            data.Write("BOB.GLH", c.history);
+        }
+        ToTheQuestion(c.atOnce);
+        console.Key(static_cast<uint8_t>(c.answer[0]));
+        if (!c.history.empty()) {
+            console.Extended(59);
+            Stay();
+        }
+        if (!c.atOnce) {
+            console.Esc();
+        }
+        AddRound();
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(data.Read("BOB.GLF"), full);
+        EXPECT_EQ(data.Has("BOB.GLH"), !c.history.empty());
+        if (!c.history.empty()) {
+            EXPECT_EQ(data.Read("BOB.GLH"), c.history);
+        }
+        EXPECT_EQ(data.Read("ANN.GLF"), "");
+        EXPECT_EQ(RoundCount(), kMaxRounds);
+        EXPECT_EQ(RoundTable[1].date, "24-06-01");
+        EXPECT_EQ(FileErrorFlag, 0);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+        EXPECT_EQ(WindowCount, 0);
+    }
 }
 
 }  // namespace

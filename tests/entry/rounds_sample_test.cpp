@@ -182,9 +182,8 @@ TEST_F(SampleTest, ShouldGiveEveryGolferAnExactHandicapIndex) {
             ComputeHandicapIndex(MakeSelectionInput(), strokeIndexes);
         EXPECT_TRUE(record.index.has_value()) << GolferTable[g].name;
         EXPECT_FALSE(record.approximate) << GolferTable[g].name;
-        for (int16_t d = 0; d < record.differentialCount; ++d) {
-            EXPECT_FALSE(record.differentials[static_cast<size_t>(d)].approximate)
-                << GolferTable[g].name << " " << d;
+        for (size_t d = 0; d < record.differentials.size(); ++d) {
+            EXPECT_FALSE(record.differentials[d].approximate) << GolferTable[g].name << " " << d;
         }
     }
 }

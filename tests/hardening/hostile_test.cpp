@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "data/history.h"
 #include "data/records.h"
 #include "data/strokeindex.h"
 #include "data/textline.h"
@@ -161,6 +162,37 @@ void AgainThenLeave(HeadlessConsole& c) {
     c.Enter().Type("n").Enter().Type("y");
 }
 
+// ALEE.GLF filled to its 99 rounds with copies of its last, so that adding a round asks
+// whether the oldest moves to ALEE.GLH.
+void FillRoundFile(const fs::path& data) {
+    std::string rounds = Read(data / "ALEE.GLF");
+    const std::string last = rounds.substr(rounds.size() - kRoundRecordSize);
+    while (rounds.size() < kMaxRounds * kRoundRecordSize) {
+        rounds += last;
+    }
+    Write(data / "ALEE.GLF", rounds);
+}
+
+// The 100th round: Yes at the question, then the round typed and stored.
+void AddTheHundredthRound(HeadlessConsole& c) {
+    c.Enter().Type("ra").Type("y").Enter().Type("26-12-20").Enter().Type(std::string(18, '5'));
+    c.Type("f").Esc();
+}
+
+// Yes at the question, No at the prompt of a history that cannot be read.
+void StayAtTheMove(HeadlessConsole& c) {
+    c.Enter().Type("ra").Type("y").Type("n");
+}
+
+// After a move: ALEE.GLF a full round file, ALEE.GLH a file (never a link) of the rounds.
+std::function<void(const fs::path&)> MovedInto(size_t historyRounds) {
+    return [historyRounds](const fs::path& data) {
+        EXPECT_EQ(fs::file_size(data / "ALEE.GLF"), kMaxRounds * kRoundRecordSize);
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(data / "ALEE.GLH")));
+        EXPECT_EQ(fs::file_size(data / "ALEE.GLH"), historyRounds * kRoundRecordSize);
+    };
+}
+
 struct HostileCase {
     const char* what;
     std::function<void(const fs::path& data, const fs::path& mine)> make;
@@ -169,6 +201,7 @@ struct HostileCase {
     std::vector<std::string> untouched;          // names in the data directory left as they are
     std::vector<std::string> gone;               // names the start-up removes
     int exitCode = 0;  // 1 when the user left at a prompt, with the failure's line
+    std::function<void(const fs::path& data)> check = nullptr;  // what else the run leaves
 };
 
 const std::vector<HostileCase>& Cases() {
@@ -226,6 +259,73 @@ const std::vector<HostileCase>& Cases() {
          {},
          {},
          {}},
+        // The selected golfer's history file, met by the move of the oldest round at the 99th.
+        {"the history file is a link outside the data directory; the 100th round is added",
+         [](const fs::path& data, const fs::path& mine) {
+             FillRoundFile(data);
+             Write(mine / "old.GLH", Read(data / "ALEE.GLF").substr(0, kRoundRecordSize));
+             fs::create_symlink(mine / "old.GLH", data / "ALEE.GLH");
+         },
+         AddTheHundredthRound,
+         {},
+         {},
+         {},
+         0,
+         MovedInto(2)},
+        {"the history file is a FIFO, never opened",
+         [](const fs::path& data, const fs::path&) {
+             FillRoundFile(data);
+             ASSERT_EQ(::mkfifo((data / "ALEE.GLH").c_str(), 0644), 0);
+         },
+         StayAtTheMove,
+         {kCannotRead},
+         {"ALEE.GLF", "ALEE.GLH"},
+         {}},
+        {"the history file is a directory",
+         [](const fs::path& data, const fs::path&) {
+             FillRoundFile(data);
+             fs::create_directory(data / "ALEE.GLH");
+         },
+         StayAtTheMove,
+         {kCannotRead},
+         {"ALEE.GLF", "ALEE.GLH"},
+         {}},
+        {"the history file ends in part of a record",
+         [](const fs::path& data, const fs::path&) {
+             FillRoundFile(data);
+             Write(data / "ALEE.GLH", Read(data / "ALEE.GLF").substr(0, kRoundRecordSize + 40));
+         },
+         StayAtTheMove,
+         {kDiskError},
+         {"ALEE.GLF", "ALEE.GLH"},
+         {}},
+        {"the history holds records with every field out of range; the 100th round is added",
+         [](const fs::path& data, const fs::path&) {
+             FillRoundFile(data);
+             const std::string rounds = Read(data / "ALEE.GLF");
+             const std::string ann = rounds.substr(28, 20);
+             Write(data / "ALEE.GLH",
+                   WildRound(rounds.substr(0, 20), ann) + WildRound("NO SUCH COURSE      ", ann));
+         },
+         AddTheHundredthRound,
+         {},
+         {},
+         {},
+         0,
+         MovedInto(3)},
+        {"the history holds a round of another golfer; the 100th round is added",
+         [](const fs::path& data, const fs::path&) {
+             FillRoundFile(data);
+             std::string round = Read(data / "ALEE.GLF").substr(0, kRoundRecordSize);
+             round.replace(28, 20, "SOMEONE ELSE        ");
+             Write(data / "ALEE.GLH", round);
+         },
+         AddTheHundredthRound,
+         {},
+         {},
+         {},
+         0,
+         MovedInto(2)},
         // Files far larger than their tables.
         {"Golfer.lst of 200 golfers",
          [](const fs::path& data, const fs::path&) {
@@ -371,6 +471,9 @@ bool LoadsAgain(const fs::path& root, const std::string& name) {
             LoadGolferList();
         } else if (name.ends_with(".GLF")) {
             LoadRoundFile(name);
+        } else if (name.ends_with(".GLH")) {
+            std::vector<RoundRecord> rounds;
+            return ReadHistory(name.substr(0, name.size() - 3) + "GLF", rounds) == 0;
         } else if (name == kStrokeIndexFile) {
             LoadStrokeIndexes();
         } else {
@@ -456,10 +559,15 @@ TEST(HostileFiles, ShouldEachGetItsOutcome) {
             EXPECT_EQ(after.count(name), 0U) << c.what << ": " << name << " is still there";
         }
         EXPECT_EQ(Signatures(mine), outsideBefore) << c.what << ": a file outside changed";
+        if (c.check) {
+            SCOPED_TRACE(c.what);
+            c.check(data);
+        }
         for (const auto& [name, signature] : after) {
             const auto old = before.find(name);
             const bool written = old == before.end() || old->second != signature;
-            if (signature.starts_with("file") && written) {
+            // The change lock a change of several files leaves is no data file to load.
+            if (signature.starts_with("file") && written && name != ".tallyholm.lock") {
                 EXPECT_TRUE(LoadsAgain(root.Path(), name))
                     << c.what << ": " << name << " as written does not load";
             }

@@ -6,7 +6,9 @@
 // byte for byte, and the next start must be clean: the temporary files the kill left are gone,
 // nothing else is, and no prompt is shown. A command that is one change of several files
 // leaves, after the next start, every file old or every file new; an import that left the old
-// files can be run again to its end.
+// files can be run again to its end. The 100th round, whose oldest round moves to the history
+// file before the new one is stored, leaves after the next start every round of the two files
+// exactly once, the new one once or not at all.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "data/records.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
@@ -78,6 +81,43 @@ Snapshot WithoutChangeLock(Snapshot files) {
     return files;
 }
 
+// The golfer whose round file the start fills to its 99 rounds, the third listed, so that
+// adding a round there moves the oldest to the history file.
+constexpr const char* kFullGolferFiles[] = {"data/CGALLAGH.GLF", "data/CGALLAGH.GLH"};
+
+bool IsFullGolfersFile(const std::string& name) {
+    return name == kFullGolferFiles[0] || name == kFullGolferFiles[1];
+}
+
+Snapshot WithoutFullGolfersFiles(Snapshot files) {
+    for (const char* name : kFullGolferFiles) {
+        files.erase(name);
+    }
+    return files;
+}
+
+// The records of the full golfer's round file and history file together. The round file
+// holds no more than its 99, and both hold whole records.
+std::multiset<std::string> FullGolfersRounds(const Snapshot& files, const std::string& what) {
+    std::multiset<std::string> rounds;
+    for (const char* name : kFullGolferFiles) {
+        const auto it = files.find(name);
+        if (it == files.end()) {
+            continue;
+        }
+        EXPECT_TRUE(it->second.starts_with("file ")) << what << ": " << name;
+        const std::string bytes = it->second.substr(5);
+        EXPECT_EQ(bytes.size() % kRoundRecordSize, 0U) << what << ": " << name;
+        if (name == kFullGolferFiles[0]) {
+            EXPECT_LE(bytes.size(), kMaxRounds * kRoundRecordSize) << what << ": " << name;
+        }
+        for (size_t at = 0; at + kRoundRecordSize <= bytes.size(); at += kRoundRecordSize) {
+            rounds.insert(bytes.substr(at, kRoundRecordSize));
+        }
+    }
+    return rounds;
+}
+
 // The names whose entries differ, for a message that stays readable.
 std::string Differing(const Snapshot& a, const Snapshot& b) {
     std::string names;
@@ -127,8 +167,25 @@ void WriteImportFiles(const fs::path& root) {
     std::ofstream(root / "csv" / "rounds.csv") << rounds;
 }
 
-// A run's directories: data (the small sample and files of the user's own among it), the
-// backup drive, and a directory of the user's that the program never touches.
+// The golfer's 40 rounds and copies of them with another score at the first hole, each record
+// unlike every other, up to the 99.
+void FillRoundFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string rounds = read.str();
+    std::string full = rounds;
+    for (size_t k = 0; full.size() < kMaxRounds * kRoundRecordSize; ++k) {
+        std::string copy = rounds.substr((k * kRoundRecordSize) % rounds.size(), kRoundRecordSize);
+        copy[48] = static_cast<char>(20 + k);  // the first hole's score, after names and date
+        full += copy;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << full;
+}
+
+// A run's directories: data (the small sample, one golfer's round file full, and files of the
+// user's own among it), the backup drive, and a directory of the user's that the program never
+// touches.
 void MakeStart(const fs::path& root) {
     fs::create_directories(root / "data");
     fs::create_directories(root / "driveA");
@@ -139,6 +196,7 @@ void MakeStart(const fs::path& root) {
     MachineScope scope(machine);
     ResetProgramState();
     ASSERT_TRUE(WriteSampleDatabase(kSmallSample));
+    FillRoundFile(root / kFullGolferFiles[0]);
     // Names like the program's temporary files that are none of its own: kept by every start.
     std::ofstream(root / "data" / ".tallyholm-notes") << "not a temporary file\n";
     std::ofstream(root / "data" / "notes.txt") << "the user's own\n";
@@ -188,6 +246,10 @@ struct Command {
     const char* name;
     std::function<void(HeadlessConsole&)> keys;  // none: the command line's import
     bool oneChange = false;                      // all of its files are one change
+    // The move of the full golfer's oldest round to the history is one change of the round
+    // file and the history file, the new round's store a rewrite of the round file after it:
+    // those two files are checked by their rounds, every one of them there exactly once.
+    bool movesOldestRound = false;
 };
 
 void Enters(HeadlessConsole& console, int count) {
@@ -223,6 +285,13 @@ const std::vector<Command>& Commands() {
              c.Type("ra").Enter().Type("26-12-20").Enter().Type(std::string(18, '5'));
              c.Type("f").Esc();
          }},
+        {"add the 100th round, moved to history",
+         [](HeadlessConsole& c) {
+             // Two golfers on with N, to the full one; Yes at the question.
+             c.Type("ra").Type("n").Enter().Type("n").Enter().Type("2").Enter().Type("y");
+             c.Type("26-12-20").Enter().Type(std::string(18, '4')).Type("f").Esc();
+         },
+         false, true},
         {"modify a round",
          [](HeadlessConsole& c) {
              c.Type("rm").Extended(80).Enter();
@@ -312,6 +381,17 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
         fs::create_directories(start.Path());
         Prepare(command);
         ASSERT_NE(finished, old) << command.name << ": the command wrote nothing";
+        if (command.movesOldestRound) {
+            // Run to its end: the oldest round in the history, the new one stored.
+            const auto before = FullGolfersRounds(old, command.name);
+            auto after = FullGolfersRounds(finished, command.name);
+            ASSERT_EQ(after.size(), before.size() + 1) << command.name;
+            ASSERT_EQ(finished.count(kFullGolferFiles[1]), 1U) << command.name;
+            for (const std::string& round : before) {
+                ASSERT_NE(after.find(round), after.end()) << command.name << ": a round lost";
+                after.erase(after.find(round));
+            }
+        }
         kinds.insert(steps.begin(), steps.end());
         for (size_t step = 1; step <= steps.size() + 1; ++step) {
             const std::string what = std::string(command.name) + ", killed at step " +
@@ -339,6 +419,9 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
                 if (name == kJournal || name == kChangeLock) {
                     continue;  // the next start finishes the change, and the lock stays
                 }
+                if (command.movesOldestRound && IsFullGolfersFile(name)) {
+                    continue;  // checked by their rounds after the next start
+                }
                 if (IsLeftover(name, now)) {
                     if (!name.starts_with("data/")) {
                         kept[name] = now;
@@ -362,6 +445,17 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
                 EXPECT_NO_THROW(LoadStartupData()) << what << ": the next start asked something";
             }
             const Snapshot started = WithoutChangeLock(Take(killed.Path()));
+            if (command.movesOldestRound) {
+                // The rest as the kill left it; every round of the start once, and the new
+                // one once or not at all.
+                EXPECT_EQ(WithoutFullGolfersFiles(started), WithoutChangeLock(kept))
+                    << what << ": the next start changed" << Differing(started, kept);
+                const auto rounds = FullGolfersRounds(started, what);
+                EXPECT_TRUE(rounds == FullGolfersRounds(old, what) ||
+                            rounds == FullGolfersRounds(finished, what))
+                    << what << ": " << rounds.size() << " rounds, not each round once";
+                continue;
+            }
             if (!command.oneChange) {
                 EXPECT_EQ(started, WithoutChangeLock(kept))
                     << what << ": the next start changed" << Differing(started, kept);

@@ -20,6 +20,7 @@
 #include <tuple>
 
 #include "data/files.h"
+#include "data/history.h"
 #include "data/strokeindex.h"
 #include "data/textline.h"
 #include "platform/dos.h"
@@ -397,10 +398,16 @@ bool IsRoundFile(const std::string& name) {
     return name.size() > 4 && Lower(name).ends_with(".glf");
 }
 
+// A golfer's history file, made when the 100th round moves the oldest there.
+bool IsHistoryFile(const std::string& name) {
+    return name.size() > 4 && Lower(name).ends_with(".glh");
+}
+
 bool IsDataFileName(const std::string& name) {
     const std::string lower = Lower(name);
     return lower == "course.lst" || lower == "golfer.lst" || lower == "default.dft" ||
            lower == "select.dft" || lower == "course.hcp" || IsRoundFile(name) ||
+           IsHistoryFile(name) ||
            name == ".tallyholm.lock";  // the change lock, made by the first change of files
 }
 
@@ -420,6 +427,11 @@ void CheckFiles(const Place& place, const std::map<std::string, std::string>& ou
         Check(entry.is_regular_file() && IsDataFileName(name), "the data directory holds " + name);
         if (IsRoundFile(name)) {
             LoadRoundFile(name);
+        }
+        if (IsHistoryFile(name)) {
+            std::vector<RoundRecord> history;
+            Check(ReadHistory(name.substr(0, name.size() - 3) + "GLF", history) == 0,
+                  name + " does not load");
         }
         if (name == "default.dft" || name == "Select.dft") {
             std::vector<std::string> fields;

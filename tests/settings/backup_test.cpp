@@ -1,5 +1,6 @@
 // The backup to drive A or B: the refusals before anything is copied, the files copied with
-// their date and time, missing and unusable round files passed over, and a copy that fails.
+// their date and time, history files after their round files, missing and unusable round files
+// passed over, and a copy that fails.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -78,6 +79,43 @@ TEST_F(BackupTest, CopiesTheListsAndEveryRoundFileThatExists) {
                                                "Copying: ANN     .GLF "}));
     EXPECT_EQ(WindowCount, 0);
     EXPECT_EQ(console.ScriptLeft(), 0U);
+}
+
+TEST_F(BackupTest, CopiesEachHistoryFileThatExistsAfterItsGolfersRoundFile) {
+    // ANN's history beside her round file; BOB's history though his round file is missing;
+    // EVE's field names no round file, so a history of its base name is no file of hers.
+    data.Write("ANN.GLH", RoundBytes("AUGUSTA", "98-01-01", "ANN"));
+    data.Write("BOB.GLH", RoundBytes("AUGUSTA", "97-01-01", "BOB"));
+    data.Write("SELECT.GLH", "not a history");
+    WatchCopies();
+    BackupFiles();
+    machine.dos.failStep = nullptr;
+    EXPECT_EQ(FloppyFiles(),
+              (std::set<std::string>{"Golfer.lst", "Course.lst", "ANN.GLF", "ANN.GLH", "BOB.GLH"}));
+    EXPECT_EQ(floppy.Read("ANN.GLH"), RoundBytes("AUGUSTA", "98-01-01", "ANN"));
+    EXPECT_EQ(floppy.Read("BOB.GLH"), RoundBytes("AUGUSTA", "97-01-01", "BOB"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Copying: Golfer.lst   ", "Copying: Course.lst   ",
+                                               "Copying: ANN     .GLF ", "Copying: ANN     .GLH ",
+                                               "Copying: BOB     .GLH "}));
+    EXPECT_EQ(WindowCount, 0);
+}
+
+TEST_F(BackupTest, AFailedHistoryCopyEndsTheBackup) {
+    data.Write("ANN.GLH", RoundBytes("AUGUSTA", "98-01-01", "ANN"));
+    data.Write("BOB.GLF", RoundBytes("AUGUSTA", "99-02-01", "BOB"));
+    int writes = 0;
+    machine.dos.failStep = [&writes](std::string_view step) {
+        return step == "write" && ++writes == 4 ? ENOSPC : 0;  // the fourth copy: ANN.GLH
+    };
+    Look(13, 21, 1, 80);
+    F1().Enter();
+    BackupFiles();
+    machine.dos.failStep = nullptr;
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_NE(seen[0].find("Copying: ANN     .GLH"), std::string::npos) << seen[0];
+    EXPECT_NE(seen[0].find("Can't Copy File(s)."), std::string::npos) << seen[0];
+    EXPECT_EQ(FloppyFiles(), (std::set<std::string>{"Golfer.lst", "Course.lst", "ANN.GLF"}));
+    EXPECT_EQ(WindowCount, 0);
 }
 
 TEST_F(BackupTest, CopiesTheStrokeIndexesAfterTheCourseListWhenThereAreAny) {
