@@ -1,14 +1,15 @@
 // The handicap command: a golfer's World Handicap System index, the Course Handicap it gives on
 // a course, and the differentials it rests on, as the Handicap Index window of List Rounds
-// shows them.
+// shows them, over the golfer's whole record: the history file and the round file.
 #include <array>
+#include <vector>
 
 #include "data/files.h"
 #include "platform/cp437.h"
 #include "shell/cli_commands.h"
 #include "shell/cli_data.h"
+#include "shell/cli_history.h"
 #include "shell/cli_report.h"
-#include "stats/roundstats.h"
 #include "stats/whs.h"
 
 namespace tlh {
@@ -46,13 +47,14 @@ int HandicapCommand(std::span<const std::string> args, CommandOutput& output) {
                         GolferChoices(data) + ")",
                     kExitUsageError);
     }
+    const std::vector<RoundRecord> rounds = SelectedWholeRecord(data);
     const HandicapIndexRecord record =
-        ComputeHandicapIndex(MakeSelectionInput(), data.strokeIndexes);
+        ComputeHandicapIndex(rounds, CourseTable, data.strokeIndexes);
     const CourseRecord* shown =
         IsBlankText(CurrentSelection.courseName)
             ? nullptr
             : &CourseTable[static_cast<size_t>(CurrentSelection.courseSlot)];
-    for (const std::string& line : HandicapIndexLines(record, RoundTable, shown)) {
+    for (const std::string& line : HandicapIndexLines(record, rounds, shown)) {
         output.out += Cp437ToUtf8(line) + "\n";
     }
     return kExitSuccess;

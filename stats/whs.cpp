@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ constexpr int32_t kExceptional = 70;
 constexpr int32_t kVeryExceptional = 100;
 constexpr int32_t kSoftCapFrom = 30;
 constexpr int32_t kHardCap = 50;
+// The newest 20, as a count of the record's differentials.
+constexpr size_t kNewest = kRecordLength;
 
 // The lowest-N table: of n differentials (3 to 20) the lowest `used` are averaged and the
 // adjustment (in tenths) added.
@@ -65,24 +68,20 @@ int16_t ParSum(const CourseRecord& course, int16_t first, int16_t count) {
     return sum;
 }
 
-// The round table's slots, every date of them, in the order played. The table keeps the
-// calendar order already, rounds of one date in the order entered; the insertion keeps that
-// order and costs nothing on it, and puts any other table given in the same order. Returns how
-// many.
-int16_t PlayingOrder(const StatisticsInput& input, std::array<int16_t, kMaxRounds>& order) {
-    int16_t count = 0;
-    for (int16_t slot = 1;
-         slot <= kMaxRounds && !IsBlankText(input.rounds[static_cast<size_t>(slot)].golfer);
-         ++slot) {
-        const RoundRecord& round = input.rounds[static_cast<size_t>(slot)];
-        auto at = static_cast<size_t>(count++);
-        while (at > 0 && PlayedBefore(round, input.rounds[static_cast<size_t>(order[at - 1])])) {
-            order[at] = order[at - 1];
-            --at;
-        }
-        order[at] = slot;
+// The places of the rounds, every date of them, in the order played. The history, the round
+// table and the whole record keep the calendar order already, rounds of one date in the order
+// entered, which costs one look at each; any other order given is put right, rounds of one date
+// keeping the order given.
+std::vector<int32_t> PlayingOrder(std::span<const RoundRecord> rounds) {
+    std::vector<int32_t> order(rounds.size());
+    std::iota(order.begin(), order.end(), 1);
+    const auto before = [rounds](int32_t a, int32_t b) {
+        return PlayedBefore(rounds[static_cast<size_t>(a - 1)], rounds[static_cast<size_t>(b - 1)]);
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+        std::stable_sort(order.begin(), order.end(), before);
     }
-    return count;
+    return order;
 }
 
 // The listed courses by name, each with its stroke index when it has one that fits it, so that
@@ -241,9 +240,7 @@ struct Play {
     int16_t par = 0;
 };
 
-WhsExclusion ResolvePlay(const StatisticsInput& input, CourseLookup& courses, int16_t slot,
-                         Play& play) {
-    const RoundRecord& round = input.rounds[static_cast<size_t>(slot)];
+WhsExclusion ResolvePlay(const RoundRecord& round, CourseLookup& courses, Play& play) {
     play.round = &round;
     if (round.holes != 9 && round.holes != 18) {
         return WhsExclusion::HolesUnknown;
@@ -304,6 +301,36 @@ int16_t AdjustedScore(const Play& play, std::optional<int16_t> courseHandicap) {
     return static_cast<int16_t>(total);
 }
 
+// The net Stableford points: two for a net par, one more for each stroke under it, none for a
+// net double bogey or worse or for a hole without a score. Without a stroke index the odd
+// strokes (those past an even share of every hole) could fall on any hole: each hole gets the
+// points it would on average, the share of its chances in the odd strokes, and the sum is
+// rounded to the point, halves upward.
+int16_t StablefordPoints(const Play& play, int16_t courseHandicap) {
+    const std::array<int16_t, 19>& holeIndexes =
+        play.holes == 18 ? play.listed->eighteenIndex : play.listed->nineIndex;
+    const int64_t holes = play.holes;
+    const auto even = static_cast<int32_t>(FloorDiv(courseHandicap, holes));
+    const int64_t odd = courseHandicap - even * holes;
+    int64_t points = 0;  // in holes-ths of a point without a stroke index
+    for (int16_t h = play.firstHole; h < play.firstHole + play.holes; ++h) {
+        const auto hole = static_cast<size_t>(h);
+        const int16_t score = play.round->scores[hole];
+        if (score <= 0) {
+            continue;
+        }
+        const int32_t par = play.course->par[hole];
+        if (play.strokeIndex != nullptr) {
+            const int32_t strokes = StrokesReceived(courseHandicap, holeIndexes[hole], play.holes);
+            points += std::max(0, 2 + par + strokes - score);
+            continue;
+        }
+        points += (holes - odd) * std::max(0, 2 + par + even - score) +
+                  odd * std::max(0, 3 + par + even - score);
+    }
+    return static_cast<int16_t>(play.strokeIndex != nullptr ? points : RoundHalfUp(points, holes));
+}
+
 std::optional<int16_t> CourseHandicapOfPlay(const Play& play, std::optional<int32_t> index) {
     if (!index) {
         return std::nullopt;
@@ -331,7 +358,7 @@ class RecordBuilder {
 public:
     explicit RecordBuilder(HandicapIndexRecord& built) : record(built) {}
 
-    void Add(const StatisticsInput& input, CourseLookup& courses, int16_t slot);
+    void Add(const RoundRecord& played, int32_t place, CourseLookup& courses);
     void Finish();
 
 private:
@@ -339,6 +366,7 @@ private:
     void AddDifferential(const WhsDifferential& differential, int32_t day);
     void DropUnpairedNine();
     std::optional<int32_t> LowIndex(int32_t day) const;
+    void MarkIndexAfterEachDay();
 
     HandicapIndexRecord& record;
     std::optional<int32_t> index;  // as it runs, after the newest differential
@@ -346,12 +374,13 @@ private:
     // for an exceptional score, against the index the day began with.
     std::optional<int32_t> today;
     std::optional<int32_t> indexOfDay;
-    std::array<int32_t, kMaxRounds> days{};  // of each differential
+    std::vector<int32_t> days;       // of each differential
+    std::vector<int32_t> roundDays;  // of each round
     // A nine waiting for its pair: where its round is in the record, its differential, and how
     // many differentials the record held when it was played.
-    int16_t waitingRound = -1;
+    int32_t waitingRound = -1;
     Fraction waiting;
-    int16_t waitingSince = 0;
+    size_t waitingSince = 0;
 };
 
 void RecordBuilder::StartDay(int32_t day) {
@@ -361,37 +390,43 @@ void RecordBuilder::StartDay(int32_t day) {
     }
 }
 
-void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int16_t slot) {
-    WhsRound& round = record.rounds[static_cast<size_t>(record.roundCount++)];
-    round.slot = slot;
-    const int32_t day = DayNumber(input.rounds[static_cast<size_t>(slot)].date);
+void RecordBuilder::Add(const RoundRecord& played, int32_t place, CourseLookup& courses) {
+    record.rounds.emplace_back();
+    WhsRound& round = record.rounds.back();
+    round.place = place;
+    const int32_t day = DayNumber(played.date);
+    roundDays.push_back(day);
     StartDay(day);
     Play play;
-    round.exclusion = ResolvePlay(input, courses, slot, play);
+    round.exclusion = ResolvePlay(played, courses, play);
     if (round.exclusion != WhsExclusion::None) {
         return;
     }
-    record.holesCounted = static_cast<int16_t>(record.holesCounted + play.holes);
+    record.holesCounted += play.holes;
     round.courseHandicap = CourseHandicapOfPlay(play, indexOfDay);
     round.adjustedScore = AdjustedScore(play, round.courseHandicap);
     round.approximate = round.courseHandicap.has_value() && play.strokeIndex == nullptr;
+    if (round.courseHandicap) {
+        round.stableford = StablefordPoints(play, *round.courseHandicap);
+    }
     const Fraction own =
         UnroundedDifferential(round.adjustedScore, play.ratingTwentieths, play.course->slope);
     WhsDifferential differential;
-    differential.slot = slot;
+    differential.place = place;
     differential.adjustedScore = round.adjustedScore;
     differential.approximate = round.approximate;
     Fraction total = own;
+    const auto next = static_cast<int32_t>(record.differentials.size());
     if (play.holes == 9) {
         if (waitingRound < 0) {
-            waitingRound = static_cast<int16_t>(record.roundCount - 1);
+            waitingRound = static_cast<int32_t>(record.rounds.size() - 1);
             waiting = own;
-            waitingSince = record.differentialCount;
+            waitingSince = record.differentials.size();
             return;
         }
         WhsRound& first = record.rounds[static_cast<size_t>(waitingRound)];
-        first.differential = record.differentialCount;
-        differential.pairedSlot = first.slot;
+        first.differential = next;
+        differential.pairedPlace = first.place;
         differential.adjustedScore =
             static_cast<int16_t>(differential.adjustedScore + first.adjustedScore);
         differential.approximate = differential.approximate || first.approximate;
@@ -399,7 +434,7 @@ void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int
                  waiting.denominator * own.denominator};
         waitingRound = -1;
     }
-    round.differential = record.differentialCount;
+    round.differential = next;
     differential.differential =
         static_cast<int32_t>(RoundHalfUp(total.numerator, total.denominator));
     AddDifferential(differential, day);
@@ -410,11 +445,11 @@ void RecordBuilder::Add(const StatisticsInput& input, CourseLookup& courses, int
 // older than the newest 20, one that no index rests on: it is left out, and the next nine
 // waits for a pair of its own.
 void RecordBuilder::DropUnpairedNine() {
-    if (waitingRound < 0 || record.differentialCount - waitingSince < kRecordLength) {
+    if (waitingRound < 0 || record.differentials.size() - waitingSince < kNewest) {
         return;
     }
     record.rounds[static_cast<size_t>(waitingRound)].exclusion = WhsExclusion::NineWithoutPair;
-    record.holesCounted = static_cast<int16_t>(record.holesCounted - 9);
+    record.holesCounted -= 9;
     waitingRound = -1;
 }
 
@@ -428,7 +463,7 @@ void RecordBuilder::DropUnpairedNine() {
 // the 365.
 std::optional<int32_t> RecordBuilder::LowIndex(int32_t day) const {
     const int32_t firstDay = day - kDaysOfLowIndex;
-    const auto count = static_cast<size_t>(record.differentialCount);
+    const size_t count = record.differentials.size();
     std::optional<int32_t> low;
     for (size_t k = count; k-- > 0;) {
         const bool lastOfItsDay = k + 1 == count || days[k + 1] != days[k];
@@ -447,26 +482,25 @@ std::optional<int32_t> RecordBuilder::LowIndex(int32_t day) const {
 }
 
 void RecordBuilder::AddDifferential(const WhsDifferential& differential, int32_t day) {
-    const int16_t k = record.differentialCount++;
-    record.differentials[static_cast<size_t>(k)] = differential;
-    days[static_cast<size_t>(k)] = day;
-    WhsDifferential& added = record.differentials[static_cast<size_t>(k)];
-    const int16_t first = static_cast<int16_t>(std::max(0, k - (kRecordLength - 1)));
+    const size_t k = record.differentials.size();
+    record.differentials.push_back(differential);
+    days.push_back(day);
+    WhsDifferential& added = record.differentials.back();
+    const size_t first = k + 1 > kNewest ? k + 1 - kNewest : 0;
     if (indexOfDay) {
         const int32_t below = *indexOfDay - added.differential;
         added.exceptional = below >= kVeryExceptional ? 20 : (below >= kExceptional ? 10 : 0);
-        for (int16_t j = first; j <= k; ++j) {
-            record.differentials[static_cast<size_t>(j)].reduction += added.exceptional;
+        for (size_t j = first; j <= k; ++j) {
+            record.differentials[j].reduction += added.exceptional;
         }
     }
     std::array<int32_t, kRecordLength> counted{};
-    for (int16_t j = first; j <= k; ++j) {
-        counted[static_cast<size_t>(j - first)] =
-            record.differentials[static_cast<size_t>(j)].Counted();
+    for (size_t j = first; j <= k; ++j) {
+        counted[j - first] = record.differentials[j].Counted();
     }
     index = IndexFromDifferentials(counted.data(), static_cast<int16_t>(k - first + 1));
     record.lowIndex.reset();
-    if (index && record.differentialCount >= kRecordLength) {
+    if (index && record.differentials.size() >= kNewest) {
         record.lowIndex = LowIndex(day);
         if (record.lowIndex) {
             index = CappedIndex(*index, *record.lowIndex, added.cap);
@@ -476,28 +510,51 @@ void RecordBuilder::AddDifferential(const WhsDifferential& differential, int32_t
     record.cap = added.cap;
 }
 
+// Each round's day ends with the running index of the newest differential made on it or
+// before. An earlier nine belongs to the differential its pair made later, so only the round
+// that made a differential moves the index.
+void RecordBuilder::MarkIndexAfterEachDay() {
+    std::optional<int32_t> running;
+    size_t dayStart = 0;
+    for (size_t i = 0; i < record.rounds.size(); ++i) {
+        const WhsRound& round = record.rounds[i];
+        if (round.differential >= 0) {
+            const WhsDifferential& made =
+                record.differentials[static_cast<size_t>(round.differential)];
+            if (made.place == round.place) {
+                running = made.indexAfter;
+            }
+        }
+        if (i + 1 == record.rounds.size() || roundDays[i + 1] != roundDays[i]) {
+            for (size_t j = dayStart; j <= i; ++j) {
+                record.rounds[j].indexAfterDay = running;
+            }
+            dayStart = i + 1;
+        }
+    }
+}
+
 // Marks the lowest of the newest 20 that give the index (the older of equal ones first).
 void RecordBuilder::Finish() {
     record.index = index;
-    const int16_t count = record.differentialCount;
-    const int16_t first = static_cast<int16_t>(std::max(0, count - kRecordLength));
-    const auto n = static_cast<size_t>(count - first);
-    std::array<int16_t, kRecordLength> order{};
+    MarkIndexAfterEachDay();
+    const size_t count = record.differentials.size();
+    const size_t first = count > kNewest ? count - kNewest : 0;
+    const size_t n = count - first;
+    std::array<size_t, kRecordLength> order{};
     for (size_t i = 0; i < n; ++i) {
-        order[i] = static_cast<int16_t>(first + static_cast<int16_t>(i));
-        record.approximate =
-            record.approximate || record.differentials[static_cast<size_t>(order[i])].approximate;
+        order[i] = first + i;
+        record.approximate = record.approximate || record.differentials[order[i]].approximate;
     }
     if (!index) {
         return;
     }
-    std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
-                     [&](int16_t a, int16_t b) {
-                         return record.differentials[static_cast<size_t>(a)].Counted() <
-                                record.differentials[static_cast<size_t>(b)].Counted();
-                     });
-    for (int16_t i = 0; i < kLowestRules[n].used; ++i) {
-        record.differentials[static_cast<size_t>(order[static_cast<size_t>(i)])].used = true;
+    std::stable_sort(
+        order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), [&](size_t a, size_t b) {
+            return record.differentials[a].Counted() < record.differentials[b].Counted();
+        });
+    for (size_t i = 0; i < static_cast<size_t>(kLowestRules[n].used); ++i) {
+        record.differentials[order[i]].used = true;
     }
 }
 
@@ -600,18 +657,31 @@ int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap) {
     return soft;
 }
 
-HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
+HandicapIndexRecord ComputeHandicapIndex(std::span<const RoundRecord> rounds,
+                                         const CourseTableType& courses,
                                          const StrokeIndexList& strokeIndexes) {
     HandicapIndexRecord record;
-    std::array<int16_t, kMaxRounds> order{};
-    const int16_t count = PlayingOrder(input, order);
-    CourseLookup courses(input.courses, strokeIndexes);
+    record.rounds.reserve(rounds.size());
+    CourseLookup lookup(courses, strokeIndexes);
     RecordBuilder builder(record);
-    for (int16_t i = 0; i < count; ++i) {
-        builder.Add(input, courses, order[static_cast<size_t>(i)]);
+    for (const int32_t place : PlayingOrder(rounds)) {
+        builder.Add(rounds[static_cast<size_t>(place - 1)], place, lookup);
     }
     builder.Finish();
     return record;
+}
+
+std::span<const RoundRecord> TableRounds(const RoundTableType& rounds) {
+    size_t count = 0;
+    while (count < static_cast<size_t>(kMaxRounds) && !IsBlankText(rounds[count + 1].golfer)) {
+        ++count;
+    }
+    return std::span(rounds).subspan(1, count);
+}
+
+HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
+                                         const StrokeIndexList& strokeIndexes) {
+    return ComputeHandicapIndex(TableRounds(input.rounds), input.courses, strokeIndexes);
 }
 
 std::optional<int16_t> CourseHandicapOn(const HandicapIndexRecord& record,
@@ -650,10 +720,10 @@ std::string HandicapIndexText(const HandicapIndexRecord& record) {
     return IndexText(*record.index) + (record.approximate ? "~" : "");
 }
 
-std::string DifferentialLine(const WhsDifferential& d, const RoundTableType& rounds) {
-    const RoundRecord& round = rounds[static_cast<size_t>(d.slot)];
+std::string DifferentialLine(const WhsDifferential& d, std::span<const RoundRecord> rounds) {
+    const RoundRecord& round = rounds[static_cast<size_t>(d.place - 1)];
     std::vector<std::string> notes;
-    if (d.pairedSlot != 0) {
+    if (d.pairedPlace != 0) {
         notes.emplace_back("9+9");
     }
     if (d.approximate) {
@@ -676,13 +746,13 @@ std::string DifferentialLine(const WhsDifferential& d, const RoundTableType& rou
     return line;
 }
 
-std::string NotCountedLine(const WhsRound& round, const RoundTableType& rounds) {
-    return RoundColumns(rounds[static_cast<size_t>(round.slot)]) +
+std::string NotCountedLine(const WhsRound& round, std::span<const RoundRecord> rounds) {
+    return RoundColumns(rounds[static_cast<size_t>(round.place - 1)]) +
            "not counted: " + ExclusionText(round.exclusion);
 }
 
 std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
-                                            const RoundTableType& rounds,
+                                            std::span<const RoundRecord> rounds,
                                             const CourseRecord* course) {
     std::vector<std::string> lines = {"Handicap Index: " + HandicapIndexText(record)};
     if (course != nullptr) {
@@ -693,13 +763,11 @@ std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
             "Course Handicap: " + (handicap ? CourseHandicapText(*handicap) : std::string("NH")) +
             " (" + name + ")");
     }
-    const int16_t first =
-        static_cast<int16_t>(std::max(0, record.differentialCount - kRecordLength));
-    for (int16_t k = first; k < record.differentialCount; ++k) {
-        lines.push_back(DifferentialLine(record.differentials[static_cast<size_t>(k)], rounds));
+    const size_t count = record.differentials.size();
+    for (size_t k = count > kNewest ? count - kNewest : 0; k < count; ++k) {
+        lines.push_back(DifferentialLine(record.differentials[k], rounds));
     }
-    for (int16_t i = 0; i < record.roundCount; ++i) {
-        const WhsRound& round = record.rounds[static_cast<size_t>(i)];
+    for (const WhsRound& round : record.rounds) {
         if (round.exclusion != WhsExclusion::None) {
             lines.push_back(NotCountedLine(round, rounds));
         }

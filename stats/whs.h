@@ -9,9 +9,9 @@
 // 1.2 is -12), so that no result depends on the last bits of a float.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,10 +46,13 @@ enum class WhsExclusion : uint8_t {
 
 enum class IndexCap : uint8_t { None, Soft, Hard };
 
+// The record names a round by its place among the rounds it was computed over, counted from 1:
+// a round table's slot when they are the table's (TableRounds), whatever their order.
+
 // One eighteen-hole differential of the scoring record: an eighteen, or two nines combined.
 struct WhsDifferential {
-    int16_t slot = 0;        // the round's slot in the round table; the later nine's for a pair
-    int16_t pairedSlot = 0;  // the earlier nine's slot, 0 for an eighteen
+    int32_t place = 0;        // the round's place; the later nine's for a pair
+    int32_t pairedPlace = 0;  // the earlier nine's place, 0 for an eighteen
     int16_t adjustedScore = 0;
     int32_t differential = 0;           // as computed
     int32_t reduction = 0;              // taken off by exceptional scores, its own and later ones
@@ -64,7 +67,7 @@ struct WhsDifferential {
 
 // One round of the golfer, in the order played.
 struct WhsRound {
-    int16_t slot = 0;
+    int32_t place = 0;
     WhsExclusion exclusion = WhsExclusion::None;
     int16_t adjustedScore = 0;
     // The Course Handicap the holes were capped with (the nine-hole one for a nine), from the
@@ -72,22 +75,28 @@ struct WhsRound {
     // when every hole was capped at par + 5.
     std::optional<int16_t> courseHandicap;
     bool approximate = false;
+    // With a Course Handicap: the net Stableford points of the holes played (two for a net
+    // par, none for a hole without a score), the strokes given by the stroke index. Without
+    // one (approximate) the points a hole would get on average, whichever holes the odd
+    // strokes fell on, rounded to the point.
+    int16_t stableford = 0;
     // The differential it is part of (0-based), or -1: a nine still waiting for its pair, or a
     // round not counted (a nine left without a pair among them).
-    int16_t differential = -1;
+    int32_t differential = -1;
+    // The index in force once the round's day was over (the running index of the newest
+    // differential of that day or before); none before the golfer had an index.
+    std::optional<int32_t> indexAfterDay;
 };
 
 struct HandicapIndexRecord {
     std::optional<int32_t> index;     // none ("NH") before 54 holes
     bool approximate = false;         // one of the 20 was capped without a stroke index
-    int16_t holesCounted = 0;         // holes of the rounds that count
+    int32_t holesCounted = 0;         // holes of the rounds that count
     std::optional<int32_t> lowIndex;  // the Low Handicap Index the present index was held to
     IndexCap cap = IndexCap::None;
 
-    std::array<WhsRound, kMaxRounds> rounds{};
-    int16_t roundCount = 0;
-    std::array<WhsDifferential, kMaxRounds> differentials{};
-    int16_t differentialCount = 0;
+    std::vector<WhsRound> rounds;  // every round, in the order played
+    std::vector<WhsDifferential> differentials;
 };
 
 // ---- The arithmetic, each step on its own ---------------------------------------------------
@@ -115,10 +124,19 @@ int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap);
 
 // ---- The record ---------------------------------------------------------------------------
 
-// The input's rounds of every course and every date, played oldest first in the calendar order
-// of data/dates.h: the index is the golfer's, so neither the date window of the options nor
-// the course slot or compare setting is looked at. Holes are capped with the stroke indexes of
-// the list.
+// The golfer's whole record, any length (the history and the round file's rounds), of every
+// course and every date, played oldest first in the calendar order of data/dates.h; rounds of
+// one date in the order given. The index is the golfer's, so no date window is looked at.
+// Holes are capped with the stroke indexes of the list; a round finds its course in the table.
+HandicapIndexRecord ComputeHandicapIndex(std::span<const RoundRecord> rounds,
+                                         const CourseTableType& courses,
+                                         const StrokeIndexList& strokeIndexes);
+
+// The used slots of a round table, slot 1 first: a round's place is its slot.
+std::span<const RoundRecord> TableRounds(const RoundTableType& rounds);
+
+// The input's round table alone, on its course table: neither the date window of the options
+// nor the course slot or compare setting is looked at.
 HandicapIndexRecord ComputeHandicapIndex(const StatisticsInput& input,
                                          const StrokeIndexList& strokeIndexes);
 
@@ -140,21 +158,24 @@ std::string HandicapIndexText(const HandicapIndexRecord& record);
 // Why a round is not counted, in a few words: "course not listed", "slope not 55-155".
 std::string ExclusionText(WhsExclusion exclusion);
 
+// The lines below take the rounds the record was computed over.
+
 // A differential of the record as one line: the round's date and course (the later nine's for
 // a pair), the adjusted score, "*" when it is used, the differential as it counts, and notes:
 // "9+9" for two nines, "~" without a stroke index, "exceptional", the reductions it carries
 // ("-1.0") and the cap its index was held to ("soft cap", "hard cap"). 76 characters at most:
 //   "25-10-11  ASHFORD LINKS            77 * 10.0  9+9 ~"
-std::string DifferentialLine(const WhsDifferential& differential, const RoundTableType& rounds);
+std::string DifferentialLine(const WhsDifferential& differential,
+                             std::span<const RoundRecord> rounds);
 // A round that gives no differential: "26-03-01  OAK VALE    ...   not counted: slope not 55-155".
-std::string NotCountedLine(const WhsRound& round, const RoundTableType& rounds);
+std::string NotCountedLine(const WhsRound& round, std::span<const RoundRecord> rounds);
 
 // The record as the command line prints it: "Handicap Index: 12.3" (or "Handicap Index: NH (36
 // of 54 holes)"), then, when a course is given, "Course Handicap: 14 (PINE LINKS)" ("NH" when it
 // gives none), then the newest 20 differentials a line each and a line for each round that
 // could not count.
 std::vector<std::string> HandicapIndexLines(const HandicapIndexRecord& record,
-                                            const RoundTableType& rounds,
+                                            std::span<const RoundRecord> rounds,
                                             const CourseRecord* course);
 
 }  // namespace tlh

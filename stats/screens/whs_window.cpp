@@ -1,20 +1,25 @@
 // The Handicap Index window: the index and the Course Handicap in the top frame, the Low
 // Handicap Index at the end of the heading, the newest 20 differentials a line each (the ones
 // used marked), and below them the rounds that could not count. The index is of every round of
-// the golfer, whatever the date window of the list behind it.
+// the golfer, the history file's and the round table's, whatever the date window of the list
+// behind it.
 #include "stats/screens/whs_window.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/files.h"
+#include "data/history.h"
+#include "data/list_io.h"
 #include "data/strokeindex.h"
 #include "stats/roundstats.h"
 #include "stats/whs.h"
+#include "ui/errors.h"
 #include "ui/message.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -58,7 +63,7 @@ std::string TitleOf(const HandicapIndexRecord& record, const CourseRecord& cours
     return "\xB5" + title + "\xC6";
 }
 
-void DrawLine(int16_t row, const WhsDifferential& d, const RoundTableType& rounds) {
+void DrawLine(int16_t row, const WhsDifferential& d, std::span<const RoundRecord> rounds) {
     WindowPrintAttr(row, kDateCol, ColourAttribute(d.used ? kUsedFg : 0, 7),
                     DifferentialLine(d, rounds));
 }
@@ -70,8 +75,7 @@ std::string NotesOf(const HandicapIndexRecord& record) {
     int notCounted = 0;
     std::vector<std::string> reasons;
     bool waiting = false;
-    for (int16_t i = 0; i < record.roundCount; ++i) {
-        const WhsRound& round = record.rounds[static_cast<size_t>(i)];
+    for (const WhsRound& round : record.rounds) {
         if (round.exclusion == WhsExclusion::None) {
             waiting = waiting || round.differential < 0;
             continue;
@@ -120,30 +124,49 @@ std::string HeadingOf(const HandicapIndexRecord& record) {
     return heading;
 }
 
-void DrawRecord(const HandicapIndexRecord& record, const StatisticsInput& input) {
+void DrawRecord(const HandicapIndexRecord& record, std::span<const RoundRecord> rounds) {
     WindowPrint(kHeadingRow, kDateCol, HeadingOf(record));
-    const int16_t first =
-        static_cast<int16_t>(std::max(0, record.differentialCount - kRecordLength));
-    for (int16_t k = first; k < record.differentialCount; ++k) {
-        DrawLine(static_cast<int16_t>(kFirstLineRow + k - first),
-                 record.differentials[static_cast<size_t>(k)], input.rounds);
+    const size_t count = record.differentials.size();
+    const size_t first = count > static_cast<size_t>(kRecordLength) ? count - kRecordLength : 0;
+    for (size_t k = first; k < count; ++k) {
+        DrawLine(static_cast<int16_t>(kFirstLineRow + static_cast<int16_t>(k - first)),
+                 record.differentials[k], rounds);
     }
     WindowPrint(kNotesRow, 1, NotesOf(record));
+}
+
+// The selected golfer's whole record: the history file's rounds, then the round table's. A
+// history that cannot be read has had its prompt, and the index goes on with the round table
+// alone.
+std::vector<RoundRecord> SelectedWholeRecord() {
+    std::vector<RoundRecord> rounds;
+    {
+        FileHandlerScope handler;
+        if (!CheckStep(ReadHistory(CurrentSelection.golferFile, rounds))) {
+            rounds.clear();
+        }
+    }
+    const std::span<const RoundRecord> table = TableRounds(RoundTable);
+    rounds.insert(rounds.end(), table.begin(), table.end());
+    return rounds;
 }
 
 }  // namespace
 
 void ShowHandicapIndexWindow() {
     const StatisticsInput input = MakeSelectionInput();
-    const HandicapIndexRecord record = ComputeHandicapIndex(input, LoadStrokeIndexes());
-    FileErrorFlag = 0;  // an unreadable Course.hcp has had its prompt; nothing is written here
+    const std::vector<RoundRecord> rounds = SelectedWholeRecord();
+    const HandicapIndexRecord record =
+        ComputeHandicapIndex(rounds, input.courses, LoadStrokeIndexes());
+    // An unreadable history or Course.hcp has had its prompt; nothing is written here.
+    FileErrorFlag = 0;
     OpenWindow(kWindowRow, 1, kWindowHeight, kWindowWidth, ColourAttribute(0, 7), 2, 0,
                ExplodeWindows);
     const auto slot = std::min(static_cast<size_t>(std::max<int16_t>(input.courseSlot, 0)),
                                input.courses.size() - 1);
     WindowTitle(2, TitleOf(record, input.courses[slot]));
     WindowTitle(5, "\xB5Press Any Key to Continue\xC6");
-    DrawRecord(record, input);
+    DrawRecord(record, rounds);
     AwaitUserInput();  // any key or button closes it
     CloseWindow();
 }

@@ -3,7 +3,16 @@
 // stroke index in Course.hcp changes, and the errors.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/history.h"
+#include "data/records.h"
+#include "platform/cp437.h"
+#include "stats/whs.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/stats/long_record.h"
 
 namespace tlh {
 namespace {
@@ -124,6 +133,42 @@ TEST_F(HandicapCommandTest, ShouldGoOnApproximateWhenCourseHcpCannotBeRead) {
     EXPECT_EQ(run.err,
               "tallyholm: handicap: warning: Course.hcp: longer than the 64 KiB the program "
               "reads; going on without stroke indexes\n");
+}
+
+// ANN's 250 rounds on RIVER and PINE, ÖSTRA, the oldest 151 in her history file and the
+// newest 99 in her round file: the index and its record count them all, the same as after an
+// export and an import of them into an empty directory, which splits them the same way.
+TEST_F(HandicapCommandTest, ShouldCountTheHistoryFileAsAnImportOfTheSameRoundsDoes) {
+    const std::vector<RoundRecord> all = LongRecord(250, {"RIVER", kPineName});
+    data.Write("ANN.GLH", HistoryBytes(std::vector<RoundRecord>(all.begin(), all.begin() + 151)));
+    data.Write("ANN.GLF", HistoryBytes(std::vector<RoundRecord>(all.begin() + 151, all.end())));
+    const CommandRun split = RunLine({"handicap", "--golfer", "ann"}, data);
+    ASSERT_EQ(split.status, 0) << split.err;
+    // The same 250 counted as one list, on the courses of Course.lst.
+    CourseTableType courses{};
+    const std::string list = data.Read("Course.lst");
+    for (size_t at = 0, slot = 1; at < list.size(); at += kCourseRecordSize, ++slot) {
+        courses[slot] = DecodeCourseRecord(std::string_view(list).substr(at));
+    }
+    std::string expected;
+    for (const std::string& line :
+         HandicapIndexLines(ComputeHandicapIndex(all, courses, {}), all, nullptr)) {
+        expected += Cp437ToUtf8(line) + "\n";
+    }
+    EXPECT_EQ(split.out, expected);
+    EXPECT_FALSE(split.out.starts_with("Handicap Index: NH")) << split.out;
+    TempDir csv;
+    const CommandRun exported = RunLine({"export", "-o", csv.Path().string()}, data);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    TempDir empty;
+    const CommandRun imported = RunLine(
+        {"import", csv.File("courses.csv"), csv.File("golfers.csv"), csv.File("rounds.csv")},
+        empty);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    ASSERT_EQ(empty.Read("ANN.GLH").size(), 151 * kRoundRecordSize);
+    const CommandRun again = RunLine({"handicap", "--golfer", "ann"}, empty);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, split.out);
 }
 
 }  // namespace

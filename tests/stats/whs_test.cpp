@@ -7,10 +7,12 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/stats/long_record.h"
 #include "tests/stats/stats_fixture.h"
 
 namespace tlh::testing {
@@ -357,7 +359,7 @@ TEST_F(WhsRecordTest, RoundsThatCannotCountAreListedWithTheirReason) {
     AddRound("Flat", DateOf(4), 18, "N");  // no scores at all
     EighteenOver("Flat", DateOf(5), 10);
     const HandicapIndexRecord record = Compute();
-    ASSERT_EQ(record.roundCount, 6);
+    ASSERT_EQ(record.rounds.size(), 6U);
     const WhsExclusion expected[] = {WhsExclusion::CourseNotListed, WhsExclusion::NoRating,
                                      WhsExclusion::SlopeOutOfRange, WhsExclusion::SlopeOutOfRange,
                                      WhsExclusion::NoScores,        WhsExclusion::None};
@@ -365,9 +367,9 @@ TEST_F(WhsRecordTest, RoundsThatCannotCountAreListedWithTheirReason) {
         EXPECT_EQ(record.rounds[i].exclusion, expected[i]) << i;
     }
     EXPECT_EQ(ExclusionText(record.rounds[2].exclusion), "slope not 55-155");
-    EXPECT_EQ(NotCountedLine(record.rounds[0], RoundTable),
+    EXPECT_EQ(NotCountedLine(record.rounds[0], TableRounds(RoundTable)),
               DateOf(0) + "  GONE                  not counted: course not listed");
-    EXPECT_EQ(record.differentialCount, 1);
+    EXPECT_EQ(record.differentials.size(), 1U);
     EXPECT_EQ(record.holesCounted, 18);
 }
 
@@ -381,19 +383,19 @@ TEST_F(WhsRecordTest, NinesArePairedInTheOrderPlayedAndAnUnpairedNineWaits) {
     AddNine("Flat", DateOf(1), "B", NineOfTotal(36));
     AddNine("Flat", DateOf(2), "F", NineOfTotal(40));
     HandicapIndexRecord record = Compute();
-    ASSERT_EQ(record.differentialCount, 1);
+    ASSERT_EQ(record.differentials.size(), 1U);
     EXPECT_EQ(record.differentials[0].differential, -12);
-    EXPECT_EQ(record.differentials[0].slot, 2);
-    EXPECT_EQ(record.differentials[0].pairedSlot, 1);
+    EXPECT_EQ(record.differentials[0].place, 2);
+    EXPECT_EQ(record.differentials[0].pairedPlace, 1);
     EXPECT_EQ(record.differentials[0].adjustedScore, 70);
     EXPECT_EQ(record.rounds[0].differential, 0);
     EXPECT_EQ(record.rounds[2].differential, -1);  // waiting
     EXPECT_EQ(record.holesCounted, 27);
     AddNine("Flat", DateOf(3), "B", NineOfTotal(38));
     record = Compute();
-    ASSERT_EQ(record.differentialCount, 2);
+    ASSERT_EQ(record.differentials.size(), 2U);
     EXPECT_EQ(record.differentials[1].differential, 60);  // 4 + 2
-    EXPECT_EQ(record.differentials[1].slot, 4);
+    EXPECT_EQ(record.differentials[1].place, 4);
     EXPECT_EQ(record.rounds[2].differential, 1);
 }
 
@@ -418,22 +420,22 @@ TEST_F(WhsRecordTest, ANineOlderThanTheNewest20DifferentialsIsLeftWithoutAPair) 
         AddNine("Flat", DateOf(c.eighteens + 1), "B", NineOfTotal(37));
         const HandicapIndexRecord record = Compute();
         const WhsRound& later = record.rounds[static_cast<size_t>(c.eighteens + 1)];
-        ASSERT_EQ(record.differentialCount, 20);
+        ASSERT_EQ(record.differentials.size(), 20U);
         const WhsDifferential& newest = record.differentials[19];
         if (c.paired) {
             EXPECT_EQ(record.rounds[0].exclusion, WhsExclusion::None);
-            EXPECT_EQ(newest.pairedSlot, 1);
+            EXPECT_EQ(newest.pairedPlace, 1);
             EXPECT_EQ(newest.differential, 50);
             EXPECT_EQ(later.differential, 19);
             continue;
         }
         EXPECT_EQ(record.rounds[0].exclusion, WhsExclusion::NineWithoutPair);
         EXPECT_EQ(record.rounds[0].differential, -1);
-        EXPECT_EQ(newest.pairedSlot, 0);
+        EXPECT_EQ(newest.pairedPlace, 0);
         EXPECT_EQ(later.exclusion, WhsExclusion::None);
         EXPECT_EQ(later.differential, -1);  // waiting
         EXPECT_EQ(record.holesCounted, 20 * 18 + 9);
-        EXPECT_EQ(HandicapIndexLines(record, RoundTable, nullptr).back(),
+        EXPECT_EQ(HandicapIndexLines(record, TableRounds(RoundTable), nullptr).back(),
                   DateOf(0) + "  FLAT                  not counted: nine without a pair");
     }
 }
@@ -453,7 +455,7 @@ TEST_F(WhsRecordTest, ANineHoleCourseIsRatedForItsNineOrForGoingRoundTwice) {
         EighteenOver("Nine", DateOf(2), 10);
         EighteenOver("Flat", DateOf(3), 10);
         const HandicapIndexRecord record = Compute();
-        ASSERT_EQ(record.differentialCount, 3);
+        ASSERT_EQ(record.differentials.size(), 3U);
         // (4.7 + 5.7) x 113 / 121 = 9.712; (82 - 70.6) x 113 / 121 = 10.646.
         EXPECT_EQ(record.differentials[0].differential, 97);
         EXPECT_EQ(record.differentials[1].differential, 106);
@@ -479,10 +481,10 @@ TEST_F(WhsRecordTest, EveryRoundCountsInTheOrderPlayedWhateverTheDateWindow) {
         ProgramDefaults.oldestDate = oldest;
         ProgramDefaults.newestDate = newest;
         const HandicapIndexRecord record = Compute();
-        ASSERT_EQ(record.roundCount, 3);
-        EXPECT_EQ(record.rounds[0].slot, 3);
-        EXPECT_EQ(record.rounds[1].slot, 1);
-        EXPECT_EQ(record.rounds[2].slot, 2);
+        ASSERT_EQ(record.rounds.size(), 3U);
+        EXPECT_EQ(record.rounds[0].place, 3);
+        EXPECT_EQ(record.rounds[1].place, 1);
+        EXPECT_EQ(record.rounds[2].place, 2);
         EXPECT_EQ(record.index, 80);
     }
 }
@@ -495,7 +497,7 @@ TEST_F(WhsRecordTest, TheLinesOfTheCommandLine) {
     EighteenOver("Flat", DateOf(0), 10);
     EighteenOver("Unsloped", DateOf(1), 10);
     HandicapIndexRecord record = Compute();
-    EXPECT_EQ(HandicapIndexLines(record, RoundTable, nullptr),
+    EXPECT_EQ(HandicapIndexLines(record, TableRounds(RoundTable), nullptr),
               (std::vector<std::string>{
                   "Handicap Index: NH (18 of 54 holes)",
                   DateOf(0) + "  FLAT                     82   10.0",
@@ -503,15 +505,15 @@ TEST_F(WhsRecordTest, TheLinesOfTheCommandLine) {
     EighteenOver("Flat", DateOf(2), 12);
     EighteenOver("Flat", DateOf(3), 8);
     record = Compute();
-    const std::vector<std::string> lines =
-        HandicapIndexLines(record, RoundTable, &CourseTable[static_cast<size_t>(flat)]);
+    const std::vector<std::string> lines = HandicapIndexLines(
+        record, TableRounds(RoundTable), &CourseTable[static_cast<size_t>(flat)]);
     ASSERT_EQ(lines.size(), 6U);
     EXPECT_EQ(lines[0], "Handicap Index: 6.0");
     EXPECT_EQ(lines[1], "Course Handicap: 6 (FLAT)");
     EXPECT_EQ(lines[4], DateOf(3) + "  FLAT                     80 *  8.0");
-    EXPECT_EQ(
-        HandicapIndexLines(record, RoundTable, &CourseTable[static_cast<size_t>(unsloped)])[1],
-        "Course Handicap: NH (UNSLOPED)");
+    EXPECT_EQ(HandicapIndexLines(record, TableRounds(RoundTable),
+                                 &CourseTable[static_cast<size_t>(unsloped)])[1],
+              "Course Handicap: NH (UNSLOPED)");
 }
 
 TEST_F(WhsRecordTest, ThreeVeryHighScoresGiveAnIndexOf54) {
@@ -541,7 +543,7 @@ TEST_F(WhsRecordTest, AnExceptionalScoreLowersTheNewest20) {
         }
         EighteenOver("Flat", DateOf(24), c.over);
         const HandicapIndexRecord record = Compute();
-        ASSERT_EQ(record.differentialCount, 25);
+        ASSERT_EQ(record.differentials.size(), 25U);
         EXPECT_EQ(record.differentials[24].exceptional, c.exceptional);
         EXPECT_EQ(record.differentials[4].reduction, 0);
         EXPECT_EQ(record.differentials[5].reduction, c.exceptional);
@@ -549,7 +551,7 @@ TEST_F(WhsRecordTest, AnExceptionalScoreLowersTheNewest20) {
         EXPECT_EQ(record.index, c.index);
         if (c.exceptional == 10) {
             // Flat has no stroke index: the score was capped by the approximate rule.
-            EXPECT_EQ(DifferentialLine(record.differentials[24], RoundTable),
+            EXPECT_EQ(DifferentialLine(record.differentials[24], TableRounds(RoundTable)),
                       DateOf(24) + "  FLAT                     85 * 12.0  ~ exceptional -1.0");
         }
     }
@@ -571,7 +573,7 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
         EighteenOver("Flat", "25-03-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1), 20);
     }
     const HandicapIndexRecord record = Compute();
-    ASSERT_EQ(record.differentialCount, 24);
+    ASSERT_EQ(record.differentials.size(), 24U);
     const struct {
         size_t at;
         int32_t index;
@@ -589,7 +591,7 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
     EXPECT_EQ(record.index, 100);
     EXPECT_EQ(record.lowIndex, 50);
     EXPECT_EQ(record.cap, IndexCap::Hard);
-    EXPECT_EQ(DifferentialLine(record.differentials[23], RoundTable),
+    EXPECT_EQ(DifferentialLine(record.differentials[23], TableRounds(RoundTable)),
               "25-03-16  FLAT                     92   20.0  ~ hard cap");
     // The eight lowest of the newest 20: the four 5.0 left and the oldest four of 20.0.
     int used = 0;
@@ -653,7 +655,7 @@ TEST_F(WhsRecordTest, RoundsOfOneDayPlayOffTheIndexTheDayBeganWith) {
     Eighteen("Flat", DateOf(3), ParWith({{1, 6}, {3, -1}, {7, -1}}));
     Eighteen("Flat", DateOf(4), ParWith({{1, 6}}));
     const HandicapIndexRecord record = Compute();
-    ASSERT_EQ(record.differentialCount, 6);
+    ASSERT_EQ(record.differentials.size(), 6U);
     EXPECT_EQ(record.differentials[3].indexAfter, -20);  // as it runs, shown on its line
     const struct {
         size_t at;
@@ -669,6 +671,80 @@ TEST_F(WhsRecordTest, RoundsOfOneDayPlayOffTheIndexTheDayBeganWith) {
     }
     EXPECT_EQ(record.differentials[4].Counted(), 0);
     EXPECT_EQ(HandicapIndexText(record), "+2.0");
+}
+
+// Three eighteens give the index, and so the Course Handicap of the fourth, whose net
+// Stableford points are two a hole for net par, none below net double bogey or for a hole
+// without a score. With the stroke index (hole number) the strokes go by it; without one the
+// odd strokes are spread over every hole as their chances are, and the points rounded:
+//   18 strokes, one a hole: 7 on the par-4 first (0), a birdie on the second (4), par (3).
+//   20 strokes, two more on indexes 1 and 2: 8 on the first (0), 7 on the par-5 18th (0).
+//   Without the index each hole has 2 chances in 18 of the odd strokes: the 18th gets 2 / 18,
+//   every par hole 3 + 2 / 18: 898 / 18 = 49.9, 50.
+//   A plus 2 gives a stroke back on indexes 17 and 18; without the index the same in all.
+TEST_F(WhsRecordTest, StablefordPointsAreNetOfTheCourseHandicapOfTheDay) {
+    const struct {
+        int over;  // of the first three
+        bool strokeIndex;
+        std::vector<std::pair<size_t, int>> extra;
+        int16_t courseHandicap;
+        int16_t points;
+    } cases[] = {
+        {20, true, {}, 18, 54},
+        {20, true, {{1, 3}, {2, -1}}, 18, 52},
+        {20, false, {{1, 3}, {2, -1}}, 18, 52},  // no odd strokes: exact
+        {20, true, {{5, -4}}, 18, 51},           // the fifth hole left without a score
+        {22, true, {{1, 4}, {18, 3}}, 20, 49},
+        {22, false, {{1, 4}, {18, 3}}, 20, 50},
+        {0, true, {}, -2, 34},
+        {0, false, {}, -2, 34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.courseHandicap << (c.strokeIndex ? " SI" : ""));
+        Reset();
+        strokeIndexes.clear();
+        Course("Flat", 72.0F);
+        if (c.strokeIndex) {
+            GiveStrokeIndexByHole("Flat");
+        }
+        for (int k = 0; k < 3; ++k) {
+            EighteenOver("Flat", DateOf(k), c.over);
+        }
+        std::array<int16_t, 18> scores = ParWith({});
+        for (const auto& [hole, strokes] : c.extra) {
+            scores[hole - 1] = static_cast<int16_t>(scores[hole - 1] + strokes);
+        }
+        Eighteen("Flat", DateOf(3), scores);
+        const HandicapIndexRecord record = Compute();
+        EXPECT_EQ(record.rounds[3].courseHandicap, c.courseHandicap);
+        EXPECT_EQ(record.rounds[3].stableford, c.points);
+        EXPECT_EQ(record.rounds[3].approximate, !c.strokeIndex);
+    }
+}
+
+// A whole record longer than a round table holds: the index of its first n rounds is the one
+// the whole record has in force after the n-th round's day (each round has a day of its own),
+// at a round table's 99 and past it alike; the index after each day is the one its newest
+// differential made. A list given out of order counts in the order played.
+TEST_F(WhsRecordTest, AWholeRecordOfAnyLengthCountsInTheOrderPlayed) {
+    Course("Flat", 72.0F);
+    Course("Hills", 74.1F, 131);
+    GiveStrokeIndexByHole("Hills");
+    const std::vector<RoundRecord> rounds = LongRecord(250, {"FLAT", "HILLS"});
+    const HandicapIndexRecord whole = ComputeHandicapIndex(rounds, CourseTable, strokeIndexes);
+    ASSERT_EQ(whole.rounds.size(), 250U);
+    ASSERT_TRUE(whole.index);
+    for (const size_t n : {3U, 98U, 99U, 100U, 151U, 250U}) {
+        SCOPED_TRACE(n);
+        const HandicapIndexRecord part =
+            ComputeHandicapIndex(std::span(rounds).first(n), CourseTable, strokeIndexes);
+        EXPECT_EQ(part.index, whole.rounds[n - 1].indexAfterDay);
+    }
+    const std::vector<RoundRecord> reversed(rounds.rbegin(), rounds.rend());
+    const HandicapIndexRecord again = ComputeHandicapIndex(reversed, CourseTable, strokeIndexes);
+    EXPECT_EQ(again.rounds.front().place, 250);
+    EXPECT_EQ(HandicapIndexLines(again, reversed, nullptr),
+              HandicapIndexLines(whole, rounds, nullptr));
 }
 
 // ---- Published worked examples ------------------------------------------------------------------
@@ -698,7 +774,7 @@ TEST_F(WhsRecordTest, ThePublishedInitialIndexExamples) {
             ++k;
         }
         const HandicapIndexRecord record = Compute();
-        ASSERT_EQ(record.differentialCount, static_cast<int16_t>(c.differentials.size()));
+        ASSERT_EQ(record.differentials.size(), c.differentials.size());
         for (size_t i = 0; i < c.differentials.size(); ++i) {
             EXPECT_EQ(record.differentials[i].differential, c.differentials[i]) << i;
         }

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
+#include "data/history.h"
 #include "data/strokeindex.h"
+#include "stats/whs.h"
+#include "tests/stats/long_record.h"
 #include "tests/stats/screens/stats_screens_fixture.h"
 #include "tests/stats/stats_fixture.h"
 #include "ui/state.h"
@@ -89,6 +94,54 @@ TEST_F(HandicapIndexWindowTest, ANineLeftWithoutAPairIsNotCountedAndTheNotesFitT
             "║ Date      Course                Score   Diff  Notes  Low Handicap Index 11.5 ║");
         EXPECT_EQ(ScreenAt(3, 3, 8), DateOf(1));
         EXPECT_EQ(ScreenAt(23, 1, 80), c.notes);
+        CloseWindow();
+    }
+}
+
+// ANN's 250 rounds: the oldest 151 in her history file, the newest 99 in the round table. The
+// window shows the index and the newest 20 differentials of the 250 counted as one list. A
+// history that ends in part of a record raises the file prompt; going on, the window shows
+// the index of the round table alone.
+TEST_F(HandicapIndexWindowTest, CountsTheHistoryFileBeforeTheRoundTable) {
+    const std::vector<RoundRecord> all = LongRecord(250, {"PINE HILL"});
+    const std::span<const RoundRecord> newest = std::span(all).subspan(151);
+    const std::vector<RoundRecord> older(all.begin(), all.begin() + 151);
+    const struct {
+        const char* name;
+        std::string history;
+        std::span<const RoundRecord> counted;
+    } cases[] = {
+        {"whole", HistoryBytes(older), all},
+        {"unreadable", HistoryBytes(older) + "x", newest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundTable = EmptyRounds();
+        for (size_t k = 0; k < newest.size(); ++k) {
+            RoundTable[k + 1] = newest[k];
+        }
+        CurrentSelection.golferFile = "ANN     .GLF";
+        data.Write("ANN.GLH", c.history);
+        const HandicapIndexRecord expected =
+            ComputeHandicapIndex(c.counted, CourseTable, LoadStrokeIndexes());
+        ASSERT_GT(expected.differentials.size(), 20U);
+        if (c.counted.size() != all.size()) {
+            console.Key('N');  // go on at the prompt
+        }
+        EXPECT_THROW(ShowHandicapIndexWindow(), HeadlessInputExhausted);
+        EXPECT_NE(ScreenAt(1, 1, 80).find("\u2561Handicap Index " + HandicapIndexText(expected) +
+                                          " \u2219"),
+                  std::string::npos)
+            << ScreenAt(1, 1, 80);
+        for (size_t k = 0; k < 20; ++k) {
+            const WhsDifferential& d =
+                expected.differentials[expected.differentials.size() - 20 + k];
+            EXPECT_EQ(ScreenAt(static_cast<int>(3 + k), 3, 76)
+                          .substr(0, DifferentialLine(d, c.counted).size()),
+                      DifferentialLine(d, c.counted))
+                << k;
+        }
+        EXPECT_EQ(console.ScriptLeft(), 0U);
         CloseWindow();
     }
 }
