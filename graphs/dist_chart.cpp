@@ -1,7 +1,7 @@
 // The rounds chart: each of the golfer's rounds, in the order of the round table, as a bar and
 // a signed number of strokes over or under the par of its course, for eighteens, front or back
 // nines. It scrolls when its window is full and pauses at a key. The rows live only while the
-// chart is shown.
+// chart is shown. Esc at a pause closes it.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "data/files.h"
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/message.h"
 #include "ui/numform.h"
@@ -134,13 +135,17 @@ ChartRows CollectRows(char choice) {
     return rows;
 }
 
-// Waits for a key, the mouse buttons not looked at.
-void WaitForKey() {
+// Waits at a pause for a key, the mouse buttons not looked at; false when it is Esc. Esc
+// closing the chart is a departure from the DOS program, whose chart of many rounds could
+// only be sat through to its end.
+bool GoOnAfterPause() {
+    WindowTitle(5, FrameTitle(kScrollHint));
     int16_t ascii = 0;
     int16_t scan = 0;
     int16_t left = 0;
     int16_t right = 0;
     WaitKeyOrMouse(0, ascii, scan, left, right);
+    return ascii != Ascii::Esc;
 }
 
 // A key pressed meanwhile (buttons do not count) holds the chart until the next one.
@@ -160,8 +165,8 @@ void DrawRow(int16_t windowRow, const ChartRow& row) {
 }
 
 // The rows from window row 3 down; past row 16 the block scrolls up a line for each row, after
-// a wait for a key the first time.
-void DrawRows(const ChartRows& rows) {
+// a wait for a key the first time. False when the user closed the chart at a pause.
+bool DrawRows(const ChartRows& rows) {
     const WindowRecord& w = TopWindow();
     int16_t windowRow = kFirstRow;
     bool scrolled = false;
@@ -169,8 +174,9 @@ void DrawRows(const ChartRows& rows) {
         if (windowRow > kLastRow) {
             WaitTicks(2);
             if (!scrolled) {
-                WindowTitle(5, FrameTitle(kScrollHint));
-                WaitForKey();
+                if (!GoOnAfterPause()) {
+                    return false;
+                }
                 scrolled = true;
             }
             ScrollUp(static_cast<int16_t>(w.top + kFirstRow), static_cast<int16_t>(w.left + 1),
@@ -181,11 +187,11 @@ void DrawRows(const ChartRows& rows) {
         DrawRow(windowRow, rows.row[static_cast<size_t>(k)]);
         ++windowRow;
         WindowTitle(5, FrameTitle(kPauseHint));
-        if (KeyPressed()) {
-            WindowTitle(5, FrameTitle(kScrollHint));
-            WaitForKey();
+        if (KeyPressed() && !GoOnAfterPause()) {
+            return false;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -202,10 +208,11 @@ void ShowRoundsChart() {
     WindowTitle(2, FrameTitle("Displaying Rounds for Golfer: " + golfer));
     WindowPrintAttr(1, 1, ColourAttribute(0, 7), HeadingOf(choice) + kAxis);
     WindowPrintAttr(2, 1, ColourAttribute(0, 7), std::string(74, '-'));
-    DrawRows(rows);
-    WindowTitle(5, FrameTitle(kContinueHint));
-    std::string key;
-    GetKey(key);
+    if (DrawRows(rows)) {
+        WindowTitle(5, FrameTitle(kContinueHint));
+        std::string key;
+        GetKey(key);
+    }
     CloseWindow();
 }
 

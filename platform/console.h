@@ -11,24 +11,29 @@
 
 namespace tlh {
 
-// One piece of input, already in BIOS terms.
+// One piece of input, already in BIOS terms. The wheel is the platform's own: the PC mouse had
+// none, so it never counts as a button press.
 struct InputEvent {
-    enum class Kind : uint8_t { Key, MouseButton, MouseMove };
+    enum class Kind : uint8_t { Key, MouseButton, MouseMove, Wheel };
     Kind kind = Kind::Key;
     uint8_t ascii = 0;   // Key: the character code, 0 for an extended key
     uint8_t scan = 0;    // Key: the BIOS scan code
     uint8_t button = 0;  // MouseButton: 0 left, 1 right
     int row = 1;         // Mouse: the screen cell, 1-based
     int col = 1;
+    int8_t notch = 0;  // Wheel: 1 a notch toward the user (down a list), -1 away from them
 
     static constexpr InputEvent Key(uint8_t ascii, uint8_t scan) {
-        return {Kind::Key, ascii, scan, 0, 1, 1};
+        return {Kind::Key, ascii, scan, 0, 1, 1, 0};
     }
     static constexpr InputEvent Click(int row, int col, uint8_t button) {
-        return {Kind::MouseButton, 0, 0, button, row, col};
+        return {Kind::MouseButton, 0, 0, button, row, col, 0};
     }
     static constexpr InputEvent Move(int row, int col) {
-        return {Kind::MouseMove, 0, 0, 0, row, col};
+        return {Kind::MouseMove, 0, 0, 0, row, col, 0};
+    }
+    static constexpr InputEvent Wheel(int row, int col, bool towardUser) {
+        return {Kind::Wheel, 0, 0, 0, row, col, static_cast<int8_t>(towardUser ? 1 : -1)};
     }
 };
 
@@ -69,7 +74,9 @@ public:
     // Waits until deadlineMs without taking any input.
     virtual void SleepUntil(int64_t deadlineMs) = 0;
     // (The terminal console ends the program, by ProgramEnd with exit code 0, from any of the
-    // three waits above when the user quits at its notice that the terminal is too small.)
+    // three waits above when the user quits at its notice that the terminal is too small for
+    // the program to start; a terminal made too small later only holds the program's input
+    // until it is large enough again.)
     // A short pause between the frames of an animation, shown at once; free on the headless
     // console.
     virtual void AnimationPause(int milliseconds) = 0;

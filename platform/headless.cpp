@@ -2,6 +2,7 @@
 #include "platform/headless.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp437.h"
@@ -127,6 +128,13 @@ HeadlessConsole& HeadlessConsole::LeftClick(int row, int col) {
 
 HeadlessConsole& HeadlessConsole::RightClick(int row, int col) {
     script.push_back({false, 0, InputEvent::Click(row, col, 1)});
+    return *this;
+}
+
+HeadlessConsole& HeadlessConsole::Wheel(int row, int col, int notches) {
+    for (int n = 0; n < std::abs(notches); ++n) {
+        script.push_back({false, 0, InputEvent::Wheel(row, col, notches > 0)});
+    }
     return *this;
 }
 

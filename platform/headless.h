@@ -48,6 +48,8 @@ public:
     HeadlessConsole& Ctrl(char letter);
     HeadlessConsole& LeftClick(int row, int col);
     HeadlessConsole& RightClick(int row, int col);
+    // Notches of the wheel with the pointer on the cell: toward the user when positive.
+    HeadlessConsole& Wheel(int row, int col, int notches);
     // The next input comes only after the virtual clock has moved on by this long.
     HeadlessConsole& Pause(int64_t milliseconds);
 

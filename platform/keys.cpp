@@ -251,8 +251,9 @@ int Param(const std::vector<int>& params, size_t index, int fallback) {
     return index < params.size() && params[index] != 0 ? params[index] : fallback;
 }
 
-// ESC [ < b ; x ; y M (press) or m (release). Only presses of the left and right buttons and
-// motion count; the wheel and the middle button are not the PC mouse's.
+// ESC [ < b ; x ; y M (press) or m (release). Presses of the left and right buttons, motion
+// and a notch of the wheel up or down count; the middle button, the sideways wheel and the
+// further buttons are not the PC mouse's.
 std::optional<InputEvent> SgrMouse(std::string_view body, bool press) {
     const std::vector<int> params = ParseParams(body);
     if (params.size() < 3) {
@@ -261,8 +262,14 @@ std::optional<InputEvent> SgrMouse(std::string_view body, bool press) {
     const int buttons = params[0];
     const int col = params[1];
     const int row = params[2];
-    if ((buttons & 64) != 0 || (buttons & 128) != 0) {
+    if ((buttons & 128) != 0) {
         return std::nullopt;
+    }
+    if ((buttons & 64) != 0) {
+        const int wheel = buttons & 3;  // 0 up, 1 down, 2 and 3 sideways
+        return press && (buttons & 32) == 0 && wheel <= 1
+                   ? std::optional(InputEvent::Wheel(row, col, wheel == 1))
+                   : std::nullopt;
     }
     if ((buttons & 32) != 0) {
         return InputEvent::Move(row, col);

@@ -50,7 +50,8 @@ void Machine::PresentIfStale() {
 
 bool Machine::Pending(bool withMouse) const {
     return !keyBuffer.empty() ||
-           (withMouse && mouse.buttons > 0 && (mouse.leftPresses > 0 || mouse.rightPresses > 0));
+           (withMouse && mouse.buttons > 0 &&
+            (mouse.leftPresses > 0 || mouse.rightPresses > 0 || mouse.wheel != 0));
 }
 
 bool Machine::Pump(std::optional<int64_t> deadlineMs, std::string_view what) {
@@ -75,6 +76,9 @@ void Machine::Apply(const InputEvent& event) {
     mouse.y = std::clamp((event.row - 1) * 8, mouse.minY, mouse.maxY);
     if (event.kind == InputEvent::Kind::MouseButton) {
         (event.button == 0 ? mouse.leftPresses : mouse.rightPresses) += 1;
+    }
+    if (event.kind == InputEvent::Kind::Wheel && wheelTaken) {
+        mouse.wheel += event.notch;
     }
 }
 
@@ -105,6 +109,25 @@ void NoteAtExit(std::string line) {
     if (std::find(notes.begin(), notes.end(), line) == notes.end()) {
         notes.push_back(std::move(line));
     }
+}
+
+MouseWheelTaken::MouseWheelTaken() : previous(ActiveMachine().wheelTaken) {
+    ActiveMachine().wheelTaken = true;
+}
+
+MouseWheelTaken::~MouseWheelTaken() {
+    Machine& m = ActiveMachine();
+    m.wheelTaken = previous;
+    if (!previous) {
+        m.mouse.wheel = 0;
+    }
+}
+
+int TakeWheelNotch() {
+    int& wheel = ActiveMachine().mouse.wheel;
+    const int notch = wheel > 0 ? 1 : wheel < 0 ? -1 : 0;
+    wheel -= notch;
+    return notch;
 }
 
 Machine& ActiveMachine() {

@@ -22,6 +22,7 @@ namespace tlh {
 // What the user's environment sets; read once at start (platform/config.cpp) or built by a test.
 struct PlatformConfig {
     std::string dataDirectory = ".";  // where all data files live: TALLYHOLM_DATA, --data-dir
+    bool makeDataDirectory = false;   // the default home of the data, made on its first use
     std::string programDirectory;     // where the running program lives
     std::string sharedDirectory;      // its installed share/tallyholm, holding "tlh.hlp"
     std::string printer;              // "" (file in the data directory), a path, or "|command"
@@ -47,6 +48,9 @@ struct MouseDriver {
     int rightPresses = 0;
     bool visible = false;
     int minX = 0, maxX = 79 * 8, minY = 0, maxY = 24 * 8;
+    // Notches of the wheel turned and not yet taken, toward the user positive. The PC's driver
+    // had no wheel: notches count only while a MouseWheelTaken lives, and never as presses.
+    int wheel = 0;
 };
 
 // The printer port between jobs (platform/printer.cpp): the printer commands the user stopped
@@ -134,8 +138,10 @@ public:
     int64_t Ticks();
     int64_t TickStartMs(int64_t tick) const;
 
-    // Puts a key in the buffer, or moves the pointer and counts a press.
+    // Puts a key in the buffer, or moves the pointer and counts a press or a notch.
     void Apply(const InputEvent& event);
+
+    bool wheelTaken = false;  // a MouseWheelTaken lives
 
 private:
     int64_t lastPresentMs = 0;
@@ -157,6 +163,25 @@ public:
 private:
     Machine* previous;
 };
+
+// The mouse wheel, the platform's own, for a screen that moves through a list: while one of
+// these lives, a notch of the wheel is input that ends a wait for a key or a button (with no
+// key and no press reported), to be taken with TakeWheelNotch. A screen holds one only around
+// its list's wait, so everywhere else a turn of the wheel does nothing; a notch not taken by
+// the end is dropped.
+class MouseWheelTaken {
+public:
+    MouseWheelTaken();
+    ~MouseWheelTaken();
+    MouseWheelTaken(const MouseWheelTaken&) = delete;
+    MouseWheelTaken& operator=(const MouseWheelTaken&) = delete;
+
+private:
+    bool previous;
+};
+
+// One notch of the wheel turned and not yet taken: 1 toward the user, -1 away, 0 when none.
+int TakeWheelNotch();
 
 // How a poll loop with nothing to do waits between empty polls, in milliseconds.
 inline constexpr int kIdlePollMs = 50;

@@ -105,6 +105,7 @@ struct TerminalConsole::Impl {
     void DrawCell(int row, int col, Cell cell);
     void RedrawAll();
     void DrawNotice();
+    void Repaint();
     void ShowCursor();
     void SetCursorShape(std::string_view shape);
 
@@ -134,7 +135,10 @@ struct TerminalConsole::Impl {
     CursorState cursor;
     bool fullRedraw = true;
     bool tooSmall = false;
-    bool quitAsked = false;     // Esc, q or Ctrl-C at the too-small notice
+    // The program has been shown at full size: from then on the too-small notice only waits,
+    // for a key there must not end an entry half made.
+    bool inUse = false;
+    bool quitAsked = false;     // Esc, q or Ctrl-C at the too-small notice of the start
     int cursorVisibility = -1;  // last curs_set, -1 before the first
     std::string_view cursorShape;
 
@@ -208,6 +212,7 @@ void TerminalConsole::Impl::Start(const char* terminalType) {
     }
     ComposeRescueBytes();
     tooSmall = ::getmaxy(stdscr) < kScreenRows || ::getmaxx(stdscr) < kScreenCols;
+    inUse = !tooSmall;
     active = true;
     ArmRescue();
     if (tooSmall) {
@@ -368,9 +373,9 @@ void TerminalConsole::Impl::DrawNotice() {
     const int rows = ::getmaxy(stdscr);
     const int cols = ::getmaxx(stdscr);
     const std::string size = std::to_string(cols) + " x " + std::to_string(rows);
-    std::vector<std::string> text = {"Tallyholm needs a terminal of at least 80 x 25",
-                                     "- now " + size + ".",
-                                     "Make the window larger to go on. Esc quits."};
+    std::vector<std::string> text = {
+        "Tallyholm needs a terminal of at least 80 x 25", "- now " + size + ".",
+        inUse ? "Make the window larger to go on." : "Make the window larger to go on. Esc quits."};
     if (static_cast<int>(text[0].size() + text[1].size()) + 1 <= cols) {
         text = {text[0] + " " + text[1], text[2]};
     }
@@ -401,6 +406,13 @@ void TerminalConsole::Impl::HandleResize() {
     }
     ::resize_term(size.ws_row, size.ws_col);
     tooSmall = size.ws_row < kScreenRows || size.ws_col < kScreenCols;
+    inUse = inUse || !tooSmall;
+    Repaint();
+}
+
+// The whole terminal drawn afresh, whatever it shows now: the notice, or the screen as the
+// program last presented it (Present keeps that copy up to date while the notice is up).
+void TerminalConsole::Impl::Repaint() {
     ::clearok(curscr, TRUE);
     if (tooSmall) {
         DrawNotice();
@@ -414,26 +426,42 @@ void TerminalConsole::Impl::HandleResize() {
 
 namespace {
 
-// The keys that quit at the too-small notice, where nothing of the program can be seen.
+constexpr uint8_t kCtrlL = 12;
+constexpr uint8_t kCtrlZ = 26;
+
+// The keys that quit at the too-small notice of the start, where nothing of the program has
+// been seen yet.
 bool QuitsAtNotice(const InputEvent& event) {
     constexpr uint8_t kCtrlC = 3;
     return event.kind == InputEvent::Kind::Key &&
            (event.ascii == 27 || event.ascii == 'q' || event.ascii == 'Q' || event.ascii == kCtrlC);
 }
 
+bool IsKey(const InputEvent& event, uint8_t ascii) {
+    return event.kind == InputEvent::Kind::Key && event.ascii == ascii;
+}
+
 }  // namespace
 
 void TerminalConsole::Impl::Accept(std::deque<InputEvent>& fresh) {
-    constexpr uint8_t kCtrlZ = 26;
     for (InputEvent& event : fresh) {
-        if (event.kind == InputEvent::Kind::Key && event.ascii == kCtrlZ) {
+        if (IsKey(event, kCtrlZ)) {
             // No screen takes Ctrl-Z: it suspends, as in any terminal program.
             ::raise(SIGTSTP);
             continue;
         }
+        if (IsKey(event, kCtrlL) && active) {
+            // Ctrl-L draws the terminal afresh, as in any terminal program, when something
+            // else has written over it. The key still reaches the screens, which take it as
+            // the DOS program did (the Rounds menu's List Stats).
+            Repaint();
+        }
         if (tooSmall) {
-            // The screen is not shown: typing at it would act blind.
-            quitAsked = quitAsked || QuitsAtNotice(event);
+            // The screen is not shown: typing at it would act blind. Once the program has
+            // been in use every key is dropped, Esc and Ctrl-C too, so that an entry goes on
+            // as it was when the window is large again; only at the start, before anything
+            // was entered, may the notice end the program.
+            quitAsked = quitAsked || (!inUse && QuitsAtNotice(event));
             continue;
         }
         if (event.kind != InputEvent::Kind::Key) {

@@ -6,6 +6,7 @@
 
 #include "data/files.h"
 #include "platform/keycodes.h"
+#include "platform/machine.h"
 #include "platform/services.h"
 #include "shell/menu_tables.h"
 #include "shell/tlhs.h"
@@ -118,9 +119,18 @@ BarStep HandleBarClick(const UserInput& click, int16_t row, const std::vector<Ba
     return BarStep::Wait;
 }
 
-// Waits for the next key or button on the bar, with the pointer shown meanwhile.
+// Waits for the next key or button on the bar, with the pointer shown meanwhile. A notch of the
+// wheel moves one item along the bar, as Right and Left do.
 BarStep AwaitBarInput(int16_t row, const std::vector<BarItem>& items, int16_t& current) {
-    const UserInput input = AwaitUserInput();
+    UserInput input;
+    {
+        const MouseWheelTaken wheel;
+        input = AwaitUserInput();
+        if (input.ascii == 0 && input.scan == 0 && input.left == 0 && input.right == 0) {
+            const int notch = TakeWheelNotch();
+            input.scan = notch > 0 ? Scan::Right : notch < 0 ? Scan::Left : int16_t{0};
+        }
+    }
     if (input.left > 0 || input.right > 0) {
         return HandleBarClick(input, row, items, current);
     }

@@ -1,10 +1,12 @@
-// The pick list and pull-down engine. Its working state lives for one call: the window, the
-// current item and its row, the item shown on row 1 and the last letter-search target.
+// The pick list and pull-down engine, the help topics' list among its lists. Its working state
+// lives for one call: the window, the current item and its row, the item shown on row 1 and
+// the last letter-search target.
 #include "ui/picklist.h"
 
 #include <algorithm>
 
 #include "platform/keycodes.h"
+#include "platform/machine.h"
 #include "platform/services.h"
 #include "ui/menubar.h"
 #include "ui/message.h"
@@ -329,8 +331,20 @@ Key ClickAsKey(PickState& s, int16_t row, int16_t col) {
     return {};
 }
 
+// A notch of the wheel moves one item, as Up and Down do.
 Key NextKey(PickState& s) {
-    const UserInput input = AwaitUserInput();
+    UserInput input;
+    int notch = 0;
+    {
+        const MouseWheelTaken wheel;
+        input = AwaitUserInput();
+        if (input.ascii == 0 && input.scan == 0 && input.left == 0 && input.right == 0) {
+            notch = TakeWheelNotch();
+        }
+    }
+    if (notch != 0) {
+        return {0, notch > 0 ? Scan::Down : Scan::Up};
+    }
     if (input.right > 0) {
         return {27, 0};
     }

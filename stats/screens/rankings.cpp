@@ -1,8 +1,12 @@
 // The golfer rankings screen. The first pass loads each golfer's rounds in turn and keeps a
-// row per golfer with rounds; sorting, showing again and printing use those rows and never
-// compute again. Owns nothing past the screen; the selected golfer is given back on leaving.
+// row per golfer with rounds; sorting, showing again, scrolling and printing use those rows and
+// never compute again. Owns nothing past the screen; the selected golfer is given back on
+// leaving.
 #include "stats/screens/rankings.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,7 @@ struct RankingsScreen {
     std::string golferFile;
     RankingRows rows;
     int16_t rankedBy = kUnsorted;
+    size_t top = 0;  // the row shown on screen row 7 while the prompt waits
 };
 
 void Write(int16_t row, int16_t col, const std::string& text) {
@@ -108,6 +113,68 @@ void PrintRankings(const RankingsScreen& screen) {
 
 // ---- The prompt loop ----------------------------------------------------------------------
 
+// The prompt's key as GetKey reads it (a left click is Enter, a right click Esc, F1 opens the
+// help topics), with the scan code of an extended key kept for the scroll keys.
+struct PromptKey {
+    int16_t ascii = 0;
+    int16_t scan = 0;
+};
+
+PromptKey AwaitPromptKey() {
+    while (true) {
+        int16_t ascii = 0;
+        int16_t scan = 0;
+        int16_t left = 0;
+        int16_t right = 0;
+        WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
+        if (left > 0 || right > 0) {
+            return {left > 0 ? Ascii::Enter : Ascii::Esc, 0};
+        }
+        if (ascii != 0 || scan != Scan::F1) {
+            return {ascii, scan};
+        }
+        if (HelpTopicsHook) {
+            HelpTopicsHook();
+        }
+    }
+}
+
+constexpr auto kPage = static_cast<size_t>(kRowLines);
+
+// The first row shown when the last rows fill the list, as the pass and the sort leave it.
+size_t LastTop(size_t count) {
+    return count > kPage ? count - kPage : 0;
+}
+
+// Where a scroll key puts the first row shown, or nullopt for a key that does not scroll. A
+// departure from the DOS program, which left only the rows that scrolled in last on the
+// screen, so the top of a list of more than thirteen golfers was never seen.
+std::optional<size_t> ScrolledTop(const PromptKey& key, size_t top, size_t count) {
+    const size_t lastTop = LastTop(count);
+    if (key.ascii != 0) {
+        return std::nullopt;
+    }
+    switch (key.scan) {
+    case Scan::Up: return top > 0 ? top - 1 : 0;
+    case Scan::Down: return std::min(top + 1, lastTop);
+    case Scan::PgUp: return top > kPage ? top - kPage : 0;
+    case Scan::PgDn: return std::min(top + kPage, lastTop);
+    case Scan::Home: return 0;
+    case Scan::End: return lastTop;
+    default: return std::nullopt;
+    }
+}
+
+// The thirteen rows from `top` on, down screen rows 7 to 19; the rows past the last blank.
+void ShowRowsFrom(const RankingRows& rows, size_t top) {
+    for (int16_t line = 0; line < kRowLines; ++line) {
+        const size_t at = top + static_cast<size_t>(line);
+        std::string text = at < rows.size() ? rows[at].line : "";
+        text.resize(static_cast<size_t>(kRowRight - kRowCol + 1), ' ');
+        Write(static_cast<int16_t>(kFirstRow + line), kRowCol, text);
+    }
+}
+
 // The sort window's one key.
 char AskSortOrPrint() {
     OpenWindow(7, 10, 15, 40, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
@@ -128,9 +195,17 @@ char AskSortOrPrint() {
 // Answers false when the user leaves the rankings.
 bool HandlePrompt(RankingsScreen& screen) {
     WindowTitle(5, FrameTitle("Press any key to continue"));
-    std::string key;
-    GetKey(key);
-    if (!key.empty() && key[0] == Ascii::Esc) {
+    const size_t count = screen.rows.size();
+    screen.top = LastTop(count);
+    PromptKey key = AwaitPromptKey();
+    while (const std::optional<size_t> top = ScrolledTop(key, screen.top, count)) {
+        if (*top != screen.top) {
+            screen.top = *top;
+            ShowRowsFrom(screen.rows, screen.top);
+        }
+        key = AwaitPromptKey();
+    }
+    if (key.ascii == Ascii::Esc) {
         return false;
     }
     const char choice = AskSortOrPrint();

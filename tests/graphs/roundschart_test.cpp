@@ -2,6 +2,7 @@
 // over or under par, the bar lengths at both limits, the scroll and the pause.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,34 @@ TEST_F(RoundsChartTest, AKeyPausesTheChartUntilTheNext) {
 
     ResetWindows();
     console.Type("e").Type("x").Type("y");
+    RunToTheWait(ShowRoundsChart);
+    EXPECT_EQ(BarAndValue(5), Bar(38) + " +2");
+    EXPECT_NE(BottomTitle().find("╡Press any key to continue╞"), std::string::npos);
+}
+
+// A departure from the DOS program: Esc at either pause closes the chart at once. Esc while
+// the rows are drawn only pauses it, as any key does.
+TEST_F(RoundsChartTest, EscAtAPauseClosesTheChart) {
+    struct Case {
+        const char* pause;
+        int rounds;
+        std::function<void(HeadlessConsole&)> script;
+    };
+    const Case cases[] = {
+        {"the fifteenth row's", 15, [](HeadlessConsole& c) { c.Type("e").Pause(kLater).Esc(); }},
+        {"a key's", 3, [](HeadlessConsole& c) { c.Type("e").Type("x").Esc(); }},
+    };
+    for (const Case& c : cases) {
+        ResetStatsData();
+        SelectCourse(AddCourse("Pine Hill"));
+        AddRoundsOver(c.rounds);
+        c.script(console);
+        ShowRoundsChart();
+        EXPECT_EQ(WindowCount, 0) << c.pause;
+        EXPECT_EQ(ScreenAt(kTop, kLeft, 1), " ") << c.pause;
+    }
+
+    console.Type("e").Esc().Type("y");
     RunToTheWait(ShowRoundsChart);
     EXPECT_EQ(BarAndValue(5), Bar(38) + " +2");
     EXPECT_NE(BottomTitle().find("╡Press any key to continue╞"), std::string::npos);

@@ -21,6 +21,9 @@ std::string Show(const InputEvent& e) {
                std::to_string(e.button) + ")";
     case InputEvent::Kind::MouseMove:
         return "Move(" + std::to_string(e.row) + "," + std::to_string(e.col) + ")";
+    case InputEvent::Kind::Wheel:
+        return "Wheel(" + std::to_string(e.row) + "," + std::to_string(e.col) + "," +
+               std::to_string(e.notch) + ")";
     }
     return "?";
 }
@@ -170,7 +173,14 @@ const Case kMouse[] = {
     {"left press", "\x1b[<0;10;5M", {InputEvent::Click(5, 10, 0)}},
     {"right press", "\x1b[<2;80;25M", {InputEvent::Click(25, 80, 1)}},
     {"press with modifier keys", "\x1b[<16;3;4M", {InputEvent::Click(4, 3, 0)}},
-    {"releases, middle, wheel ignored", "\x1b[<0;1;1m\x1b[<1;2;2M\x1b[<64;3;3M\x1b[<65;3;3M", {}},
+    {"releases and middle ignored", "\x1b[<0;1;1m\x1b[<1;2;2M", {}},
+    {"wheel up and down, with a modifier key too",
+     "\x1b[<64;3;4M\x1b[<65;5;6M\x1b[<81;7;8M",
+     {InputEvent::Wheel(4, 3, false), InputEvent::Wheel(6, 5, true),
+      InputEvent::Wheel(8, 7, true)}},
+    {"sideways wheel, further buttons and wheel releases ignored",
+     "\x1b[<66;1;1M\x1b[<67;1;1M\x1b[<128;1;1M\x1b[<129;1;1M\x1b[<64;1;1m",
+     {}},
     {"motion", "\x1b[<35;7;8M\x1b[<32;9;9M", {InputEvent::Move(8, 7), InputEvent::Move(9, 9)}},
     {"x10 report swallowed", "\x1b[M !!a", {K('a', 30)}},
 };

@@ -306,6 +306,79 @@ TEST_F(TerminalConsoleTest, EscQOrCtrlCAtTheNoticeEndsTheProgramAndOtherKeysAreD
     }
 }
 
+// Made too small once the program is in use, the notice only waits: no key ends the program
+// there, nor reaches it, and the screen comes back as it was.
+TEST_F(TerminalConsoleTest, InUseATooSmallTerminalHoldsEveryKeyUntilLargeEnough) {
+    video.Put(5, 5, {'Z', 0x07});
+    console->Present(video);
+    TakeOutput();
+
+    Resize(24, 80);
+    std::raise(SIGWINCH);
+    Read(50);
+    const std::string notice = TakeOutput();
+    EXPECT_NE(notice.find("Make the window larger to go on."), std::string::npos);
+    EXPECT_EQ(notice.find("Esc quits."), std::string::npos);
+    for (const std::string_view key : {"\x1b", "q", "\x03", "x", "\x1b[<0;3;3M"}) {
+        Type(key);
+        EXPECT_NO_THROW(EXPECT_FALSE(Read(80)) << "key " << int(key[0]) << " reached the program");
+    }
+
+    Resize(25, 80);
+    std::raise(SIGWINCH);
+    Read(50);
+    EXPECT_NE(TakeOutput().find('Z'), std::string::npos);
+    Type("k");
+    EXPECT_EQ(KeyText(Read(500)), "107/37");
+}
+
+// Ctrl-L in any wait draws the whole terminal afresh, as the program last presented it,
+// over whatever else wrote on it; the key still reaches the program (List Stats takes it).
+TEST_F(TerminalConsoleTest, CtrlLRedrawsTheWholeScreenInEveryWait) {
+    constexpr std::string_view kClear = "\x1b[H\x1b[2J";
+    video.Put(5, 5, {'Z', 0x07});
+    video.Put(20, 70, {'Y', 0x07});
+    console->Present(video);
+    TakeOutput();
+    const std::string_view other = "another program wrote here";
+    ASSERT_EQ(::write(slave, other.data(), other.size()), static_cast<ssize_t>(other.size()));
+    TakeOutput();
+
+    Type("\x0c");
+    EXPECT_EQ(KeyText(Read(80)), "12/38");
+    std::string redrawn = TakeOutput();
+    EXPECT_NE(redrawn.find(kClear), std::string::npos);
+    EXPECT_NE(redrawn.find('Z'), std::string::npos);
+    EXPECT_NE(redrawn.find('Y'), std::string::npos);
+
+    Type("\x0c");
+    console->SleepUntil(console->NowMs() + 80);
+    redrawn = TakeOutput();
+    EXPECT_NE(redrawn.find(kClear), std::string::npos) << "while the program sleeps";
+    EXPECT_NE(redrawn.find('Z'), std::string::npos) << "while the program sleeps";
+    EXPECT_EQ(KeyText(Read(80)), "12/38");
+
+    Resize(20, 60);
+    std::raise(SIGWINCH);
+    Read(50);
+    TakeOutput();
+    Type("\x0c");
+    EXPECT_FALSE(Read(80));
+    EXPECT_NE(TakeOutput().find("needs a terminal of at least 80 x 25"), std::string::npos)
+        << "the notice, while it is up";
+}
+
+TEST_F(TerminalConsoleTest, TheWheelComesAsNotchesOnItsCell) {
+    Type("\x1b[<65;12;7M\x1b[<64;3;4M");
+    for (const int notch : {1, -1}) {
+        const std::optional<InputEvent> wheel = Read(500);
+        ASSERT_TRUE(wheel);
+        EXPECT_EQ(wheel->kind, InputEvent::Kind::Wheel);
+        EXPECT_EQ(wheel->notch, notch);
+        EXPECT_EQ(wheel->row, notch > 0 ? 7 : 4);
+    }
+}
+
 // ---- Giving the terminal back ----
 
 TEST_F(TerminalConsoleTest, RestoreTurnsTheMouseOffOnce) {

@@ -108,5 +108,14 @@ TEST_F(MessageBoxTest, GetKeyReadsOneKeyOrButton) {
     EXPECT_EQ(key, "\x1B");
 }
 
+// The wheel belongs to the lists: a wait for any key or button goes on through it.
+TEST_F(MessageBoxTest, TheWheelIsNoKeyOrButton) {
+    console.Wheel(10, 10, 2).Wheel(10, 10, -1).Type("a");
+    std::string key;
+    GetKey(key);
+    EXPECT_EQ(key, "a");
+    EXPECT_EQ(console.ScriptLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace tlh::testing

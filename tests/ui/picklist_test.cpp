@@ -218,6 +218,37 @@ TEST_F(PickListTest, AnswersTheMouse) {
     CloseWindow();
 }
 
+// Each notch of the wheel is one Up or Down, wherever the pointer is.
+TEST_F(PickListTest, TheWheelMovesOneItemANotch) {
+    const PagingCase cases[] = {
+        {"three notches down", [](HeadlessConsole& c) { c.Wheel(7, 30, 3); }, 4, 1, 4},
+        {"seventeen notches down scroll up", [](HeadlessConsole& c) { c.Wheel(12, 60, 17); }, 18, 2,
+         17},
+        {"down and back up", [](HeadlessConsole& c) { c.Wheel(7, 30, 2).Wheel(7, 30, -1); }, 2, 1,
+         2},
+        {"up on item 1: no wrap", [](HeadlessConsole& c) { c.Wheel(7, 30, -1); }, 1, 1, 1},
+        {"PgDn then up scrolls down",
+         [](HeadlessConsole& c) { c.Extended(kPgDn).Wheel(7, 30, -1); }, 16, 16, 1},
+    };
+    const std::vector<std::string> items = Numbered(40);
+    for (const PagingCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        c.script(console);
+        console.Enter();
+        EXPECT_EQ(Pick(items), c.chosen);
+        EXPECT_EQ(ItemOnRow(1), items[static_cast<size_t>(c.firstShown)]);
+        EXPECT_EQ(HighlightedRow(), c.row);
+        CloseWindow();
+    }
+}
+
+TEST_F(MenuTest, TheWheelMovesThroughThePullDown) {
+    console.Wheel(4, 20, 2).Enter();
+    EXPECT_EQ(Menu(), 3);
+    EXPECT_EQ(ScreenAt(25, 25, 32), "     Return to Main Menu        ");
+    CloseWindow();
+}
+
 TEST_F(PickListTest, LeavesForAClickOnTheMenuBar) {
     int helpTopic = 0;
     ShowHelpTopicHook = [&](int16_t topic) { helpTopic = topic; };

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/files.h"
 #include "graphs/dist.h"
@@ -19,6 +20,8 @@
 
 namespace tlh::testing {
 namespace {
+
+constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81;
 
 // The golfers, listed in this order, all on courses of the test pars (72, rating 0):
 //   ANN five eighteens on Pine Hill, fronts 44 to 52 and backs of par: +12, 0, +12;
@@ -139,6 +142,50 @@ TEST_F(RankingsTest, RowsScrollOnceTheListIsFull) {
     RunToTheWait();
     EXPECT_EQ(RowAt(7).substr(0, 5), "EVE  ");  // ANN, BOB and CAL went off the top
     EXPECT_EQ(RowAt(19).substr(0, 5), "ZED21");
+}
+
+// A departure from the DOS program: at the prompt the scroll keys move the thirteen rows over
+// the whole list; any other key still opens the sort window.
+TEST_F(RankingsTest, ScrollKeysAtThePromptShowTheWholeList) {
+    for (int g = 0; g < 16; ++g) {  // with ANN, BOB, CAL and EVE, twenty rows
+        ListGolfer("Zed" + std::to_string(10 + g),
+                   [] { AddEighteenOfTotal("Pine Hill", DateOf(0), 72); });
+    }
+    struct Case {
+        const char* keys;
+        std::vector<uint8_t> scans;
+        const char* first;  // the golfer on row 7
+        const char* last;   // and on row 19
+    };
+    const Case cases[] = {
+        {"none: the last thirteen", {}, "ZED13", "ZED25"},
+        {"Home", {kHome}, "ANN  ", "ZED18"},
+        {"Home Down", {kHome, kDown}, "BOB  ", "ZED19"},
+        {"Home Up: no further", {kHome, kUp}, "ANN  ", "ZED18"},
+        {"Home PgDn: up to the last thirteen", {kHome, kPgDn}, "ZED13", "ZED25"},
+        {"Up PgUp", {kUp, kPgUp}, "ANN  ", "ZED18"},
+        {"Home End", {kHome, kEnd}, "ZED13", "ZED25"},
+        {"Down at the end: no further", {kDown}, "ZED13", "ZED25"},
+    };
+    for (const Case& c : cases) {
+        AfterThePass();
+        for (const uint8_t scan : c.scans) {
+            console.Extended(scan);
+        }
+        RunToTheWait();
+        EXPECT_EQ(RowAt(7).substr(0, 5), c.first) << c.keys;
+        EXPECT_EQ(RowAt(19).substr(0, 5), c.last) << c.keys;
+        EXPECT_EQ(WindowCount, 1) << c.keys << ": the prompt waits again";
+        ResetWindows();
+    }
+    AfterThePass().Extended(kHome);
+    RunToTheWait();
+    EXPECT_EQ(RowAt(7), kAnn) << "the first row, whole";
+
+    ResetWindows();
+    AfterThePass().Extended(kHome).Type("x");
+    RunToTheWait();
+    EXPECT_NE(ScreenAt(7, 10, 40).find("Select Sort Criteria"), std::string::npos);
 }
 
 // The report's header on the headless clock's day, unsorted.
