@@ -5,10 +5,12 @@
 #include <array>
 
 #include "platform/batch.h"
+#include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "shell/cli_commands.h"
 #include "shell/cli_data.h"
+#include "shell/cli_history.h"
 #include "shell/state.h"
 #include "ui/strip.h"
 
@@ -27,6 +29,10 @@ const char* const kCommandsHelp =
     "      prints the golfer's WHS Handicap Index, the Course Handicap on the\n"
     "      course, and the differentials it rests on, a line each; the index is of\n"
     "      every round of the golfer, whatever the date window\n"
+    "  tallyholm history [--golfer NAME] [--csv] [--svg FILE]\n"
+    "      lists every round of the golfer, history file and round file, oldest\n"
+    "      first, with its WHS figures and the index after its day; --csv as CSV;\n"
+    "      --svg writes a picture of the index over time to FILE instead\n"
     "  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]\n"
     "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into\n"
     "      DIR, the current directory by default; --only writes one of them, to\n"
@@ -36,12 +42,11 @@ const char* const kCommandsHelp =
     "      every row is checked first, and either all of them are stored or none\n"
     "\n"
     "  --data-dir DIR   work on the data files in DIR, the screens too; it\n"
-    "                   overrides TALLYHOLM_DATA; both default to the current\n"
-    "                   directory\n"
+    "                   overrides TALLYHOLM_DATA (see Data directory above)\n"
     "\n"
     "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
-    "handicap and export only read and may run while the screens are open; import\n"
-    "refuses to while they run.\n";
+    "handicap, history and export only read and may run while the screens are\n"
+    "open; import refuses to while they run.\n";
 
 namespace {
 
@@ -52,9 +57,8 @@ struct Command {
 };
 
 constexpr std::array kCommands = {
-    Command{"export", ExportCommand, true},
-    Command{"handicap", HandicapCommand, true},
-    Command{"import", ImportCommand, false},
+    Command{"export", ExportCommand, true},   Command{"handicap", HandicapCommand, true},
+    Command{"history", HistoryCommand, true}, Command{"import", ImportCommand, false},
     Command{"report", ReportCommand, true},
 };
 
@@ -74,7 +78,8 @@ constexpr int kMessageRow = 21;
 constexpr std::string_view kReturnToDos = "Return to DOS? (Yes/no)";
 constexpr char kFrameSide = '\xB3';  // the "│" of the message box's frame
 
-// Takes every --data-dir out of the arguments; the last one counts.
+// Takes every --data-dir out of the arguments; the last one counts, and the directory it names
+// is used as it is, never made.
 bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
                        CommandOutput& output) {
     for (size_t i = 0; i < args.size();) {
@@ -85,10 +90,12 @@ bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
                 return false;
             }
             config.dataDirectory = args[i + 1];
+            config.makeDataDirectory = false;
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                        args.begin() + static_cast<std::ptrdiff_t>(i + 2));
         } else if (arg.starts_with(std::string(kDataDirOption) + "=")) {
             config.dataDirectory = arg.substr(kDataDirOption.size() + 1);
+            config.makeDataDirectory = false;
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
             if (config.dataDirectory.empty()) {
                 output.err += "tallyholm: --data-dir needs a directory\n";
@@ -124,6 +131,11 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
     }
     if (!args.empty() && FindCommand(args[0]) == nullptr) {
         return -1;
+    }
+    if (const std::string reason = MakeDataDirectory(config); !reason.empty()) {
+        output.err += "tallyholm: data directory " + EscapedText(config.dataDirectory) +
+                      " cannot be made: " + reason + "\n";
+        return kExitDataError;
     }
     if (const int16_t code = DirectoryReady(config.dataDirectory); code != 0) {
         output.err += "tallyholm: data directory " + EscapedText(config.dataDirectory) + ": " +

@@ -31,14 +31,18 @@ constexpr const char* kUsage =
     "While the terminal is too small, Esc, q or Ctrl-C quits at once. Ctrl-Z\n"
     "suspends Tallyholm; fg brings it back.\n"
     "\n"
-    "All data lives in the data directory, the current one unless --data-dir or\n"
-    "TALLYHOLM_DATA names another: Course.lst, Golfer.lst, one .GLF round file per\n"
-    "golfer, default.dft and Select.dft, and Course.hcp once a stroke index has\n"
-    "been entered. The help library tlh.hlp is read from there, else from the\n"
-    "installed share/tallyholm, else from beside the program.\n"
+    "All data lives in the data directory: Course.lst, Golfer.lst, one .GLF round\n"
+    "file per golfer, default.dft and Select.dft, and Course.hcp once a stroke\n"
+    "index has been entered. The data directory is the first of: the one\n"
+    "--data-dir names; the one TALLYHOLM_DATA names; the current directory, when\n"
+    "it holds Course.lst or Golfer.lst; $XDG_DATA_HOME/tallyholm, by default\n"
+    "~/.local/share/tallyholm, made on first use. The help library tlh.hlp is read\n"
+    "from there, else from the installed share/tallyholm, else from beside the\n"
+    "program.\n"
     "\n"
     "Settings:\n"
     "  TALLYHOLM_DATA      the data directory\n"
+    "  XDG_DATA_HOME       where the data directory is made when nothing names one\n"
     "  TALLYHOLM_PRINTER   where reports go: a file or device each report is appended\n"
     "                      to, or |command to pipe each report to (for example |lp);\n"
     "                      unset: tallyholm.prn in the data directory. A character\n"
@@ -50,14 +54,16 @@ constexpr const char* kUsage =
     "  TALLYHOLM_DRIVE_B   directory standing in for backup drive B\n"
     "  NO_COLOR            draw in monochrome\n";
 
-// Answers the program's own options; -1 when the program should start.
-int HandleArguments(const std::vector<std::string>& args) {
+// Answers the program's own options; -1 when the program should start. The help names the
+// data directory the screens and the commands would work on.
+int HandleArguments(const std::vector<std::string>& args, const tlh::PlatformConfig& config) {
     if (args.empty()) {
         return -1;
     }
     const bool help = args[0] == "--help" || args[0] == "-h";
     if (args.size() == 1 && help) {
-        std::printf("%s\n%s", kUsage, tlh::kCommandsHelp);
+        std::printf("%s\nData directory in use: %s\n\n%s", kUsage,
+                    tlh::EscapedText(tlh::DataDirectoryShown(config)).c_str(), tlh::kCommandsHelp);
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
@@ -112,7 +118,7 @@ int main(int argc, char** argv) {
     if (const int status = RunCommands(args, config); status >= 0) {
         return status;
     }
-    if (const int answer = HandleArguments(args); answer >= 0) {
+    if (const int answer = HandleArguments(args, config); answer >= 0) {
         return answer;
     }
     if (const std::string problem = tlh::TerminalProblem(); !problem.empty()) {

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "data/files.h"
+#include "platform/config.h"
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
+#include "platform/machine.h"
 #include "platform/services.h"
 #include "platform/textout.h"
 #include "shell/menus.h"
@@ -21,6 +24,11 @@ namespace tlh {
 namespace {
 
 constexpr double kTitleSeconds = 10.0;
+// Where the title screen's "Your files" line leaves room for the data directory: from after
+// its label to the frame.
+constexpr int16_t kTitleFilesRow = 19;
+constexpr int16_t kTitleFilesCol = 19;
+constexpr size_t kTitleFilesWidth = 59;
 constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 
 // DOS 2.01 is the first version with the file services the program uses.
@@ -45,6 +53,17 @@ double SecondsSince(double start) {
     return elapsed;
 }
 
+// Names the data directory in use on the title screen's "Your files" line, over the image's
+// words for it; a path too long for the line keeps its end.
+void ShowDataDirectory() {
+    std::string shown = Utf8ToCp437(DataDirectoryShown(ActiveMachine().config));
+    if (shown.size() > kTitleFilesWidth) {
+        shown = "..." + shown.substr(shown.size() - (kTitleFilesWidth - 3));
+    }
+    shown.resize(kTitleFilesWidth, ' ');
+    PutText(shown, kTitleFilesRow, kTitleFilesCol, ColourAttribute(7, 1));
+}
+
 }  // namespace
 
 void InstallProgramHooks() {
@@ -62,6 +81,9 @@ void ShowTitleScreen() {
     OpenWindow(1, 1, 24, 79, ColourAttribute(7, 1), 0, 0, 0);
     int16_t mode = 0;
     ShowStoredScreen("Title.Scr", mode);
+    if (mode != 1) {
+        ShowDataDirectory();
+    }
     // The ten seconds go by the time of day, as they did under DOS, but the wait sleeps on the
     // input instead of polling it: the program stays idle until a key or the end.
     const double start = TimeOfDaySeconds();

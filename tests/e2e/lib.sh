@@ -3,6 +3,8 @@
 # Sourcing scripts set `dir` to their scratch directory first.
 
 tmx() { tmux -S "$dir/tmux.socket" -f /dev/null "$@"; }
+# A data directory nothing names is made under the scratch directory, never in the user's home.
+export XDG_DATA_HOME="$dir/data-home"
 trap 'tmx kill-server >/dev/null 2>&1; rm -rf "$dir"' EXIT
 
 fail() {
@@ -32,9 +34,11 @@ text() { tmx send-keys -t e2e -l "$1"; }
 esc() { keys Escape; sleep 0.2; }
 
 # Starts Tallyholm in a data directory inside an 80 x 25 session (or as many rows as the third
-# argument says); the pane then says "tallyholm exit N" when the program has ended.
+# argument says), the directory named as its data directory whether it holds a database yet or
+# not; the pane then says "tallyholm exit N" when the program has ended.
 start_tallyholm() {
-    printf '%s\n' 'cd "$1" && env LANG=C.UTF-8 "$2"' 'echo "tallyholm exit $?"' 'sleep 600' \
+    printf '%s\n' 'cd "$1" && env LANG=C.UTF-8 TALLYHOLM_DATA=. "$2"' 'echo "tallyholm exit $?"' \
+        'sleep 600' \
         >"$dir/run.sh"
     tmx new-session -d -s e2e -x 80 -y "${3:-25}" "sh $dir/run.sh $1 $2" ||
         fail "tmux would not start"
