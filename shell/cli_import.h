@@ -2,12 +2,14 @@
 // data directory and against each other, then written all together or not at all.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/cli_data.h"
+#include "shell/cli_formats.h"
 
 namespace tlh {
 
@@ -29,13 +31,26 @@ struct PlannedWrite {
     std::optional<std::string> bytes;  // none: the file goes (a history the round file took back)
 };
 
+// What a replacing import does to one kind: the courses and golfers by name, the rounds as
+// "GOLFER yy-mm-dd" (UTF-8), each list in the order of the lists, golfer by golfer for rounds.
+// A course or golfer is changed when a field other than its name is; a round when its golfer,
+// course and date stay and its holes, scores or counters do not.
+struct KindChanges {
+    std::vector<std::string> added;
+    std::vector<std::string> changed;
+    std::vector<std::string> removed;
+};
+
 struct ImportPlan {
     // Why each refused row was refused ("rounds.csv line 7: no course FOO is listed"), and
     // what is wrong with a file that cannot be read as a whole. Any refusal stops the import.
     std::vector<std::string> refusals;
-    int courses = 0;  // what the import adds
+    int courses = 0;  // what the import adds (a replacing import: the rows it takes)
     int golfers = 0;
     int rounds = 0;
+    // What a replacing import adds, changes and removes, by CsvKind; empty lists for an import
+    // that only adds.
+    std::array<KindChanges, 3> changes;
     // Course.lst first, then Course.hcp (the new courses' stroke indexes), the round files of
     // new golfers, the round files that get rounds, each followed by its history file when the
     // golfer's record passes 99 rounds (or by the history's removal when it no longer does),
@@ -59,6 +74,20 @@ ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files
                       std::string& stopped);
 ImportPlan PlanImport(const GolfData& data, const std::vector<ImportFile>& files,
                       const std::function<bool(const std::string&)>& fileThere);
+
+// The import in place of what is stored: for each kind a file is given of, the data directory
+// ends holding exactly the rows of its files. The course list becomes the courses' rows, and
+// Course.hcp their stroke indexes alone (no file when none has one); the golfer list becomes
+// the golfers' rows, a golfer left out losing his round file and history file, his rounds with
+// him; with rounds.csv every golfer's whole record becomes his rows, none for a golfer it does
+// not name. A kind not given stays as it is, a golfer kept keeping his rounds. The rows are
+// checked as an import that adds checks them, against each other in place of what was listed;
+// the same round twice is taken twice, as the record held it. A course left out that rounds
+// kept still name is refused. The writes are only of the files that change, deletions among
+// them.
+ImportPlan PlanReplace(const GolfData& data, const std::vector<ImportFile>& files,
+                       const std::function<bool(const std::string&)>& fileThere,
+                       std::string& stopped);
 
 // Makes the planned writes on the active machine as one change of the data directory: every
 // file is new, or (after a failure or a kill) every file is old. False, with `error` saying
