@@ -2,7 +2,9 @@
 // commands, the commands' options, and the help text that lists them.
 #include "shell/cli.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "platform/batch.h"
 #include "platform/config.h"
@@ -37,9 +39,12 @@ const char* const kCommandsHelp =
     "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into\n"
     "      DIR, the current directory by default; --only writes one of them, to\n"
     "      standard output unless -o is given\n"
-    "  tallyholm import FILE.csv... [--dry-run]\n"
+    "  tallyholm import FILE.csv... [--replace] [--dry-run]\n"
     "      adds the courses, golfers and rounds of files in the export's form;\n"
-    "      every row is checked first, and either all of them are stored or none\n"
+    "      every row is checked first, and either all of them are stored or none;\n"
+    "      --replace makes each kind given exactly the rows of its file, what the\n"
+    "      file leaves out removed (a golfer with his round and history files);\n"
+    "      --dry-run says what would change and writes nothing\n"
     "\n"
     "  --data-dir DIR   work on the data files in DIR, the screens too; it\n"
     "                   overrides TALLYHOLM_DATA (see Data directory above)\n"
@@ -59,7 +64,7 @@ struct Command {
 constexpr std::array kCommands = {
     Command{"export", ExportCommand, true},   Command{"handicap", HandicapCommand, true},
     Command{"history", HistoryCommand, true}, Command{"import", ImportCommand, false},
-    Command{"report", ReportCommand, true},
+    Command{"list", ListCommand, true},       Command{"report", ReportCommand, true},
 };
 
 const Command* FindCommand(std::string_view word) {
@@ -78,32 +83,93 @@ constexpr int kMessageRow = 21;
 constexpr std::string_view kReturnToDos = "Return to DOS? (Yes/no)";
 constexpr char kFrameSide = '\xB3';  // the "│" of the message box's frame
 
-// Takes every --data-dir out of the arguments; the last one counts, and the directory it names
-// is used as it is, never made.
+// The options of the commands that take a value: the word after one is its value, never an
+// option of its own, --data-dir included.
+constexpr std::array<std::string_view, 7> kValueOptions = {
+    "--golfer", "--course", "--ranked-by", "--output", "-o", "--only", "--svg"};
+
+bool TakesValue(std::string_view arg) {
+    return std::find(kValueOptions.begin(), kValueOptions.end(), arg) != kValueOptions.end();
+}
+
+// Takes --data-dir DIR (or --data-dir=DIR) out of the arguments wherever it stands as an option,
+// before the command or among its options; the last one counts, and the directory it names is
+// used as it is, never made. "--" ends the options anywhere: after it, --data-dir is a plain
+// argument; one before the command is moved after it, so that the command takes every word
+// after it as an operand too.
 bool TakeDataDirectory(std::vector<std::string>& args, PlatformConfig& config,
                        CommandOutput& output) {
+    bool beforeCommand = true;
     for (size_t i = 0; i < args.size();) {
         const std::string& arg = args[i];
+        if (arg == "--") {
+            if (beforeCommand && i + 1 < args.size()) {
+                // The command is the next word; "--" goes after it.
+                std::swap(args[i], args[i + 1]);
+            }
+            break;
+        }
+        std::string value;
         if (arg == kDataDirOption) {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 output.err += "tallyholm: --data-dir needs a directory\n";
                 return false;
             }
-            config.dataDirectory = args[i + 1];
-            config.makeDataDirectory = false;
+            value = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                        args.begin() + static_cast<std::ptrdiff_t>(i + 2));
         } else if (arg.starts_with(std::string(kDataDirOption) + "=")) {
-            config.dataDirectory = arg.substr(kDataDirOption.size() + 1);
-            config.makeDataDirectory = false;
+            value = arg.substr(kDataDirOption.size() + 1);
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-            if (config.dataDirectory.empty()) {
+            if (value.empty()) {
                 output.err += "tallyholm: --data-dir needs a directory\n";
                 return false;
             }
         } else {
-            ++i;
+            beforeCommand = beforeCommand && arg.starts_with('-');
+            i += TakesValue(arg) && !beforeCommand ? size_t{2} : size_t{1};
+            continue;
         }
+        config.dataDirectory = value;
+        config.makeDataDirectory = false;
+    }
+    return true;
+}
+
+// A command's help, asked for by "help COMMAND", "help" alone or "COMMAND --help" (-h) before
+// any "--": the help is printed and nothing else is done. False when none was asked for.
+bool AnswerHelp(const std::vector<std::string>& args, CommandOutput& output, int& status) {
+    if (args.empty()) {
+        return false;
+    }
+    std::string topic;
+    if (args[0] == "help") {
+        if (args.size() > 2) {
+            status = Fail(output, "help", "takes one COMMAND at most", kExitUsageError);
+            return true;
+        }
+        if (args.size() == 1) {
+            output.out += std::string(kCommandsHelp) +
+                          "\nFor one command's options: tallyholm help COMMAND.\n";
+            status = kExitSuccess;
+            return true;
+        }
+        topic = args[1];
+    } else {
+        const auto end = std::find(args.begin(), args.end(), "--");
+        if (FindCommand(args[0]) == nullptr ||
+            std::none_of(args.begin() + 1, end,
+                         [](const std::string& arg) { return arg == "--help" || arg == "-h"; })) {
+            return false;
+        }
+        topic = args[0];
+    }
+    if (const char* text = CommandHelpText(topic); text != nullptr) {
+        output.out += text;
+        status = kExitSuccess;
+    } else {
+        status =
+            Fail(output, "help", "no command " + topic + " (try tallyholm help)", kExitUsageError);
     }
     return true;
 }
@@ -129,6 +195,9 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
     if (!TakeDataDirectory(args, config, output)) {
         return kExitUsageError;
     }
+    if (int status = 0; AnswerHelp(args, output, status)) {
+        return status;
+    }
     if (!args.empty() && FindCommand(args[0]) == nullptr) {
         return -1;
     }
@@ -138,9 +207,15 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
         return kExitDataError;
     }
     if (const int16_t code = DirectoryReady(config.dataDirectory); code != 0) {
-        output.err += "tallyholm: data directory " + EscapedText(config.dataDirectory) + ": " +
-                      ErrorCodeText(code) + "\n";
-        return kExitDataError;
+        // A directory named that is not there is the user's to mend: a usage error.
+        std::error_code ignored;
+        const std::string why = code != ErrorCode::PathNotFound ? FailureCause(code)
+                                : std::filesystem::exists(config.dataDirectory, ignored)
+                                    ? "Not a directory"
+                                    : "No such file or directory";
+        output.err +=
+            "tallyholm: data directory " + EscapedText(config.dataDirectory) + ": " + why + "\n";
+        return code == ErrorCode::PathNotFound ? kExitUsageError : kExitDataError;
     }
     if (args.empty()) {
         return -1;

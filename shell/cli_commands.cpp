@@ -1,7 +1,10 @@
 // The export and import commands: what they take from the command line, and what they say.
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -25,6 +28,7 @@ constexpr std::array kExportOptions = {
 
 constexpr std::array kImportOptions = {
     OptionSpec{"--dry-run", nullptr, false},
+    OptionSpec{"--replace", nullptr, false},
 };
 
 constexpr std::array kAllKinds = {CsvKind::Courses, CsvKind::Golfers, CsvKind::Rounds};
@@ -114,6 +118,44 @@ std::string ImportSummary(const ImportPlan& plan) {
            Counted(plan.rounds, "round");
 }
 
+// A name of a changes list as the user reads it, quoted when it holds the comma that parts
+// the names.
+std::string ListedName(const std::string& name) {
+    return name.find(',') == std::string::npos ? name : "\"" + name + "\"";
+}
+
+// What a replacing import does, a line a kind ("courses: 1 added, 0 changed, 2 removed"), and
+// with `names` the first names of each list beneath it.
+std::string ReplaceSummary(const ImportPlan& plan, bool names) {
+    constexpr size_t kNamesShown = 5;
+    std::string text;
+    for (CsvKind kind : kAllKinds) {
+        const KindChanges& changes = plan.changes[static_cast<size_t>(kind)];
+        const std::string file = CsvFileName(kind);
+        text += file.substr(0, file.find('.')) + ": " + std::to_string(changes.added.size()) +
+                " added, " + std::to_string(changes.changed.size()) + " changed, " +
+                std::to_string(changes.removed.size()) + " removed\n";
+        const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+            {"added", &changes.added},
+            {"changed", &changes.changed},
+            {"removed", &changes.removed}};
+        for (const auto& [what, list] : lists) {
+            if (!names || list->empty()) {
+                continue;
+            }
+            text += "  " + std::string(what) + ": ";
+            for (size_t i = 0; i < std::min(list->size(), kNamesShown); ++i) {
+                text += (i > 0 ? ", " : "") + ListedName((*list)[i]);
+            }
+            if (list->size() > kNamesShown) {
+                text += " and " + std::to_string(list->size() - kNamesShown) + " more";
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
 // The files to import, each read a row at a time as the import checks it; each is opened here
 // once, so that a file that cannot be is named before anything else is said.
 bool TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
@@ -164,10 +206,10 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
     WarnOfStrokeIndexes(data, "export", output);
     int golfer = -1;
     if (parsed.Has("--golfer") && (golfer = FindGolfer(data, parsed.Value("--golfer"))) < 0) {
-        return Fail(
-            output, "export",
-            "no golfer " + parsed.Value("--golfer") + " (golfers: " + GolferChoices(data) + ")",
-            kExitUsageError);
+        return Fail(output, "export",
+                    "no golfer \"" + parsed.Value("--golfer") + "\" is listed (" +
+                        GolferChoices(data, parsed.Value("--golfer")) + ")",
+                    kExitUsageError);
     }
     if (parsed.Has("--only")) {
         return WriteExportFile(data, kinds.front(), golfer,
@@ -189,6 +231,7 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
         return Fail(output, "import", error.empty() ? "needs a FILE.csv" : error, kExitUsageError);
     }
     const bool dryRun = parsed.Has("--dry-run");
+    const bool replace = parsed.Has("--replace");
     if (!dryRun && !ClaimDataDirectory()) {
         return Fail(output, "import",
                     DataDirectoryHeldByImport()
@@ -207,7 +250,8 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
         return Fail(output, "import", error, kExitDataError);
     }
     std::string stopped;
-    const ImportPlan plan = PlanImport(data, files, DataFileThere, stopped);
+    const ImportPlan plan = replace ? PlanReplace(data, files, DataFileThere, stopped)
+                                    : PlanImport(data, files, DataFileThere, stopped);
     for (const std::string& refusal : plan.refusals) {
         Fail(output, "import", refusal, kExitDataError);
     }
@@ -221,13 +265,21 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
                     kExitDataError);
     }
     if (dryRun) {
-        output.out += "Dry run: " + ImportSummary(plan) + " would be imported; nothing written\n";
+        output.out +=
+            replace
+                ? "Dry run of the replacing import; nothing written:\n" + ReplaceSummary(plan, true)
+                : "Dry run: " + ImportSummary(plan) + " would be imported; nothing written\n";
         return kExitSuccess;
     }
-    if (!ApplyImport(plan.writes, error)) {
+    // A replacing import that finds every file as the rows have it has nothing to change.
+    if ((!replace || !plan.writes.empty()) && !ApplyImport(plan.writes, error)) {
         return Fail(output, "import", error, kExitDataError);
     }
-    output.out += "Imported " + ImportSummary(plan) + "\n";
+    output.out += replace ? (plan.writes.empty() ? "Imported in place of what was stored; "
+                                                   "nothing needed changing:\n"
+                                                 : "Imported in place of what was stored:\n") +
+                                ReplaceSummary(plan, false)
+                          : "Imported " + ImportSummary(plan) + "\n";
     return kExitSuccess;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/cli.h"
@@ -55,9 +56,13 @@ std::string Counted(int count, const std::string& noun);
 bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
                  int& golfer, int& course, CommandOutput& output);
 
+// The help of a command ("report", "help", ...), or null for a word that names none.
+const char* CommandHelpText(std::string_view command);
+
 int ExportCommand(std::span<const std::string> args, CommandOutput& output);
 int ImportCommand(std::span<const std::string> args, CommandOutput& output);
 int ReportCommand(std::span<const std::string> args, CommandOutput& output);
 int HandicapCommand(std::span<const std::string> args, CommandOutput& output);
+int ListCommand(std::span<const std::string> args, CommandOutput& output);
 
 }  // namespace tlh

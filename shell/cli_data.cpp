@@ -143,13 +143,72 @@ void ReadSelection(GolfData& data) {
     }
 }
 
-template <typename Records>
-std::string Choices(const Records& records) {
-    std::string text;
-    for (const auto& record : records) {
-        text += (text.empty() ? "" : ", ") + NameText(record.name);
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
     }
-    return text.empty() ? "none" : text;
+    return text;
+}
+
+std::string Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    const size_t end = text.find_last_not_of(' ');
+    return start == std::string_view::npos ? std::string()
+                                           : std::string(text.substr(start, end - start + 1));
+}
+
+// The letters to insert, delete or change to make one text the other.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+template <typename Records>
+std::string Choices(const Records& records, const std::string& kind, std::string_view typed) {
+    constexpr size_t kShown = 5;
+    std::vector<std::string> names;
+    for (const auto& record : records) {
+        names.push_back(NameText(record.name));
+    }
+    if (names.empty()) {
+        return kind + "s: none";
+    }
+    if (names.size() <= kShown) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += (text.empty() ? "" : ", ") + name;
+        }
+        return kind + "s: " + text;
+    }
+    // The names nearest the typed one: those that hold it first, then by how many letters
+    // must change, in list order among equals.
+    const std::string wanted = Lowered(Trimmed(typed));
+    std::vector<std::pair<std::pair<bool, size_t>, size_t>> order;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string name = Lowered(names[i]);
+        order.push_back({{name.find(wanted) == std::string::npos || wanted.empty(),
+                          wanted.empty() ? 0 : EditDistance(wanted, name)},
+                         i});
+    }
+    std::stable_sort(order.begin(), order.end());
+    std::string text;
+    for (size_t i = 0; i < kShown; ++i) {
+        text += (text.empty() ? "" : ", ") + names[order[i].second];
+    }
+    return (wanted.empty() ? kind + "s: " : "the closest: ") + text + "; tallyholm list " + kind +
+           "s lists all " + std::to_string(names.size());
 }
 
 template <typename Records>
@@ -236,12 +295,12 @@ int FindGolfer(const GolfData& data, std::string_view typed) {
     return Find(data.golfers, typed);
 }
 
-std::string CourseChoices(const GolfData& data) {
-    return Choices(data.courses);
+std::string CourseChoices(const GolfData& data, std::string_view typed) {
+    return Choices(data.courses, "course", typed);
 }
 
-std::string GolferChoices(const GolfData& data) {
-    return Choices(data.golfers);
+std::string GolferChoices(const GolfData& data, std::string_view typed) {
+    return Choices(data.golfers, "golfer", typed);
 }
 
 std::string NameText(std::string_view cp437) {

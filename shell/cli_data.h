@@ -69,9 +69,11 @@ std::string NameTrouble(std::string_view utf8);
 int FindCourse(const GolfData& data, std::string_view typed);
 int FindGolfer(const GolfData& data, std::string_view typed);
 
-// The names of a list for a message: trimmed, UTF-8, joined by ", "; "none" for an empty list.
-std::string CourseChoices(const GolfData& data);
-std::string GolferChoices(const GolfData& data);
+// The names of a list for a message, trimmed, UTF-8: "golfers: ANN, BOB" for a short list
+// (or "golfers: none"); for a longer one the five nearest the typed name, "the closest: ANN,
+// ANNA, ...; tallyholm list golfers lists all 96" (without a typed name, the first five).
+std::string CourseChoices(const GolfData& data, std::string_view typed = {});
+std::string GolferChoices(const GolfData& data, std::string_view typed = {});
 
 // A name of the tables as the user reads it: trailing blanks dropped, UTF-8.
 std::string NameText(std::string_view cp437);

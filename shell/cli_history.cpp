@@ -422,10 +422,10 @@ int HistoryCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     LoadReportTables(data, golfer, course);
     if (IsBlankText(CurrentSelection.golferName)) {
-        return Fail(output, "history",
-                    "needs a golfer and none is selected: give --golfer NAME (golfers: " +
-                        GolferChoices(data) + ")",
-                    kExitUsageError);
+        return Fail(
+            output, "history",
+            "needs a golfer and none is selected: give --golfer NAME (" + GolferChoices(data) + ")",
+            kExitUsageError);
     }
     const std::vector<RoundRecord> rounds = SelectedWholeRecord(data);
     const HandicapIndexRecord record =

@@ -137,10 +137,10 @@ std::string ReportList() {
     return text;
 }
 
-std::string ReportNames() {
+std::string ReportNames(std::string_view between) {
     std::string text;
     for (const ReportEntry& entry : kReports) {
-        text += (text.empty() ? "" : ", ") + std::string(entry.name);
+        text += (text.empty() ? "" : std::string(between)) + std::string(entry.name);
     }
     return text;
 }
@@ -181,12 +181,12 @@ bool SelectionServes(const ReportEntry& entry, const GolfData& data, CommandOutp
         entry.needs == ReportNeeds::Course || entry.needs == ReportNeeds::GolferAndCourse;
     if (needsGolfer && IsBlankText(CurrentSelection.golferName)) {
         Usage(output, std::string(entry.name) + " needs a golfer and none is selected: give " +
-                          "--golfer NAME (golfers: " + GolferChoices(data) + ")");
+                          "--golfer NAME (" + GolferChoices(data) + ")");
         return false;
     }
     if (needsCourse && IsBlankText(CurrentSelection.courseName)) {
         Usage(output, std::string(entry.name) + " needs a course and none is selected: give " +
-                          "--course NAME (courses: " + CourseChoices(data) + ")");
+                          "--course NAME (" + CourseChoices(data) + ")");
         return false;
     }
     return true;
@@ -246,10 +246,9 @@ bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::str
         place = isGolfer ? FindGolfer(data, typed) : FindCourse(data, typed);
         if (place < 0) {
             Fail(output, command,
-                 std::string(isGolfer ? "no golfer " : "no course ") + typed + " (" +
-                     (isGolfer ? "golfers: " + GolferChoices(data)
-                               : "courses: " + CourseChoices(data)) +
-                     ")",
+                 std::string(isGolfer ? "no golfer \"" : "no course \"") + typed +
+                     "\" is listed (" +
+                     (isGolfer ? GolferChoices(data, typed) : CourseChoices(data, typed)) + ")",
                  kExitUsageError);
             return false;
         }

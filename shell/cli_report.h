@@ -36,9 +36,9 @@ struct ReportEntry {
 // case, surrounding blanks, or hyphens and underscores for blanks. nullptr for no report.
 const ReportEntry* FindReport(std::string_view typed);
 
-// The lines of report --list, and the reports' names for a message.
+// The lines of report --list, and the reports' names for a message, `between` each two.
 std::string ReportList();
-std::string ReportNames();
+std::string ReportNames(std::string_view between = ", ");
 
 // Puts the golf into the tables and the selection as the start-up load does, the golfer and
 // the course by their places in the lists (-1: none), and the golfer's rounds into the round

@@ -2,6 +2,7 @@
 // status, on a small database; the data directory option; export's files on disk.
 #include <gtest/gtest.h>
 
+#include "shell/cli_commands.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace tlh {
@@ -36,7 +37,7 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          {"export", "--golfer", "Carl"},
          2,
          "",
-         "tallyholm: export: no golfer Carl (golfers: ANN, BOB)\n"},
+         "tallyholm: export: no golfer \"Carl\" is listed (golfers: ANN, BOB)\n"},
         {"an unknown file kind",
          {"export", "--only", "holes"},
          2,
@@ -75,9 +76,9 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          "tallyholm: --data-dir needs a directory\n"},
         {"a missing data directory",
          {"--data-dir", "{data}/none", "export"},
-         1,
+         2,
          "",
-         "tallyholm: data directory {data}/none: Path not found\n"},
+         "tallyholm: data directory {data}/none: No such file or directory\n"},
         {"the list of reports",
          {"report", "--list"},
          0,
@@ -103,12 +104,12 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          {"report", "course-summaries", "--golfer", "Carl"},
          2,
          "",
-         "tallyholm: report: no golfer Carl (golfers: ANN, BOB)\n"},
+         "tallyholm: report: no golfer \"Carl\" is listed (golfers: ANN, BOB)\n"},
         {"an unknown course for a report",
          {"report", "Print All Rounds", "--course", "Oaks"},
          2,
          "",
-         "tallyholm: report: no course Oaks (courses: PINE, ÖSTRA, RIVER)\n"},
+         "tallyholm: report: no course \"Oaks\" is listed (courses: PINE, ÖSTRA, RIVER)\n"},
         {"no golfer selected",
          {"report", "print all rounds", "--course", "river"},
          2,
@@ -137,6 +138,44 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
          "",
          "tallyholm: report: needs one report NAME (tallyholm report --list)\n"},
         {"not a command: left for the program's own options", {"--help"}, -1, "", ""},
+        {"a command's help",
+         {"export", "--golfer", "x", "--help"},
+         0,
+         CommandHelpText("export"),
+         ""},
+        {"help on a command", {"help", "report"}, 0, CommandHelpText("report"), ""},
+        {"help on no command",
+         {"help", "putt"},
+         2,
+         "",
+         "tallyholm: help: no command putt (try tallyholm help)\n"},
+        {"--help after -- is an operand",
+         {"import", "--", "--help"},
+         1,
+         "",
+         "tallyholm: import: --help: No such file or directory\n"},
+        {"-- before the command",
+         {"--", "list", "--data-dir"},
+         2,
+         "",
+         "tallyholm: list: takes golfers, courses or reports\n"},
+        {"--data-dir as the value of another option",
+         {"export", "--golfer", "--data-dir", "--only", "golfers"},
+         2,
+         "",
+         "tallyholm: export: no golfer \"--data-dir\" is listed (golfers: ANN, BOB)\n"},
+        {"--data-dir among a command's options",
+         {"list", "golfers", "--data-dir", "{data}"},
+         0,
+         "ANN\nBOB\n",
+         ""},
+        {"the courses a line each", {"list", "courses"}, 0, "PINE, ÖSTRA\nRIVER\n", ""},
+        {"the reports a line each",
+         {"list", "reports"},
+         0,
+         "Course Listing\nCourse Summaries\nGolfer Listing\nGolfer Summaries\nAll Rounds\n"
+         "Rounds Summary\nAll Stats\nName Form\nDatabase Summaries\nGolfer Rankings\n",
+         ""},
     };
     const std::string dir = data.Path().string();
     const auto fill = [&](std::string text) {
@@ -155,6 +194,36 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
         EXPECT_EQ(run.out, c.out) << c.name;
         EXPECT_EQ(run.err, fill(c.err)) << c.name;
     }
+}
+
+TEST(CommandHelp, ShouldFitEveryCommandsHelpIn80Columns) {
+    for (const char* command :
+         {"report", "handicap", "history", "export", "import", "list", "help"}) {
+        const std::string text = CommandHelpText(command);
+        EXPECT_TRUE(text.starts_with("Usage: tallyholm " + std::string(command))) << command;
+        EXPECT_NE(text.find("\nExample: tallyholm "), std::string::npos) << command;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            EXPECT_LE(end - start, 80U) << command << ": " << text.substr(start, end - start);
+        }
+    }
+}
+
+// Of a long list, a name the lists lack is answered with the five nearest.
+TEST(ClosestNames, ShouldNameTheFiveNearestOfALongList) {
+    TempDir data;
+    std::string golfers;
+    for (const char* name : {"ANN LEE", "BOB MOSS", "CAROL KING", "DAVID LINDQVIST", "ANNA BELL",
+                             "ERIN WALSH", "JOANNE DOE", "FRANK FISCHER"}) {
+        golfers += GolferBytes(name, "X.GLF");
+    }
+    data.Write("Golfer.lst", golfers);
+    data.Write("X.GLF", "");
+    const CommandRun run = RunLine({"export", "--golfer", "ann"}, data);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "tallyholm: export: no golfer \"ann\" is listed (the closest: ANN LEE, ANNA BELL, "
+              "JOANNE DOE, BOB MOSS, CAROL KING; tallyholm list golfers lists all 8)\n");
 }
 
 TEST_F(CommandLineTest, ShouldWriteTheThreeFilesIntoTheOutputDirectoryAndChangeNoDataFile) {

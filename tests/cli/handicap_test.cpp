@@ -80,7 +80,7 @@ TEST_F(HandicapCommandTest, ShouldPrintTheIndexTheCourseHandicapAndTheRecord) {
          {"handicap", "--golfer", "ann", "--course", "oak"},
          2,
          "",
-         "tallyholm: handicap: no course oak (courses: PINE, ÖSTRA, RIVER)\n"},
+         "tallyholm: handicap: no course \"oak\" is listed (courses: PINE, ÖSTRA, RIVER)\n"},
         {"a word too many", {"handicap", "ann"}, 2, "", "tallyholm: handicap: takes no ann\n"},
     };
     for (const auto& c : cases) {

@@ -136,7 +136,7 @@ TEST_F(HistoryCommandTest, ShouldRefuseWhatItCannotDo) {
         {"an unknown golfer",
          {"history", "--golfer", "zed"},
          2,
-         "tallyholm: history: no golfer zed (golfers: ANN, BOB)\n"},
+         "tallyholm: history: no golfer \"zed\" is listed (golfers: ANN, BOB)\n"},
         {"no golfer selected",
          {"history"},
          2,

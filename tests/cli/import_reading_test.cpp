@@ -78,11 +78,11 @@ TEST_F(ImportReadingTest, ShouldEscapeTheArgumentsAMessageNames) {
         {{"import", data.File("x\x1b[2J\n.csv")},
          "tallyholm: import: " + data.File("x\\x1b[2J\\n.csv") + ": No such file or directory\n"},
         {{"export", "--golfer", "\x1b[2J"},
-         "tallyholm: export: no golfer \\x1b[2J (golfers: ANN, BOB)\n"},
+         "tallyholm: export: no golfer \"\\x1b[2J\" is listed (golfers: ANN, BOB)\n"},
         {{"report", "Course Summaries", "--golfer", "A\rB"},
-         "tallyholm: report: no golfer A\\rB (golfers: ANN, BOB)\n"},
+         "tallyholm: report: no golfer \"A\\rB\" is listed (golfers: ANN, BOB)\n"},
         {{"--data-dir", data.File("no\x1b"), "export"},
-         "tallyholm: data directory " + data.File("no\\x1b") + ": Path not found\n"},
+         "tallyholm: data directory " + data.File("no\\x1b") + ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
