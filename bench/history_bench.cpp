@@ -14,7 +14,7 @@
 
 #include "data/history.h"
 #include "data/records.h"
-#include "shell/cli.h"
+#include "cli/cli.h"
 #include "stats/whs.h"
 
 namespace tlh {

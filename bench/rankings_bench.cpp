@@ -6,7 +6,7 @@
 
 #include "bench/sample_tables.h"
 #include "stats/rankings.h"
-#include "stats/screens/rankings.h"
+#include "statscreens/rankings.h"
 
 namespace tlh {
 namespace {

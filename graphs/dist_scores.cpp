@@ -12,7 +12,7 @@
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
 #include "stats/roundstats.h"
-#include "stats/screens/rankings.h"
+#include "statscreens/rankings.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"

@@ -9,8 +9,8 @@
 #include "settings/backup.h"
 #include "settings/defaults.h"
 #include "settings/names.h"
-#include "stats/screens/counters.h"
-#include "stats/screens/listrounds.h"
+#include "statscreens/counters.h"
+#include "statscreens/listrounds.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/cli.h"
+#include "cli/cli.h"
 #include "tests/data/record_bytes.h"
 
 namespace tlh::testing {

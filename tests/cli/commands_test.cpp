@@ -2,7 +2,7 @@
 // status, on a small database; the data directory option; export's files on disk.
 #include <gtest/gtest.h>
 
-#include "shell/cli_commands.h"
+#include "cli/cli_commands.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace tlh {

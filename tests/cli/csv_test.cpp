@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos.h"
-#include "shell/cli_csv.h"
-#include "shell/cli_formats.h"
+#include "cli/cli_csv.h"
+#include "cli/cli_formats.h"
 
 namespace tlh {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-#include "shell/cli_import.h"
+#include "cli/cli_import.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"
 

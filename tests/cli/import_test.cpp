@@ -12,7 +12,7 @@
 
 #include "data/strokeindex.h"
 #include "platform/dos.h"
-#include "shell/cli_import.h"
+#include "cli/cli_import.h"
 #include "shell/state.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"

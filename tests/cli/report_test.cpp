@@ -8,7 +8,7 @@
 #include "data/files.h"
 #include "reports/print.h"
 #include "shell/state.h"
-#include "stats/screens/rankings.h"
+#include "statscreens/rankings.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"
 

@@ -12,7 +12,7 @@
 
 #include "shell/menus.h"
 #include "shell/tlhs.h"
-#include "tests/stats/screens/stats_screens_fixture.h"
+#include "tests/statscreens/statscreens_fixture.h"
 #include "tests/stats/stats_fixture.h"
 #include "tests/testing/headless_fixture.h"
 

@@ -29,7 +29,7 @@
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "shell/cli.h"
+#include "cli/cli.h"
 #include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/hardening/run_place.h"

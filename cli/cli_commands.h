@@ -1,0 +1,68 @@
+// The commands behind the command line, and the options they take. Private to the command
+// line's files.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/cli_data.h"
+
+namespace tlh {
+
+struct OptionSpec {
+    const char* name;   // "--golfer"
+    const char* alias;  // "-o", or nullptr
+    bool takesValue;
+};
+
+// A command's arguments: the options by their long name (a flag holds ""), the rest in order.
+struct CommandArgs {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> operands;
+
+    bool Has(const std::string& name) const { return options.contains(name); }
+    const std::string& Value(const std::string& name) const { return options.at(name); }
+};
+
+// False, with `error` for the user, for an option the command does not know or one without
+// its value. "--" ends the options.
+bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionSpec> specs,
+                      CommandArgs& parsed, std::string& error);
+
+// Writes "tallyholm: COMMAND: what" as a line of standard error and gives the status.
+int Fail(CommandOutput& output, const std::string& command, const std::string& what, int status);
+
+// For a Course.hcp that could not be read: "tallyholm: COMMAND: warning: ..." as one line of
+// standard error, saying that the command goes on without the stroke indexes.
+void WarnOfStrokeIndexes(const GolfData& data, const std::string& command, CommandOutput& output);
+
+// Writes a command's output to the path -o names ("-" is standard output): a regular file is
+// replaced whole (through a link, at its target), a device or FIFO written as a stream. A
+// directory or a file of the data directory that the program keeps is refused (status 2),
+// a failed write is status 1; 0 when written.
+int WriteNamedOutput(const std::string& command, const std::string& path, std::string_view bytes,
+                     CommandOutput& output);
+
+// "1 course", "3 courses".
+std::string Counted(int count, const std::string& noun);
+
+// The golfer and the course that --golfer and --course name, by their places in the lists, or
+// -1 for an option not given. False, with the usage error of the command written, for a name
+// not listed.
+bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
+                 int& golfer, int& course, CommandOutput& output);
+
+// The help of a command ("report", "help", ...), or null for a word that names none.
+const char* CommandHelpText(std::string_view command);
+
+int ExportCommand(std::span<const std::string> args, CommandOutput& output);
+int ImportCommand(std::span<const std::string> args, CommandOutput& output);
+int ReportCommand(std::span<const std::string> args, CommandOutput& output);
+int HandicapCommand(std::span<const std::string> args, CommandOutput& output);
+int ListCommand(std::span<const std::string> args, CommandOutput& output);
+
+}  // namespace tlh

@@ -1,0 +1,332 @@
+// Reading the data directory for the command-line commands, and the names they match and show.
+#include "cli/cli_data.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/dates.h"
+#include "data/history.h"
+#include "data/textline.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "ui/strip.h"
+
+namespace tlh {
+
+namespace {
+
+// Reads one fixed-record file into `out`, leaving out records of a blank name. A missing file
+// is an empty list.
+template <typename Record, typename Decode, typename IsFree>
+bool ReadRecords(const std::string& file, const std::string& shown, size_t recordSize,
+                 int16_t limit, Decode decode, IsFree isFree, std::vector<Record>& out,
+                 std::string& error) {
+    // One record past the limit is enough to tell that a file is too long.
+    const size_t most = static_cast<size_t>(limit) + 1;
+    std::string bytes;
+    const int16_t code = ReadWholeFile(file, bytes, most * recordSize);
+    if (code == ErrorCode::FileNotFound) {
+        return true;
+    }
+    if (code != 0) {
+        error = shown + ": " + ErrorCodeText(code);
+        return false;
+    }
+    if (bytes.size() % recordSize != 0) {
+        error = shown + ": the file ends in part of a record";
+        return false;
+    }
+    const size_t count = bytes.size() / recordSize;
+    if (count > static_cast<size_t>(limit)) {
+        error = shown + ": " + std::to_string(count) + " records, more than the " +
+                std::to_string(limit) + " the program keeps";
+        return false;
+    }
+    for (size_t record = 0; record < count; ++record) {
+        Record decoded = decode(std::string_view(bytes).substr(record * recordSize));
+        // An empty record in the middle is closed up, as the screens' loaders do.
+        if (isFree(decoded)) {
+            continue;
+        }
+        out.push_back(std::move(decoded));
+    }
+    return true;
+}
+
+bool CourseFreeRecord(CourseRecord& course) {
+    FitText(course.name, kNameWidth);
+    return IsBlankText(course.name);
+}
+
+bool GolferFreeRecord(GolferRecord& golfer) {
+    FitText(golfer.name, kNameWidth);
+    FitText(golfer.fileName, kFileNameWidth);
+    return IsBlankText(golfer.name);
+}
+
+bool RoundFreeRecord(RoundRecord& round) {
+    FitText(round.golfer, kNameWidth);
+    FitText(round.course, kNameWidth);
+    FitText(round.date, kDateWidth);
+    FitText(round.nine, 1);
+    return IsBlankText(round.golfer);
+}
+
+bool ReadRounds(GolfData& data, std::string& error) {
+    std::map<std::string, size_t> reader;  // a file on disk -> the golfer who read it first
+    for (size_t g = 0; g < data.golfers.size(); ++g) {
+        const GolferRecord& golfer = data.golfers[g];
+        std::vector<RoundRecord>& rounds = data.rounds.emplace_back();
+        const std::string shown = RoundFileText(golfer.fileName);
+        if (!IsRoundFileName(golfer.fileName)) {
+            error = std::string(kGolferListFile) + ": golfer " + NameText(golfer.name) +
+                    " has the round file \"" + shown + "\", which is no round-file name";
+            return false;
+        }
+        std::vector<RoundRecord>& history = data.history.emplace_back();
+        if (const auto [it, first] = reader.emplace(shown, g); !first) {
+            rounds = data.rounds[it->second];
+            history = data.history[it->second];
+            continue;
+        }
+        if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
+                         RoundFreeRecord, rounds, error)) {
+            return false;
+        }
+        // In the calendar order, as the screens' loader puts them.
+        std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
+        if (const int16_t code = ReadHistory(golfer.fileName, history); code != 0) {
+            error = FailureLine(code);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Course.hcp is optional to every command: one that cannot be read is told of and left out.
+void ReadStrokeIndexes(GolfData& data) {
+    const int16_t code =
+        ReadWholeFile(kStrokeIndexFile, data.strokeIndexBytes, kStrokeIndexFileBytes + 1);
+    if (code != 0 && code != ErrorCode::FileNotFound) {
+        data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": " + ErrorCodeText(code);
+    } else if (data.strokeIndexBytes.size() > kStrokeIndexFileBytes) {
+        data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": longer than the " +
+                                  std::to_string(kStrokeIndexFileBytes / 1024) +
+                                  " KiB the program reads";
+    }
+    if (code != 0 || !data.strokeIndexTrouble.empty()) {
+        data.strokeIndexBytes.clear();
+        return;
+    }
+    data.strokeIndexes = ParseStrokeIndexFile(data.strokeIndexBytes);
+}
+
+void ReadDefaults(GolfData& data) {
+    std::string bytes;
+    if (ReadWholeFile(kDefaultsFile, bytes, kSettingsFileBytes) == 0) {
+        TakeDefaultsText(bytes, data.defaults);
+    }
+}
+
+void ReadSelection(GolfData& data) {
+    data.selectedGolfer = std::string(kNameWidth, ' ');
+    data.selectedCourse = std::string(kNameWidth, ' ');
+    std::string bytes;
+    std::vector<std::string> fields;
+    if (ReadWholeFile(kSelectionFile, bytes, kSettingsFileBytes) != 0) {
+        return;
+    }
+    ReadQuotedFields(bytes, 2, fields);
+    if (fields.size() == 2) {
+        data.selectedGolfer = fields[0];
+        data.selectedCourse = fields[1];
+    }
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    }
+    return text;
+}
+
+std::string Trimmed(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    const size_t end = text.find_last_not_of(' ');
+    return start == std::string_view::npos ? std::string()
+                                           : std::string(text.substr(start, end - start + 1));
+}
+
+// The letters to insert, delete or change to make one text the other.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+template <typename Records>
+std::string Choices(const Records& records, const std::string& kind, std::string_view typed) {
+    constexpr size_t kShown = 5;
+    std::vector<std::string> names;
+    for (const auto& record : records) {
+        names.push_back(NameText(record.name));
+    }
+    if (names.empty()) {
+        return kind + "s: none";
+    }
+    if (names.size() <= kShown) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += (text.empty() ? "" : ", ") + name;
+        }
+        return kind + "s: " + text;
+    }
+    // The names nearest the typed one: those that hold it first, then by how many letters
+    // must change, in list order among equals.
+    const std::string wanted = Lowered(Trimmed(typed));
+    std::vector<std::pair<std::pair<bool, size_t>, size_t>> order;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string name = Lowered(names[i]);
+        order.push_back({{name.find(wanted) == std::string::npos || wanted.empty(),
+                          wanted.empty() ? 0 : EditDistance(wanted, name)},
+                         i});
+    }
+    std::stable_sort(order.begin(), order.end());
+    std::string text;
+    for (size_t i = 0; i < kShown; ++i) {
+        text += (text.empty() ? "" : ", ") + names[order[i].second];
+    }
+    return (wanted.empty() ? kind + "s: " : "the closest: ") + text + "; tallyholm list " + kind +
+           "s lists all " + std::to_string(names.size());
+}
+
+template <typename Records>
+int Find(const Records& records, std::string_view typed) {
+    std::string name;
+    if (!NormaliseName(typed, name)) {
+        return -1;
+    }
+    const auto it = std::find_if(records.begin(), records.end(),
+                                 [&](const auto& record) { return record.name == name; });
+    return it == records.end() ? -1 : static_cast<int>(it - records.begin());
+}
+
+}  // namespace
+
+namespace {
+
+bool ReadGolfDataOnce(GolfData& data, std::string& error) {
+    data = GolfData{};
+    if (!ReadRecords(kCourseListFile, kCourseListFile, kCourseRecordSize, kMaxCourses,
+                     DecodeCourseRecord, CourseFreeRecord, data.courses, error) ||
+        !ReadRecords(kGolferListFile, kGolferListFile, kGolferRecordSize, kMaxGolfers,
+                     DecodeGolferRecord, GolferFreeRecord, data.golfers, error) ||
+        !ReadRounds(data, error)) {
+        return false;
+    }
+    ReadStrokeIndexes(data);
+    ReadDefaults(data);
+    ReadSelection(data);
+    return true;
+}
+
+}  // namespace
+
+// The files are read at a moment when no change of several of them is half made: a change in
+// progress is waited for, and one begun while they were read has them read again.
+bool ReadGolfData(GolfData& data, std::string& error) {
+    bool read = false;
+    const std::string between = ReadBetweenChanges([&] {
+        error.clear();
+        read = ReadGolfDataOnce(data, error);
+    });
+    if (!between.empty()) {
+        error = between;
+        return false;
+    }
+    return read;
+}
+
+std::vector<RoundRecord> WholeRecord(const GolfData& data, size_t golfer) {
+    std::vector<RoundRecord> rounds = data.history[golfer];
+    rounds.insert(rounds.end(), data.rounds[golfer].begin(), data.rounds[golfer].end());
+    std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
+    return rounds;
+}
+
+bool NormaliseName(std::string_view utf8, std::string& name) {
+    if (!NameTrouble(utf8).empty()) {
+        return false;
+    }
+    name = Utf8ToCp437(utf8);
+    FitText(name, kNameWidth);
+    return true;
+}
+
+std::string NameTrouble(std::string_view utf8) {
+    std::string text = Utf8ToCp437(utf8, '\0');
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 32 || c == '"'; })) {
+        return "a character the program cannot store";
+    }
+    StripText(text);
+    if (IsBlankText(text)) {
+        return "no name";
+    }
+    return text.size() > static_cast<size_t>(kNameWidth) ? "longer than 20 characters" : "";
+}
+
+int FindCourse(const GolfData& data, std::string_view typed) {
+    return Find(data.courses, typed);
+}
+
+int FindGolfer(const GolfData& data, std::string_view typed) {
+    return Find(data.golfers, typed);
+}
+
+std::string CourseChoices(const GolfData& data, std::string_view typed) {
+    return Choices(data.courses, "course", typed);
+}
+
+std::string GolferChoices(const GolfData& data, std::string_view typed) {
+    return Choices(data.golfers, "golfer", typed);
+}
+
+std::string NameText(std::string_view cp437) {
+    while (!cp437.empty() && cp437.back() == ' ') {
+        cp437.remove_suffix(1);
+    }
+    return Cp437ToUtf8(cp437);
+}
+
+std::string RoundFileText(std::string_view field) {
+    return Cp437ToUtf8(DiskFileName(field));
+}
+
+bool SharesRoundFile(const GolfData& data, size_t golfer) {
+    const std::string file = RoundFileText(data.golfers[golfer].fileName);
+    for (size_t g = 0; g < golfer; ++g) {
+        if (RoundFileText(data.golfers[g].fileName) == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DataFileThere(const std::string& name) {
+    std::string bytes;
+    return ReadWholeFile(name, bytes, 0) != ErrorCode::FileNotFound;
+}
+
+}  // namespace tlh

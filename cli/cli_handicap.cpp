@@ -1,0 +1,63 @@
+// The handicap command: a golfer's World Handicap System index, the Course Handicap it gives on
+// a course, and the differentials it rests on, as the Handicap Index window of List Rounds
+// shows them, over the golfer's whole record: the history file and the round file.
+#include <array>
+#include <vector>
+
+#include "data/files.h"
+#include "platform/cp437.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_data.h"
+#include "cli/cli_history.h"
+#include "cli/cli_report.h"
+#include "stats/whs.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr std::array kHandicapOptions = {
+    OptionSpec{"--golfer", nullptr, true},
+    OptionSpec{"--course", nullptr, true},
+};
+
+}  // namespace
+
+int HandicapCommand(std::span<const std::string> args, CommandOutput& output) {
+    CommandArgs parsed;
+    std::string error;
+    if (!ParseCommandArgs(args, kHandicapOptions, parsed, error) || !parsed.operands.empty()) {
+        return Fail(output, "handicap", error.empty() ? "takes no " + parsed.operands[0] : error,
+                    kExitUsageError);
+    }
+    GolfData data;
+    if (!ReadGolfData(data, error)) {
+        return Fail(output, "handicap", error, kExitDataError);
+    }
+    WarnOfStrokeIndexes(data, "handicap", output);
+    int golfer = -1;
+    int course = -1;
+    if (!TakeChoices(parsed, data, "handicap", golfer, course, output)) {
+        return kExitUsageError;
+    }
+    LoadReportTables(data, golfer, course);
+    if (IsBlankText(CurrentSelection.golferName)) {
+        return Fail(
+            output, "handicap",
+            "needs a golfer and none is selected: give --golfer NAME (" + GolferChoices(data) + ")",
+            kExitUsageError);
+    }
+    const std::vector<RoundRecord> rounds = SelectedWholeRecord(data);
+    const HandicapIndexRecord record =
+        ComputeHandicapIndex(rounds, CourseTable, data.strokeIndexes);
+    const CourseRecord* shown =
+        IsBlankText(CurrentSelection.courseName)
+            ? nullptr
+            : &CourseTable[static_cast<size_t>(CurrentSelection.courseSlot)];
+    for (const std::string& line : HandicapIndexLines(record, rounds, shown)) {
+        output.out += Cp437ToUtf8(line) + "\n";
+    }
+    return kExitSuccess;
+}
+
+}  // namespace tlh

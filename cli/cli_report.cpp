@@ -1,0 +1,305 @@
+// The reports the command line prints: their table, the names it takes, the tables it fills.
+#include "cli/cli_report.h"
+
+#include <array>
+
+#include "data/files.h"
+#include "platform/dos.h"
+#include "platform/machine.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "reports/print.h"
+#include "cli/cli_commands.h"
+#include "stats/rankings.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr std::array kReportOptions = {
+    OptionSpec{"--golfer", nullptr, true},    OptionSpec{"--course", nullptr, true},
+    OptionSpec{"--ranked-by", nullptr, true}, OptionSpec{"--output", "-o", true},
+    OptionSpec{"--list", nullptr, false},
+};
+
+constexpr const char* kRankings = "Golfer Rankings";
+
+// The report a command of the Print menu prints, taken from the printer: byte for byte what
+// the Print menu sends. A notice the command shows instead waits for a key, which ends the
+// report command with the notice's text.
+std::string Printed(void (*print)()) {
+    std::optional<std::string>& capture = ActiveMachine().dos.printerCapture;
+    capture = std::string();
+    print();
+    std::string text = std::move(*capture);
+    capture.reset();
+    return text;
+}
+
+// The golfer rankings as the rankings screen prints them after sorting once by the criterion:
+// every listed golfer with rounds, each row from the golfer's round file.
+std::string RankingsText(const ReportRequest& request) {
+    RankingRows rows;
+    RankListedGolfers([&rows](const RankingRow& row) {
+        rows.push_back(row);
+        return true;
+    });
+    if (request.rankedBy != kUnsorted) {
+        SortRankings(rows, request.rankedBy);
+    }
+    return GolferRankingsReport(rows, RankingCriterionName(request.rankedBy), request.date);
+}
+
+// A Print menu command as a report of the table.
+template <void (*Print)()>
+std::string PrintedBy(const ReportRequest&) {
+    return Printed(Print);
+}
+
+constexpr std::array kReports = {
+    ReportEntry{"Course Listing", "Course Listing", "Print All Courses", ReportNeeds::Nothing,
+                PrintedBy<PrintCourseListing>},
+    ReportEntry{"Course Summaries", "Course Summaries", "Print all Courses for Golfer",
+                ReportNeeds::Golfer, PrintedBy<PrintAllCoursesForGolfer>},
+    ReportEntry{"Golfer Listing", "Golfer Listing", "Print All Golfers", ReportNeeds::Nothing,
+                PrintedBy<PrintGolferListing>},
+    ReportEntry{"Golfer Summaries", "Golfer Summaries", "Print all Golfers for Course",
+                ReportNeeds::Course, PrintedBy<PrintAllGolfersForCourse>},
+    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds", ReportNeeds::GolferAndCourse,
+                PrintedBy<PrintRoundsListing>},
+    ReportEntry{"Rounds Summary", "Print Rounds Summary", "Selected Course/Golfer Only",
+                ReportNeeds::GolferAndCourse, PrintedBy<PrintRoundsSummary>},
+    ReportEntry{"All Stats", "Print All Stats", "Print Statistics for Rounds",
+                ReportNeeds::GolferAndCourse, PrintedBy<PrintStatisticsListing>},
+    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles", ReportNeeds::Nothing,
+                PrintedBy<PrintNameTitlesForm>},
+    ReportEntry{"Database Summaries", "Database Summaries", "Print Summaries-All Golfers",
+                ReportNeeds::Course, PrintedBy<PrintAllGolfersSummary>},
+    ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
+                ReportNeeds::Course, RankingsText},
+};
+
+// A name in the form names are compared in: lower case, one blank between words.
+std::string Folded(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool gap = c == ' ' || c == '-' || c == '_' || c == '\t';
+        if (gap) {
+            if (!out.empty() && out.back() != ' ') {
+                out.push_back(' ');
+            }
+            continue;
+        }
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+    }
+    if (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+const char* NeedsText(ReportNeeds needs) {
+    switch (needs) {
+    case ReportNeeds::Nothing: return "";
+    case ReportNeeds::Golfer: return " (a golfer)";
+    case ReportNeeds::Course: return " (a course)";
+    case ReportNeeds::GolferAndCourse: return " (a golfer and a course)";
+    }
+    return "";
+}
+
+template <typename Table, typename Records>
+void FillTable(Table& table, const Records& records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        table[i + 1] = records[i];
+    }
+}
+
+}  // namespace
+
+const ReportEntry* FindReport(std::string_view typed) {
+    const std::string wanted = Folded(typed);
+    for (const ReportEntry& entry : kReports) {
+        if (wanted == Folded(entry.name) || wanted == Folded(entry.menuText)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string ReportList() {
+    std::string text;
+    for (const ReportEntry& entry : kReports) {
+        std::string name = entry.name;
+        name.resize(20, ' ');
+        text += name + entry.description + NeedsText(entry.needs) + "\n";
+    }
+    return text;
+}
+
+std::string ReportNames(std::string_view between) {
+    std::string text;
+    for (const ReportEntry& entry : kReports) {
+        text += (text.empty() ? "" : std::string(between)) + std::string(entry.name);
+    }
+    return text;
+}
+
+void LoadReportTables(const GolfData& data, int golfer, int course) {
+    ResetDataStore();
+    FillTable(CourseTable, data.courses);
+    FillTable(GolferTable, data.golfers);
+    ProgramDefaults = data.defaults;
+    DeriveWindowSettings();
+    CurrentSelection.golferName =
+        golfer >= 0 ? data.golfers[static_cast<size_t>(golfer)].name : data.selectedGolfer;
+    CurrentSelection.courseName =
+        course >= 0 ? data.courses[static_cast<size_t>(course)].name : data.selectedCourse;
+    CurrentSelection.selectionFlag = "Y";
+    ResolveSelection();
+    // The round table holds the selected golfer's round file, whatever course is selected.
+    for (size_t g = 0; g < data.golfers.size(); ++g) {
+        if (data.golfers[g].fileName == CurrentSelection.golferFile &&
+            !IsBlankText(CurrentSelection.golferName)) {
+            FillTable(RoundTable, data.rounds[g]);
+            break;
+        }
+    }
+}
+
+namespace {
+
+int Usage(CommandOutput& output, const std::string& what) {
+    return Fail(output, "report", what, kExitUsageError);
+}
+
+// Whether the selection holds what the report needs; if not, says so.
+bool SelectionServes(const ReportEntry& entry, const GolfData& data, CommandOutput& output) {
+    const bool needsGolfer =
+        entry.needs == ReportNeeds::Golfer || entry.needs == ReportNeeds::GolferAndCourse;
+    const bool needsCourse =
+        entry.needs == ReportNeeds::Course || entry.needs == ReportNeeds::GolferAndCourse;
+    if (needsGolfer && IsBlankText(CurrentSelection.golferName)) {
+        Usage(output, std::string(entry.name) + " needs a golfer and none is selected: give " +
+                          "--golfer NAME (" + GolferChoices(data) + ")");
+        return false;
+    }
+    if (needsCourse && IsBlankText(CurrentSelection.courseName)) {
+        Usage(output, std::string(entry.name) + " needs a course and none is selected: give " +
+                          "--course NAME (" + CourseChoices(data) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool TakeRankedBy(const CommandArgs& parsed, const ReportEntry& entry, ReportRequest& request,
+                  CommandOutput& output) {
+    if (!parsed.Has("--ranked-by")) {
+        return true;
+    }
+    const std::string& text = parsed.Value("--ranked-by");
+    if (std::string_view(entry.name) != kRankings) {
+        Usage(output, "--ranked-by goes with Golfer Rankings only");
+        return false;
+    }
+    if (text.size() != 1 || text[0] < '1' || text[0] > '8') {
+        Usage(output, "--ranked-by takes a criterion from 1 to 8, not " + text);
+        return false;
+    }
+    request.rankedBy = static_cast<int16_t>(text[0] - '0');
+    return true;
+}
+
+// Why a report that prints nothing has nothing: the runs over rounds find none in the window.
+std::string NothingToPrint(const ReportEntry& entry) {
+    switch (entry.needs) {
+    case ReportNeeds::Golfer: return "the golfer has no round in the date window";
+    case ReportNeeds::Course: return "no golfer has a round on the course in the date window";
+    case ReportNeeds::GolferAndCourse:
+        return "the golfer has no round on the course in the date window";
+    case ReportNeeds::Nothing: break;
+    }
+    return "the report holds no line";
+}
+
+// The report's text to standard output, or replacing the file -o names.
+int WriteReport(const std::string& text, const CommandArgs& parsed, CommandOutput& output) {
+    if (!parsed.Has("--output")) {
+        output.out += text;
+        return kExitSuccess;
+    }
+    return WriteNamedOutput("report", parsed.Value("--output"), text, output);
+}
+
+}  // namespace
+
+bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
+                 int& golfer, int& course, CommandOutput& output) {
+    for (const bool isGolfer : {true, false}) {
+        const std::string option = isGolfer ? "--golfer" : "--course";
+        int& place = isGolfer ? golfer : course;
+        place = -1;
+        if (!parsed.Has(option)) {
+            continue;
+        }
+        const std::string& typed = parsed.Value(option);
+        place = isGolfer ? FindGolfer(data, typed) : FindCourse(data, typed);
+        if (place < 0) {
+            Fail(output, command,
+                 std::string(isGolfer ? "no golfer \"" : "no course \"") + typed +
+                     "\" is listed (" +
+                     (isGolfer ? GolferChoices(data, typed) : CourseChoices(data, typed)) + ")",
+                 kExitUsageError);
+            return false;
+        }
+    }
+    return true;
+}
+
+int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
+    CommandArgs parsed;
+    std::string error;
+    if (!ParseCommandArgs(args, kReportOptions, parsed, error)) {
+        return Usage(output, error);
+    }
+    if (parsed.Has("--list") && parsed.operands.empty()) {
+        output.out += ReportList();
+        return kExitSuccess;
+    }
+    if (parsed.operands.size() != 1 || parsed.Has("--list")) {
+        return Usage(output, "needs one report NAME (tallyholm report --list)");
+    }
+    const ReportEntry* entry = FindReport(parsed.operands[0]);
+    if (entry == nullptr) {
+        return Usage(output,
+                     "no report " + parsed.operands[0] + " (reports: " + ReportNames() + ")");
+    }
+    ReportRequest request;
+    if (!TakeRankedBy(parsed, *entry, request, output)) {
+        return kExitUsageError;
+    }
+    GolfData data;
+    if (!ReadGolfData(data, error)) {
+        return Fail(output, "report", error, kExitDataError);
+    }
+    WarnOfStrokeIndexes(data, "report", output);
+    int golfer = -1;
+    int course = -1;
+    if (!TakeChoices(parsed, data, "report", golfer, course, output)) {
+        return kExitUsageError;
+    }
+    LoadReportTables(data, golfer, course);
+    if (!SelectionServes(*entry, data, output)) {
+        return kExitUsageError;
+    }
+    request.date = SystemDate();
+    const std::string text = entry->build(request);
+    if (text.empty()) {
+        return Fail(output, "report", "nothing to print: " + NothingToPrint(*entry),
+                    kExitDataError);
+    }
+    // The bytes a printer file gets: UTF-8, LF line ends, the form feeds as they are.
+    return WriteReport(PrinterBytes(text, false), parsed, output);
+}
+
+}  // namespace tlh
