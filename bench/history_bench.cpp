@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli.h"
 #include "data/history.h"
 #include "data/records.h"
-#include "cli/cli.h"
 #include "stats/whs.h"
 
 namespace tlh {

@@ -6,13 +6,13 @@
 #include <array>
 #include <filesystem>
 
+#include "cli/cli_commands.h"
+#include "cli/cli_data.h"
+#include "cli/cli_history.h"
 #include "platform/batch.h"
 #include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
-#include "cli/cli_commands.h"
-#include "cli/cli_data.h"
-#include "cli/cli_history.h"
 #include "shell/state.h"
 #include "ui/strip.h"
 

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/dos.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_csv.h"
 #include "cli/cli_data.h"
 #include "cli/cli_export.h"
 #include "cli/cli_import.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
 
 namespace tlh {
 

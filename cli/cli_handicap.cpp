@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "data/files.h"
-#include "platform/cp437.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_data.h"
 #include "cli/cli_history.h"
 #include "cli/cli_report.h"
+#include "data/files.h"
+#include "platform/cp437.h"
 #include "stats/whs.h"
 
 namespace tlh {

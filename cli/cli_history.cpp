@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
-#include "data/dates.h"
-#include "data/files.h"
-#include "platform/cp437.h"
-#include "platform/dos.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
 #include "cli/cli_report.h"
+#include "data/dates.h"
+#include "data/files.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
 #include "stats/whs.h"
 
 namespace tlh {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/records.h"
 #include "cli/cli.h"
 #include "cli/cli_data.h"
+#include "data/records.h"
 
 namespace tlh {
 

@@ -3,13 +3,13 @@
 
 #include <array>
 
+#include "cli/cli_commands.h"
 #include "data/files.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "reports/print.h"
-#include "cli/cli_commands.h"
 #include "stats/rankings.h"
 
 namespace tlh {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli.h"
 #include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
 #include "platform/terminal.h"
-#include "cli/cli.h"
 #include "shell/tlhs.h"
 
 namespace {

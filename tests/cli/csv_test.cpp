@@ -1,9 +1,9 @@
 // The CSV form of the export and import files, and the text forms of dates and ratings.
 #include <gtest/gtest.h>
 
-#include "platform/dos.h"
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
+#include "platform/dos.h"
 
 namespace tlh {
 namespace {

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <map>
 
+#include "cli/cli_import.h"
 #include "data/strokeindex.h"
 #include "platform/dos.h"
-#include "cli/cli_import.h"
 #include "shell/state.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"

@@ -12,8 +12,8 @@
 
 #include "shell/menus.h"
 #include "shell/tlhs.h"
-#include "tests/statscreens/statscreens_fixture.h"
 #include "tests/stats/stats_fixture.h"
+#include "tests/statscreens/statscreens_fixture.h"
 #include "tests/testing/headless_fixture.h"
 
 namespace tlh::testing {

@@ -24,12 +24,12 @@
 #include <utility>
 #include <vector>
 
+#include "cli/cli.h"
 #include "data/files.h"
 #include "data/records.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "cli/cli.h"
 #include "shell/state.h"
 #include "shell/tlhs.h"
 #include "tests/hardening/run_place.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/services.h"
-#include "tests/statscreens/statscreens_fixture.h"
 #include "tests/stats/summary_fixture.h"
+#include "tests/statscreens/statscreens_fixture.h"
 #include "ui/state.h"
 
 namespace tlh::testing {

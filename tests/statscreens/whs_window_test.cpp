@@ -13,8 +13,8 @@
 #include "data/strokeindex.h"
 #include "stats/whs.h"
 #include "tests/stats/long_record.h"
-#include "tests/statscreens/statscreens_fixture.h"
 #include "tests/stats/stats_fixture.h"
+#include "tests/statscreens/statscreens_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 

@@ -1,0 +1,67 @@
+// The working state of an import, which the adding import (cli/cli_import.cpp) and the
+// replacing one (cli/cli_replace.cpp) share: the golf as it will be, the plan, and what the
+// rows took. For those two files only.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_data.h"
+#include "cli/cli_formats.h"
+#include "cli/cli_import.h"
+#include "data/strokeindex.h"
+
+namespace tlh::importing {
+
+// The most refusals an import gathers before it reads no further: enough to mend the files
+// by, and a file of junk costs no more than that.
+constexpr size_t kMostRefusals = 20;
+
+// The golf of one import as it will be once every accepted row is in, and what was taken.
+struct ImportState {
+    GolfData golf;
+    // Whether a data file is there for the checks of a new golfer's files; a replacing import
+    // does not count the files of the golfers listed before, which it writes or deletes.
+    const std::function<bool(const std::string&)>& fileThere;
+    ImportPlan plan = {};
+    std::map<std::string, int> addedAt = {};  // "course NAME", "golfer NAME", "file F" -> line
+    std::set<std::string> newFiles = {};      // round-file fields of the golfers the import adds
+    std::set<std::string> grownFiles = {};    // round-file fields that get rounds
+    bool strokeIndexesChanged = false;        // golf.strokeIndexBytes is to be written
+    std::set<std::string> historyFiles = {};  // round-file fields whose history holds rounds
+    // Of a replacing import: the golf before it, the kinds given, the courses file that names
+    // a course left out, and each course's stroke index as its row gives it.
+    const GolfData* before = nullptr;
+    std::set<CsvKind> given = {};
+    std::string coursesFile = {};
+    std::map<std::string, std::optional<StrokeIndex>> strokeIndexOf = {};
+    const std::function<bool(const std::string&)>* diskThere = nullptr;  // every file counted
+};
+
+inline void Refuse(ImportState& state, const std::string& where, const std::string& why) {
+    state.plan.refusals.push_back(where + ": " + why);
+}
+
+template <typename Record, typename Encode>
+std::string Encoded(const std::vector<Record>& records, Encode encode) {
+    std::string bytes;
+    for (const Record& record : records) {
+        bytes += encode(record);
+    }
+    return bytes;
+}
+
+// Defined with the adding import, used by both.
+std::string Quoted(std::string_view text);
+int FindListed(const GolfData& golf, const std::string& name, bool course);
+void TakeWholeRecords(ImportState& state);
+void CheckFiles(ImportState& state, const std::vector<ImportFile>& files, std::string& stopped);
+void PlanRecordWrites(ImportState& state, size_t g, bool historyThere);
+
+}  // namespace tlh::importing
