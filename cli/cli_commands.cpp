@@ -158,8 +158,9 @@ std::string ReplaceSummary(const ImportPlan& plan, bool names) {
 
 // The files to import, each read a row at a time as the import checks it; each is opened here
 // once, so that a file that cannot be is named before anything else is said.
-bool TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
-                     std::string& error) {
+// The exit status when one cannot be taken: 2 for a file named that is not there.
+int TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFile>& files,
+                    std::string& error) {
     bool stdinTaken = false;
     for (const std::string& name : names) {
         std::string path = name;
@@ -168,17 +169,17 @@ bool TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFi
             // Standard input, read more than once as a file is: the kind is told by its header.
             if (std::exchange(stdinTaken, true)) {
                 error = "- names standard input once only";
-                return false;
+                return kExitUsageError;
             }
             code = KeepStandardInput(kMostImportBytes, path);
         }
         if (code != 0 || !CsvFile::Open(path, code)) {
             error = (name == "-" ? "standard input" : name) + ": " + FailureCause(code);
-            return false;
+            return code == ErrorCode::FileNotFound ? kExitUsageError : kExitDataError;
         }
         files.push_back({name == "-" ? "standard input" : name, {}, path});
     }
-    return true;
+    return kExitSuccess;
 }
 
 }  // namespace
@@ -246,8 +247,8 @@ int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     WarnOfStrokeIndexes(data, "import", output);
     std::vector<ImportFile> files;
-    if (!TakeImportFiles(parsed.operands, files, error)) {
-        return Fail(output, "import", error, kExitDataError);
+    if (const int status = TakeImportFiles(parsed.operands, files, error); status != 0) {
+        return Fail(output, "import", error, status);
     }
     std::string stopped;
     const ImportPlan plan = replace ? PlanReplace(data, files, DataFileThere, stopped)

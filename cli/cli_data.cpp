@@ -29,7 +29,7 @@ bool ReadRecords(const std::string& file, const std::string& shown, size_t recor
         return true;
     }
     if (code != 0) {
-        error = shown + ": " + ErrorCodeText(code);
+        error = shown + ": " + FailureCause(code);
         return false;
     }
     if (bytes.size() % recordSize != 0) {
@@ -108,7 +108,7 @@ void ReadStrokeIndexes(GolfData& data) {
     const int16_t code =
         ReadWholeFile(kStrokeIndexFile, data.strokeIndexBytes, kStrokeIndexFileBytes + 1);
     if (code != 0 && code != ErrorCode::FileNotFound) {
-        data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": " + ErrorCodeText(code);
+        data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": " + FailureCause(code);
     } else if (data.strokeIndexBytes.size() > kStrokeIndexFileBytes) {
         data.strokeIndexTrouble = std::string(kStrokeIndexFile) + ": longer than the " +
                                   std::to_string(kStrokeIndexFileBytes / 1024) +

@@ -476,7 +476,7 @@ std::unique_ptr<CsvReader> OpenPastHeader(ImportState& state, const ImportFile& 
     int16_t code = 0;
     std::unique_ptr<CsvReader> reader = OpenRows(file, code);
     if (!reader) {
-        Refuse(state, file.name, ErrorCodeText(code));
+        Refuse(state, file.name, FailureCause(code));
         return nullptr;
     }
     CsvRow row;
