@@ -1,12 +1,7 @@
 // Writing comma-separated values, and reading them a row at a time from a file or held text.
 #include "cli/cli_csv.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 
 #include "platform/dos.h"
@@ -65,46 +60,18 @@ int16_t CsvText::Read(std::span<char> block, size_t& got) {
 }
 
 std::unique_ptr<CsvFile> CsvFile::Open(const std::string& path, int16_t& code) {
-    // The type is looked at before opening, so that no device is opened at all, and again on
-    // the open file, which is the one that counts; O_NONBLOCK keeps a FIFO put there in between
-    // from holding up the open, and changes nothing on a regular file.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        code = ErrorCode::PathFileAccessError;
-        return nullptr;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        code = ErrorCodeFromErrno(errno);
-        return nullptr;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        code = ErrorCode::PathFileAccessError;
-        return nullptr;
-    }
-    code = 0;
-    return std::make_unique<CsvFile>(fd, true);
+    const int fd = OpenPathForReading(path, code);
+    return fd < 0 ? nullptr : std::make_unique<CsvFile>(fd, true);
 }
 
 CsvFile::~CsvFile() {
     if (owned) {
-        ::close(fd);
+        ClosePath(fd);
     }
 }
 
 int16_t CsvFile::Read(std::span<char> block, size_t& got) {
-    got = 0;
-    while (true) {
-        const ssize_t n = ::read(fd, block.data(), block.size());
-        if (n >= 0) {
-            got = static_cast<size_t>(n);
-            return 0;
-        }
-        if (errno != EINTR) {
-            return ErrorCodeFromErrno(errno);
-        }
-    }
+    return ReadPathBlock(fd, block, got);
 }
 
 CsvReader::CsvReader(std::unique_ptr<CsvSource> sourceIn, size_t longestRowIn, size_t mostBytesIn)

@@ -582,6 +582,31 @@ int16_t ReadPathFile(const std::string& path, std::string& bytes, size_t maxByte
     return error;
 }
 
+int OpenPathForReading(const std::string& path, int16_t& code) {
+    DosState& dos = ActiveMachine().dos;
+    dos.stepFile = path;
+    dos.stepCause.clear();
+    return OpenForReading(path, code);
+}
+
+int16_t ReadPathBlock(int fd, std::span<char> block, size_t& got) {
+    got = 0;
+    while (true) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n >= 0) {
+            got = static_cast<size_t>(n);
+            return 0;
+        }
+        if (errno != EINTR) {
+            return LastError();
+        }
+    }
+}
+
+void ClosePath(int fd) {
+    ::close(fd);
+}
+
 int16_t WritePathFile(const std::string& path, std::string_view bytes) {
     const size_t slash = path.rfind('/');
     const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);

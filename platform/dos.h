@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,14 @@ std::string ReadBetweenChanges(const std::function<void()>& read);
 // file. 0 or an error code.
 int16_t ReadPathFile(const std::string& path, std::string& bytes, size_t maxBytes);
 int16_t WritePathFile(const std::string& path, std::string_view bytes);
+// A file the user names, read a block at a time as it comes (an import's CSV files): opened as
+// ReadPathFile opens one, a regular file only. The descriptor, or -1 with the error code, its
+// reason noted for FailureCause.
+int OpenPathForReading(const std::string& path, int16_t& code);
+// The next bytes of the file into the block, `got` of them (0 at its end); 0 or an error code.
+int16_t ReadPathBlock(int fd, std::span<char> block, size_t& got);
+void ClosePath(int fd);
+
 // What stands where the user asks a command's output to go (-o PATH), followed through links.
 enum class OutputKind : uint8_t {
     File,         // a regular file, or nothing yet: replaced whole at the link's target
