@@ -44,6 +44,11 @@ full_disk() {
 }
 full_disk report "Golfer Listing"
 full_disk export --only rounds
+full_disk handicap --golfer "Ann Lee"
+full_disk history --golfer "Ann Lee"
+full_disk list golfers
+full_disk help export
+full_disk import --replace --dry-run "$dir/csv/courses.csv"
 "$program" --data-dir "$dir/golf" export --only rounds 2>"$dir/pipe.err" | head -1 >/dev/null
 [ ! -s "$dir/pipe.err" ] || fail "a closed pipe said: $(cat "$dir/pipe.err")"
 
