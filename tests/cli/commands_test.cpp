@@ -209,6 +209,32 @@ TEST(CommandHelp, ShouldFitEveryCommandsHelpIn80Columns) {
     }
 }
 
+// Every option a command's help shows with a value takes the next word as that value, even a
+// word that is an option of the program's own: --data-dir there is no data directory.
+TEST(CommandHelp, ShouldTakeTheWordAfterEveryValueOptionAsItsValue) {
+    TempDir data;
+    WriteSmallGolf(data);
+    for (const char* command : {"report", "handicap", "history", "export", "import", "list"}) {
+        const std::string text = CommandHelpText(command);
+        for (size_t at = 0; (at = text.find("  -", at)) != std::string::npos; ++at) {
+            const size_t end = text.find('\n', at);
+            std::string line = text.substr(at + 2, end - at - 2);
+            const size_t comma = line.find(", ");
+            if (comma != std::string::npos && comma < line.find(' ')) {
+                line = line.substr(comma + 2);  // "-o, --output FILE": the long name
+            }
+            const std::string option = line.substr(0, line.find(' '));
+            const std::string rest = line.substr(option.size());
+            if (rest.size() < 2 || rest[0] != ' ' || rest[1] < 'A' || rest[1] > 'Z') {
+                continue;  // a flag, without a value
+            }
+            const CommandRun run = RunLine({command, option, "--data-dir"}, data);
+            EXPECT_EQ(run.err.find("--data-dir needs a directory"), std::string::npos)
+                << command << " " << option << ": " << run.err;
+        }
+    }
+}
+
 // Of a long list, a name the lists lack is answered with the five nearest.
 TEST(ClosestNames, ShouldNameTheFiveNearestOfALongList) {
     TempDir data;
