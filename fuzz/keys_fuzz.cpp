@@ -31,7 +31,7 @@ using Events = std::deque<InputEvent>;
 bool Same(const Events& a, const Events& b) {
     const auto same = [](const InputEvent& x, const InputEvent& y) {
         return x.kind == y.kind && x.ascii == y.ascii && x.scan == y.scan && x.button == y.button &&
-               x.row == y.row && x.col == y.col;
+               x.row == y.row && x.col == y.col && x.notch == y.notch;
     };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
 }
