@@ -92,6 +92,21 @@ void TextSeeds(const fs::path& root) {
     for (const auto& n : numbers) {
         Seed(root, "fuzz_numform", "picture" + std::to_string(i++), NumberSeed(n.value, n.picture));
     }
+    // The import's files as an export writes them: the first byte picks how the bytes come.
+    const std::string pars = "4,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5";
+    Seed(root, "fuzz_import", "courses",
+         std::string("\x01") +
+             "course,holes,par1,par2,par3,par4,par5,par6,par7,par8,par9,par10,par11,par12,par13,"
+             "par14,par15,par16,par17,par18,rating,slope\nOAKS,18," +
+             pars + ",70,120\n\"PINE, \xc3\x96STRA\",9," + pars + ",35.5,118\n");
+    Seed(root, "fuzz_import", "golfers", std::string("\x02") + "golfer,round_file\nCARL,CARL\n");
+    Seed(root, "fuzz_import", "rounds",
+         std::string("\x00") +
+             "golfer,course,date,iso_date,holes,nine,hole1,hole2,hole3,hole4,hole5,hole6,hole7,"
+             "hole8,hole9,hole10,hole11,hole12,hole13,hole14,hole15,hole16,hole17,hole18,Fairways,"
+             "Proximity,Putts,Trouble,BadChips,Penalties\nANN,RIVER,26-05-02,2026-05-02,18,N," +
+             pars +
+             ",2,1,30,0,1,0\nBOB,PINE,98-06-01,,9,F,5,5,5,5,5,5,5,5,5,,,,,,,,,,0,0,0,0,0,0\n");
 }
 
 }  // namespace
