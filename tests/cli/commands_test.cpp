@@ -2,6 +2,8 @@
 // status, on a small database; the data directory option; export's files on disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "cli/cli_commands.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -9,6 +11,7 @@ namespace tlh {
 namespace {
 
 using namespace tlh::testing;
+namespace fs = std::filesystem;
 
 struct CommandCase {
     const char* name;
@@ -214,6 +217,11 @@ TEST(CommandHelp, ShouldFitEveryCommandsHelpIn80Columns) {
 TEST(CommandHelp, ShouldTakeTheWordAfterEveryValueOptionAsItsValue) {
     TempDir data;
     WriteSmallGolf(data);
+    // An option's value names a file or directory to write: it is made here, not where the
+    // tests run.
+    TempDir scratch;
+    const fs::path started = fs::current_path();
+    fs::current_path(scratch.Path());
     for (const char* command : {"report", "handicap", "history", "export", "import", "list"}) {
         const std::string text = CommandHelpText(command);
         for (size_t at = 0; (at = text.find("  -", at)) != std::string::npos; ++at) {
@@ -233,6 +241,7 @@ TEST(CommandHelp, ShouldTakeTheWordAfterEveryValueOptionAsItsValue) {
                 << command << " " << option << ": " << run.err;
         }
     }
+    fs::current_path(started);
 }
 
 // Of a long list, a name the lists lack is answered with the five nearest.
