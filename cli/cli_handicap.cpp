@@ -30,31 +30,15 @@ int HandicapCommand(std::span<const std::string> args, CommandOutput& output) {
         return Fail(output, "handicap", error.empty() ? "takes no " + parsed.operands[0] : error,
                     kExitUsageError);
     }
-    GolfData data;
-    if (!ReadGolfData(data, error)) {
-        return Fail(output, "handicap", error, kExitDataError);
+    GolferFigures figures;
+    if (const int status = TakeGolferFigures("handicap", parsed, output, figures); status != 0) {
+        return status;
     }
-    WarnOfStrokeIndexes(data, "handicap", output);
-    int golfer = -1;
-    int course = -1;
-    if (!TakeChoices(parsed, data, "handicap", golfer, course, output)) {
-        return kExitUsageError;
-    }
-    LoadReportTables(data, golfer, course);
-    if (IsBlankText(CurrentSelection.golferName)) {
-        return Fail(
-            output, "handicap",
-            "needs a golfer and none is selected: give --golfer NAME (" + GolferChoices(data) + ")",
-            kExitUsageError);
-    }
-    const std::vector<RoundRecord> rounds = SelectedWholeRecord(data);
-    const HandicapIndexRecord record =
-        ComputeHandicapIndex(rounds, CourseTable, data.strokeIndexes);
     const CourseRecord* shown =
         IsBlankText(CurrentSelection.courseName)
             ? nullptr
             : &CourseTable[static_cast<size_t>(CurrentSelection.courseSlot)];
-    for (const std::string& line : HandicapIndexLines(record, rounds, shown)) {
+    for (const std::string& line : HandicapIndexLines(figures.record, figures.rounds, shown)) {
         output.out += Cp437ToUtf8(line) + "\n";
     }
     return kExitSuccess;

@@ -391,6 +391,10 @@ std::string Svg(const HandicapIndexRecord& record, std::span<const RoundRecord> 
 
 }  // namespace
 
+namespace {
+
+// The whole record of the golfer the selection names once LoadReportTables has filled the
+// tables; empty when no golfer is selected.
 std::vector<RoundRecord> SelectedWholeRecord(const GolfData& data) {
     if (IsBlankText(CurrentSelection.golferName)) {
         return {};
@@ -403,6 +407,32 @@ std::vector<RoundRecord> SelectedWholeRecord(const GolfData& data) {
     return {};
 }
 
+}  // namespace
+
+int TakeGolferFigures(const std::string& command, const CommandArgs& parsed, CommandOutput& output,
+                      GolferFigures& figures) {
+    std::string error;
+    if (!ReadGolfData(figures.data, error)) {
+        return Fail(output, command, error, kExitDataError);
+    }
+    WarnOfStrokeIndexes(figures.data, command, output);
+    int golfer = -1;
+    int course = -1;
+    if (!TakeChoices(parsed, figures.data, command, golfer, course, output)) {
+        return kExitUsageError;
+    }
+    LoadReportTables(figures.data, golfer, course);
+    if (IsBlankText(CurrentSelection.golferName)) {
+        return Fail(output, command,
+                    "needs a golfer and none is selected: give --golfer NAME (" +
+                        GolferChoices(figures.data) + ")",
+                    kExitUsageError);
+    }
+    figures.rounds = SelectedWholeRecord(figures.data);
+    figures.record = ComputeHandicapIndex(figures.rounds, CourseTable, figures.data.strokeIndexes);
+    return kExitSuccess;
+}
+
 int HistoryCommand(std::span<const std::string> args, CommandOutput& output) {
     CommandArgs parsed;
     std::string error;
@@ -410,26 +440,12 @@ int HistoryCommand(std::span<const std::string> args, CommandOutput& output) {
         return Fail(output, "history", error.empty() ? "takes no " + parsed.operands[0] : error,
                     kExitUsageError);
     }
-    GolfData data;
-    if (!ReadGolfData(data, error)) {
-        return Fail(output, "history", error, kExitDataError);
+    GolferFigures figures;
+    if (const int status = TakeGolferFigures("history", parsed, output, figures); status != 0) {
+        return status;
     }
-    WarnOfStrokeIndexes(data, "history", output);
-    int golfer = -1;
-    int course = -1;
-    if (!TakeChoices(parsed, data, "history", golfer, course, output)) {
-        return kExitUsageError;
-    }
-    LoadReportTables(data, golfer, course);
-    if (IsBlankText(CurrentSelection.golferName)) {
-        return Fail(
-            output, "history",
-            "needs a golfer and none is selected: give --golfer NAME (" + GolferChoices(data) + ")",
-            kExitUsageError);
-    }
-    const std::vector<RoundRecord> rounds = SelectedWholeRecord(data);
-    const HandicapIndexRecord record =
-        ComputeHandicapIndex(rounds, CourseTable, data.strokeIndexes);
+    const std::vector<RoundRecord>& rounds = figures.rounds;
+    const HandicapIndexRecord& record = figures.record;
     if (parsed.Has("--svg")) {
         const int status =
             WriteNamedOutput("history", parsed.Value("--svg"),
