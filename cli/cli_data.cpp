@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cli/cli_formats.h"
 #include "data/dates.h"
 #include "data/history.h"
 #include "data/textline.h"
@@ -143,20 +144,6 @@ void ReadSelection(GolfData& data) {
     }
 }
 
-std::string Lowered(std::string text) {
-    for (char& c : text) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-    }
-    return text;
-}
-
-std::string Trimmed(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    const size_t end = text.find_last_not_of(' ');
-    return start == std::string_view::npos ? std::string()
-                                           : std::string(text.substr(start, end - start + 1));
-}
-
 // The letters to insert, delete or change to make one text the other.
 size_t EditDistance(const std::string& a, const std::string& b) {
     std::vector<size_t> row(b.size() + 1);
@@ -194,10 +181,10 @@ std::string Choices(const Records& records, const std::string& kind, std::string
     }
     // The names nearest the typed one: those that hold it first, then by how many letters
     // must change, in list order among equals.
-    const std::string wanted = Lowered(Trimmed(typed));
+    const std::string wanted = Lower(Trimmed(typed));
     std::vector<std::pair<std::pair<bool, size_t>, size_t>> order;
     for (size_t i = 0; i < names.size(); ++i) {
-        const std::string name = Lowered(names[i]);
+        const std::string name = Lower(names[i]);
         order.push_back({{name.find(wanted) == std::string::npos || wanted.empty(),
                           wanted.empty() ? 0 : EditDistance(wanted, name)},
                          i});

@@ -15,22 +15,6 @@ namespace {
 constexpr int kHoles = 18;
 constexpr int kCounters = 6;
 
-std::string Lower(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
-    }
-    return out;
-}
-
-std::string Trimmed(std::string_view text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(begin, text.find_last_not_of(' ') + 1 - begin));
-}
-
 void AppendNumbered(std::vector<std::string>& columns, const char* stem, int count) {
     for (int i = 1; i <= count; ++i) {
         columns.push_back(stem + std::to_string(i));
@@ -73,6 +57,22 @@ std::string TwoDigits(int value) {
 }
 
 }  // namespace
+
+std::string Lower(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+    }
+    return out;
+}
+
+std::string Trimmed(std::string_view text) {
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(begin, text.find_last_not_of(' ') + 1 - begin));
+}
 
 const char* CsvFileName(CsvKind kind) {
     switch (kind) {

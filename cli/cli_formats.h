@@ -14,6 +14,10 @@ namespace tlh {
 
 enum class CsvKind : uint8_t { Courses, Golfers, Rounds };
 
+// Letters A to Z made small; blanks at either end dropped.
+std::string Lower(std::string_view text);
+std::string Trimmed(std::string_view text);
+
 // The file name of each kind: "courses.csv", "golfers.csv", "rounds.csv".
 const char* CsvFileName(CsvKind kind);
 

@@ -39,14 +39,6 @@ constexpr size_t kFirstStrokeIndexColumn = 22;
 constexpr size_t kFirstHoleColumn = 6;
 constexpr size_t kFirstCounterColumn = kFirstHoleColumn + kHoles;
 
-std::string Trimmed(std::string_view text) {
-    const size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos) {
-        return {};
-    }
-    return std::string(text.substr(begin, text.find_last_not_of(' ') + 1 - begin));
-}
-
 // Letters a to z made capitals, as every stored name has them.
 std::string Capitalised(std::string text) {
     for (char& c : text) {

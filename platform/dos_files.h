@@ -35,6 +35,8 @@ std::string FindEntry(const std::string& directory, const std::string& name);
 bool ReadOnlyRefuses();
 // The classic code of the failure in errno, its reason noted for the exit line.
 int16_t LastError();
+// Writes all of the bytes, going on after short writes; false with errno on a failure.
+bool WriteAll(int fd, std::string_view bytes);
 // A failure a test asked for at this step (DosState::failStep): sets errno and answers true.
 bool Injected(const char* step);
 // The names of the temporary files of rewrites, ".tallyholm-" and six letters or digits.

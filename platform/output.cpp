@@ -61,20 +61,6 @@ bool InDataDirectory(const std::string& path) {
     return !error && directory == data;
 }
 
-bool WriteEverything(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
 
 OutputPlace LookAtOutput(const std::string& path) {
@@ -104,7 +90,7 @@ int16_t WriteOutput(const OutputPlace& place, std::string_view bytes) {
     if (fd < 0) {
         return LastError();
     }
-    const bool written = WriteEverything(fd, bytes);
+    const bool written = WriteAll(fd, bytes);
     int16_t code = written ? int16_t{0} : LastError();
     if (::close(fd) != 0 && code == 0) {
         code = LastError();
@@ -127,8 +113,7 @@ int16_t KeepStandardInput(size_t maxBytes, std::string& path) {
         if (n < 0 && errno == EINTR) {
             continue;
         }
-        if (n < 0 ||
-            (n > 0 && !WriteEverything(fd, std::string_view(block, static_cast<size_t>(n))))) {
+        if (n < 0 || (n > 0 && !WriteAll(fd, std::string_view(block, static_cast<size_t>(n))))) {
             const int16_t code = LastError();
             ::close(fd);
             return code;
