@@ -113,32 +113,6 @@ void PrintRankings(const RankingsScreen& screen) {
 
 // ---- The prompt loop ----------------------------------------------------------------------
 
-// The prompt's key as GetKey reads it (a left click is Enter, a right click Esc, F1 opens the
-// help topics), with the scan code of an extended key kept for the scroll keys.
-struct PromptKey {
-    int16_t ascii = 0;
-    int16_t scan = 0;
-};
-
-PromptKey AwaitPromptKey() {
-    while (true) {
-        int16_t ascii = 0;
-        int16_t scan = 0;
-        int16_t left = 0;
-        int16_t right = 0;
-        WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
-        if (left > 0 || right > 0) {
-            return {left > 0 ? Ascii::Enter : Ascii::Esc, 0};
-        }
-        if (ascii != 0 || scan != Scan::F1) {
-            return {ascii, scan};
-        }
-        if (HelpTopicsHook) {
-            HelpTopicsHook();
-        }
-    }
-}
-
 constexpr auto kPage = static_cast<size_t>(kRowLines);
 
 // The first row shown when the last rows fill the list, as the pass and the sort leave it.
@@ -149,7 +123,7 @@ size_t LastTop(size_t count) {
 // Where a scroll key puts the first row shown, or nullopt for a key that does not scroll. A
 // departure from the DOS program, which left only the rows that scrolled in last on the
 // screen, so the top of a list of more than thirteen golfers was never seen.
-std::optional<size_t> ScrolledTop(const PromptKey& key, size_t top, size_t count) {
+std::optional<size_t> ScrolledTop(const KeyCode& key, size_t top, size_t count) {
     const size_t lastTop = LastTop(count);
     if (key.ascii != 0) {
         return std::nullopt;
@@ -197,13 +171,13 @@ bool HandlePrompt(RankingsScreen& screen) {
     WindowTitle(5, FrameTitle("Press any key to continue"));
     const size_t count = screen.rows.size();
     screen.top = LastTop(count);
-    PromptKey key = AwaitPromptKey();
+    KeyCode key = GetKeyCode();
     while (const std::optional<size_t> top = ScrolledTop(key, screen.top, count)) {
         if (*top != screen.top) {
             screen.top = *top;
             ShowRowsFrom(screen.rows, screen.top);
         }
-        key = AwaitPromptKey();
+        key = GetKeyCode();
     }
     if (key.ascii == Ascii::Esc) {
         return false;

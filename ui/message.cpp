@@ -48,7 +48,7 @@ void MessageBox(std::string& text, std::string& answer, const std::string& accep
     CloseWindow();
 }
 
-void GetKey(std::string& key) {
+KeyCode GetKeyCode() {
     while (true) {
         int16_t ascii = 0;
         int16_t scan = 0;
@@ -56,12 +56,10 @@ void GetKey(std::string& key) {
         int16_t right = 0;
         WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
         if (left > 0) {
-            key = "\r";
-            return;
+            return {Ascii::Enter, 0};
         }
         if (right > 0) {
-            key = "\x1B";
-            return;
+            return {Ascii::Esc, 0};
         }
         if (ascii == 0 && scan == Scan::F1) {
             if (HelpTopicsHook) {
@@ -69,9 +67,12 @@ void GetKey(std::string& key) {
             }
             continue;
         }
-        key = std::string(1, static_cast<char>(ascii));
-        return;
+        return {ascii, scan};
     }
+}
+
+void GetKey(std::string& key) {
+    key = std::string(1, static_cast<char>(GetKeyCode().ascii));
 }
 
 bool GoOnAfterAnyPause() {

@@ -1,6 +1,7 @@
 // The one-line message box and the key reader, the program's ways of asking for one key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tlh {
@@ -13,6 +14,13 @@ void MessageBox(std::string& text, std::string& answer, const std::string& accep
 // One key as a one-character text: a left click gives Enter (13), a right click Esc (27), an
 // extended key 0. F1 opens the help topics and the wait goes on.
 void GetKey(std::string& key);
+// The same key with its scan code kept, for a wait that also takes extended keys: the ASCII
+// code (Enter or Esc for a click) and the scan code of the key.
+struct KeyCode {
+    int16_t ascii = 0;
+    int16_t scan = 0;
+};
+KeyCode GetKeyCode();
 
 // For a listing that draws line by line: a key pressed meanwhile (buttons do not count) pauses
 // it until the next key. Answers false when that key is Esc, the user's way out of the listing.
