@@ -220,22 +220,4 @@ CsvRead CsvReader::Next(CsvRow& row) {
     }
 }
 
-bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error) {
-    rows.clear();
-    CsvReader reader(std::make_unique<CsvText>(text), SIZE_MAX, SIZE_MAX);
-    CsvRow row;
-    while (true) {
-        const CsvRead read = reader.Next(row);
-        if (read == CsvRead::End) {
-            return true;
-        }
-        if (read != CsvRead::Row) {
-            error = "line " + std::to_string(row.line) +
-                    ": a quoted field is not closed where it should be";
-            return false;
-        }
-        rows.push_back(std::move(row));
-    }
-}
-
 }  // namespace tlh

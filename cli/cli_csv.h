@@ -106,8 +106,4 @@ private:
     int16_t failure = 0;
 };
 
-// The rows of text held whole, each as CsvReader gives it. False, with `error` saying where,
-// for a quote left open or text after a closing quote.
-bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error);
-
 }  // namespace tlh

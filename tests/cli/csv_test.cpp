@@ -1,12 +1,35 @@
 // The CSV form of the export and import files, and the text forms of dates and ratings.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
 #include "platform/dos.h"
 
 namespace tlh {
 namespace {
+
+// The rows of text held whole, each as the reader gives it; false, with `error` saying where,
+// for a quote left open or text after a closing quote.
+bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error) {
+    rows.clear();
+    CsvReader reader(std::make_unique<CsvText>(text), SIZE_MAX, SIZE_MAX);
+    CsvRow row;
+    while (true) {
+        const CsvRead read = reader.Next(row);
+        if (read == CsvRead::End) {
+            return true;
+        }
+        if (read != CsvRead::Row) {
+            error = "line " + std::to_string(row.line) +
+                    ": a quoted field is not closed where it should be";
+            return false;
+        }
+        rows.push_back(std::move(row));
+    }
+}
 
 TEST(CsvLine, ShouldQuoteOnlyFieldsThatNeedIt) {
     EXPECT_EQ(CsvLine({"ANN", "PINE, OAK", "say \"hi\"", "two\nlines", " edge", ""}),
