@@ -16,6 +16,7 @@
 #include "data/history.h"
 #include "data/records.h"
 #include "stats/whs.h"
+#include "tests/stats/long_record.h"
 
 namespace tlh {
 namespace {
@@ -39,29 +40,9 @@ CourseRecord Course(const std::string& name, float rating, int16_t slope) {
     return course;
 }
 
-// 60 rounds a season from 1990, on two courses in turn, every seventh a nine, scores of 3 to 7
-// a hole from a fixed sequence.
+// The tests' long record: 30 rounds a season from 1995, on the two courses in turn.
 std::vector<RoundRecord> Rounds(int count) {
-    std::vector<RoundRecord> rounds;
-    uint32_t sequence = 2024;
-    for (int i = 0; i < count; ++i) {
-        RoundRecord round;
-        round.golfer = "ANN";
-        round.course = i % 2 == 0 ? "RIVER" : "HILLS";
-        char date[16];
-        std::snprintf(date, sizeof date, "%02d-%02d-%02d", (90 + i / 60) % 100, 3 + (i % 60) / 7,
-                      1 + (i % 7) * 4);
-        round.date = date;
-        const bool nine = i % 7 == 6;
-        round.holes = nine ? 9 : 18;
-        round.nine = nine ? "F" : "N";
-        for (size_t h = 1; h <= static_cast<size_t>(round.holes); ++h) {
-            sequence = sequence * 1103515245U + 12345U;
-            round.scores[h] = static_cast<int16_t>(3 + (sequence >> 16) % 4 + (h % 3 == 0 ? 1 : 0));
-        }
-        rounds.push_back(round);
-    }
-    return rounds;
+    return testing::LongRecord(count, {"RIVER", "HILLS"});
 }
 
 void Write(const fs::path& path, const std::string& bytes) {
