@@ -3,17 +3,13 @@
 // under 100 ms, a report well under a second. Run by hand: build/bench/bench/cli_bench
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/spawn.h"
 #include "data/files.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
@@ -52,21 +48,7 @@ const fs::path& Scratch() {
 int RunProgram(const std::vector<std::string>& args) {
     std::vector<std::string> words = {TLH_PROGRAM, "--data-dir", (Scratch() / "data").string()};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return tlh::bench::Spawn(words, false).status;
 }
 
 void BM_Program(benchmark::State& state, std::vector<std::string> args) {

@@ -4,12 +4,6 @@
 // The goals: refused within a second, in under 50 MB. Run by hand: build/bench/import_bench
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +12,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "bench/spawn.h"
 
 namespace {
 
@@ -66,26 +62,10 @@ std::string JunkFile(const std::string& kind) {
 // Runs `tallyholm import FILE` on an empty data directory, its output thrown away; its exit
 // status and its peak resident memory in kilobytes.
 int RunImport(const std::string& file, long& peakKilobytes) {
-    std::vector<std::string> words = {TLH_PROGRAM, "--data-dir", (Scratch() / "data").string(),
-                                      "import", file};
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    rusage usage{};
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        wait4(pid, &status, 0, &usage);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    peakKilobytes = usage.ru_maxrss;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const tlh::bench::SpawnResult run = tlh::bench::Spawn(
+        {TLH_PROGRAM, "--data-dir", (Scratch() / "data").string(), "import", file}, true);
+    peakKilobytes = run.peakKilobytes;
+    return run.status;
 }
 
 void BM_ImportJunk(benchmark::State& state, const std::string& kind) {
