@@ -298,12 +298,31 @@ void WriteGolferListRemoving(const std::string& roundFile) {
     CheckStep(ChangeFiles(change));
 }
 
+namespace {
+
+// Whether the selected golfer's round file may be written from the table: a field that names
+// no round file raises the prompt as a bad file name, and a table whose file could not be read
+// by the last load (it lacks the rounds the file holds) as permission denied.
+bool RoundTableWritable(const std::string& fileName) {
+    if (!IsRoundFileName(fileName)) {
+        NoteFileFailure(fileName, "not the name of a round file");
+        RaiseError(ErrorCode::BadFileName);
+        return false;
+    }
+    if (roundTableUnread) {
+        NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
+        RaiseError(ErrorCode::PermissionDenied);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool MoveOldestRoundToHistory() {
     FileHandlerScope handler;
     const std::string& fileName = CurrentSelection.golferFile;
-    if (!IsRoundFileName(fileName) || roundTableUnread) {
-        NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
-        RaiseError(ErrorCode::PermissionDenied);
+    if (!RoundTableWritable(fileName)) {
         return false;
     }
     std::vector<RoundRecord> history;
@@ -326,14 +345,7 @@ bool MoveOldestRoundToHistory() {
 void WriteRoundFile() {
     FileHandlerScope handler;
     const std::string& fileName = CurrentSelection.golferFile;
-    if (!IsRoundFileName(fileName)) {
-        NoteFileFailure(fileName, "not the name of a round file");
-        RaiseError(ErrorCode::BadFileName);
-        return;
-    }
-    if (roundTableUnread) {
-        NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
-        RaiseError(ErrorCode::PermissionDenied);
+    if (!RoundTableWritable(fileName)) {
         return;
     }
     WriteTable(fileName, RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord);
