@@ -246,10 +246,7 @@ bool ReadGolfData(GolfData& data, std::string& error) {
 }
 
 std::vector<RoundRecord> WholeRecord(const GolfData& data, size_t golfer) {
-    std::vector<RoundRecord> rounds = data.history[golfer];
-    rounds.insert(rounds.end(), data.rounds[golfer].begin(), data.rounds[golfer].end());
-    std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
-    return rounds;
+    return WholeRecordOf(data.history[golfer], data.rounds[golfer]);
 }
 
 bool NormaliseName(std::string_view utf8, std::string& name) {

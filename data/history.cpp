@@ -77,6 +77,13 @@ std::string HistoryBytes(const std::vector<RoundRecord>& rounds) {
     return bytes;
 }
 
+std::vector<RoundRecord> WholeRecordOf(std::vector<RoundRecord> history,
+                                       std::span<const RoundRecord> rounds) {
+    history.insert(history.end(), rounds.begin(), rounds.end());
+    std::stable_sort(history.begin(), history.end(), PlayedBefore);
+    return history;
+}
+
 void AddToHistory(std::vector<RoundRecord>& history, const RoundRecord& round) {
     history.insert(std::upper_bound(history.begin(), history.end(), round, PlayedBefore), round);
 }

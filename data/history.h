@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ int16_t ReadHistory(const std::string& roundFile, std::vector<RoundRecord>& roun
 
 // The bytes of a history file holding the rounds, in their order.
 std::string HistoryBytes(const std::vector<RoundRecord>& rounds);
+
+// A golfer's whole record: the history's rounds, then the round file's, in the calendar order
+// (a round of the history before a round of the round file of the same date).
+std::vector<RoundRecord> WholeRecordOf(std::vector<RoundRecord> history,
+                                       std::span<const RoundRecord> rounds);
 
 // Puts the round into the history after every round of the same or an earlier date.
 void AddToHistory(std::vector<RoundRecord>& history, const RoundRecord& round);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/files.h"
@@ -135,20 +136,18 @@ void DrawRecord(const HandicapIndexRecord& record, std::span<const RoundRecord> 
     WindowPrint(kNotesRow, 1, NotesOf(record));
 }
 
-// The selected golfer's whole record: the history file's rounds, then the round table's. A
+// The selected golfer's whole record: the history file's rounds and the round table's. A
 // history that cannot be read has had its prompt, and the index goes on with the round table
 // alone.
 std::vector<RoundRecord> SelectedWholeRecord() {
-    std::vector<RoundRecord> rounds;
+    std::vector<RoundRecord> history;
     {
         FileHandlerScope handler;
-        if (!CheckStep(ReadHistory(CurrentSelection.golferFile, rounds))) {
-            rounds.clear();
+        if (!CheckStep(ReadHistory(CurrentSelection.golferFile, history))) {
+            history.clear();
         }
     }
-    const std::span<const RoundRecord> table = TableRounds(RoundTable);
-    rounds.insert(rounds.end(), table.begin(), table.end());
-    return rounds;
+    return WholeRecordOf(std::move(history), TableRounds(RoundTable));
 }
 
 }  // namespace
