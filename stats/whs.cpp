@@ -353,6 +353,16 @@ Fraction UnroundedDifferential(int16_t adjustedScore, int32_t ratingTwentieths, 
             20 * static_cast<int64_t>(slope)};
 }
 
+// What an exceptional score takes off each of the newest 20, in tenths: 1.0 for a differential
+// 7.0 or more below the index, 2.0 for 10.0 or more. The fraction is in tenths of a stroke.
+int32_t ExceptionalReduction(int32_t index, Fraction differential) {
+    const int64_t below = index * differential.denominator - differential.numerator;
+    if (below >= kVeryExceptional * differential.denominator) {
+        return 20;
+    }
+    return below >= kExceptional * differential.denominator ? 10 : 0;
+}
+
 // The scoring record being built, with what the next round needs to know.
 class RecordBuilder {
 public:
@@ -363,7 +373,7 @@ public:
 
 private:
     void StartDay(int32_t day);
-    void AddDifferential(const WhsDifferential& differential, int32_t day);
+    void AddDifferential(const WhsDifferential& differential, Fraction unrounded, int32_t day);
     void DropUnpairedNine();
     std::optional<int32_t> LowIndex(int32_t day) const;
     void MarkIndexAfterEachDay();
@@ -437,7 +447,7 @@ void RecordBuilder::Add(const RoundRecord& played, int32_t place, CourseLookup& 
     round.differential = next;
     differential.differential =
         static_cast<int32_t>(RoundHalfUp(total.numerator, total.denominator));
-    AddDifferential(differential, day);
+    AddDifferential(differential, total, day);
     DropUnpairedNine();
 }
 
@@ -453,43 +463,46 @@ void RecordBuilder::DropUnpairedNine() {
     waitingRound = -1;
 }
 
-// The lowest index in force on any of the 365 days before the day of the newest score. A day's
-// scores revise the index at its end, so the index in force on a day is the one after the last
-// differential of the last scoring day before it. The candidates are the index of the last
-// scoring day before the 365 (in force on the first of them, however long ago it was issued)
-// and that of each scoring day inside them whose revision came into force inside them: all
-// but the day just before the newest score's, whose index holds only from that day on. The
-// differentials are in the order played, so the walk back ends at the first day older than
-// the 365.
+// The Low Handicap Index of a revision on `day`: the lowest index issued in the 365 days
+// before the day of the previous score, that day included. A day's scores are revised
+// together, so the previous score of each of them is the newest of an earlier day. An index is
+// issued at the end of a day with a score, after its last differential; one issued before the
+// window is not carried into it, so a Low Index older than 365 days still counts until the next
+// score, and after a break of more than a year the index of the first day back becomes the Low
+// Index at the next one. The differentials are in the order played, so the walk back ends at
+// the first day older than the window.
 std::optional<int32_t> RecordBuilder::LowIndex(int32_t day) const {
-    const int32_t firstDay = day - kDaysOfLowIndex;
-    const size_t count = record.differentials.size();
+    size_t k = record.differentials.size();
+    while (k > 0 && days[k - 1] >= day) {
+        --k;
+    }
+    if (k == 0) {
+        return std::nullopt;
+    }
+    const int32_t firstDay = days[k - 1] - kDaysOfLowIndex;
     std::optional<int32_t> low;
-    for (size_t k = count; k-- > 0;) {
-        const bool lastOfItsDay = k + 1 == count || days[k + 1] != days[k];
-        if (!lastOfItsDay || days[k] >= day - 1) {
-            continue;
-        }
-        const std::optional<int32_t>& then = record.differentials[k].indexAfter;
-        if (then) {
-            low = low ? std::min(*low, *then) : *then;
-        }
-        if (days[k] < firstDay) {
-            break;
+    for (; k > 0 && days[k - 1] >= firstDay; --k) {
+        const bool lastOfItsDay = days[k] != days[k - 1];
+        const std::optional<int32_t>& issued = record.differentials[k - 1].indexAfter;
+        if (lastOfItsDay && issued) {
+            low = low ? std::min(*low, *issued) : *issued;
         }
     }
     return low;
 }
 
-void RecordBuilder::AddDifferential(const WhsDifferential& differential, int32_t day) {
+// An exceptional score is tested on the differential before it is rounded (for two nines,
+// the sum of theirs): 6.97 below the index of the day is no exceptional score, though its
+// rounded differential is 7.0 below.
+void RecordBuilder::AddDifferential(const WhsDifferential& differential, Fraction unrounded,
+                                    int32_t day) {
     const size_t k = record.differentials.size();
     record.differentials.push_back(differential);
     days.push_back(day);
     WhsDifferential& added = record.differentials.back();
     const size_t first = k + 1 > kNewest ? k + 1 - kNewest : 0;
     if (indexOfDay) {
-        const int32_t below = *indexOfDay - added.differential;
-        added.exceptional = below >= kVeryExceptional ? 20 : (below >= kExceptional ? 10 : 0);
+        added.exceptional = ExceptionalReduction(*indexOfDay, unrounded);
         for (size_t j = first; j <= k; ++j) {
             record.differentials[j].reduction += added.exceptional;
         }
@@ -500,11 +513,11 @@ void RecordBuilder::AddDifferential(const WhsDifferential& differential, int32_t
     }
     index = IndexFromDifferentials(counted.data(), static_cast<int16_t>(k - first + 1));
     record.lowIndex.reset();
-    if (index && record.differentials.size() >= kNewest) {
-        record.lowIndex = LowIndex(day);
-        if (record.lowIndex) {
-            index = CappedIndex(*index, *record.lowIndex, added.cap);
+    if (index) {
+        if (record.differentials.size() >= kNewest) {
+            record.lowIndex = LowIndex(day);
         }
+        index = IssuedIndex(*index, record.lowIndex, added.cap);
     }
     added.indexAfter = index;
     record.cap = added.cap;
@@ -637,8 +650,7 @@ std::optional<int32_t> IndexFromDifferentials(const int32_t* counted, int16_t co
     for (std::ptrdiff_t i = 0; i < used; ++i) {
         sum += lowest[static_cast<size_t>(i)];
     }
-    const auto index = static_cast<int32_t>(RoundHalfUp(sum, rule.used)) + rule.adjustment;
-    return std::min(index, kHighestIndex);
+    return static_cast<int32_t>(RoundHalfUp(sum, rule.used)) + rule.adjustment;
 }
 
 int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap) {
@@ -655,6 +667,12 @@ int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap) {
     }
     cap = IndexCap::Soft;
     return soft;
+}
+
+int32_t IssuedIndex(int32_t calculated, std::optional<int32_t> lowIndex, IndexCap& cap) {
+    cap = IndexCap::None;
+    const int32_t held = lowIndex ? CappedIndex(calculated, *lowIndex, cap) : calculated;
+    return std::min(held, kHighestIndex);
 }
 
 HandicapIndexRecord ComputeHandicapIndex(std::span<const RoundRecord> rounds,

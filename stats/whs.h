@@ -117,10 +117,13 @@ int16_t StrokesReceived(int16_t courseHandicap, int16_t strokeIndex, int16_t hol
 // Without a stroke index every hole gets the most any hole could: the strokes rounded up.
 int16_t StrokesWithoutIndex(int16_t courseHandicap, int16_t holes);
 // The index of the lowest-N table from the newest differentials (3 to 20 of them, as counted),
-// never above 54.0; none for fewer than 3.
+// as calculated, before the caps and the maximum; none for fewer than 3.
 std::optional<int32_t> IndexFromDifferentials(const int32_t* counted, int16_t count);
 // The index after the soft and hard caps against the Low Handicap Index.
 int32_t CappedIndex(int32_t index, int32_t lowIndex, IndexCap& cap);
+// The index issued from the calculated one: capped against the Low Handicap Index when there is
+// one, and then never above 54.0 (an average of 56.3 over a Low Index of 48.0 is held at 53.0).
+int32_t IssuedIndex(int32_t calculated, std::optional<int32_t> lowIndex, IndexCap& cap);
 
 // ---- The record ---------------------------------------------------------------------------
 

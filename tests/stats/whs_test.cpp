@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -135,7 +136,8 @@ TEST(WhsArithmeticTest, TheLowestNTableAtEveryCount) {
     }
 }
 
-TEST(WhsArithmeticTest, TheIndexRestsOnTheNewest20RoundedUpwardAndAtMost54) {
+// The average as calculated: the 54.0 maximum is on the index issued.
+TEST(WhsArithmeticTest, TheIndexRestsOnTheNewest20RoundedUpward) {
     // 21 given: the oldest, lowest of all, is no longer among the 20.
     std::vector<int32_t> record(21, 300);
     record[0] = 10;
@@ -147,13 +149,36 @@ TEST(WhsArithmeticTest, TheIndexRestsOnTheNewest20RoundedUpwardAndAtMost54) {
         {{123, 124, 300, 300, 300, 300, 300}, 124},            // 12.35 rounds up to 12.4
         {{-13, -12, 300, 300, 300, 300, 300}, -12},            // -1.25 rounds up to -1.2
         {{100, 100, 101, 300, 300, 300, 300, 300, 300}, 100},  // 10.033
-        {{600, 610, 620}, 540},                                // 58.0 held at 54.0
+        {{600, 610, 620}, 580},                                // 60.0 - 2.0, not yet held
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(IndexFromDifferentials(c.differentials.data(),
                                          static_cast<int16_t>(c.differentials.size())),
                   c.index);
+    }
+}
+
+// The index issued: the caps work from the calculated average, and 54.0 is the most issued.
+TEST(WhsArithmeticTest, TheIndexIssuedIsCappedAndThenAtMost54) {
+    const struct {
+        int32_t calculated;
+        std::optional<int32_t> low;
+        int32_t issued;
+        IndexCap cap;
+    } cases[] = {
+        {563, 480, 530, IndexCap::Hard},  // soft-capped 53.7 is 5.7 over: 53.0, not 52.5
+        {580, std::nullopt, 540, IndexCap::None},
+        {563, 560, 540, IndexCap::None},  // 0.3 over: free, then held at 54.0
+        {600, 530, 540, IndexCap::Soft},  // soft-capped 58.0, then held at 54.0
+        {170, 100, 150, IndexCap::Soft},  // 3.0 + 2.0 is no more than the hard cap
+        {-12, std::nullopt, -12, IndexCap::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calculated);
+        IndexCap cap = IndexCap::Hard;
+        EXPECT_EQ(IssuedIndex(c.calculated, c.low, cap), c.issued);
+        EXPECT_EQ(cap, c.cap);
     }
 }
 
@@ -557,6 +582,55 @@ TEST_F(WhsRecordTest, AnExceptionalScoreLowersTheNewest20) {
     }
 }
 
+// An exceptional score is tested on the differential before it is rounded. 24 differentials
+// of 20.0 give 20.0. On TIGHT (72.2, slope 111) an 85 is 12.8 x 113 / 111 = 13.03: rounded
+// 13.0, 7.0 below, but 6.97 below as it is, so no exceptional score, and 13.0 with seven 20.0
+// give 153 / 8 = 19.1. So for two nines there of 42 and 43 (against 36.1 each, 6.006 and
+// 7.024), whose sum is the same 13.03 and rounds to the same 13.0. An 84 is 12.01, 7.99 below:
+// 1.0 off each of the newest 20, 11.0 with seven 19.0, 144 / 8 = 18.0.
+TEST_F(WhsRecordTest, AnExceptionalScoreIsTestedOnTheUnroundedDifferential) {
+    // Par with a stroke more on the first `over` holes of the nine.
+    const auto nineOver = [](int over) {
+        Nine scores = kNinePars;
+        for (int h = 0; h < over; ++h) {
+            scores[static_cast<size_t>(h)] =
+                static_cast<int16_t>(scores[static_cast<size_t>(h)] + 1);
+        }
+        return scores;
+    };
+    const struct {
+        const char* name;
+        std::vector<int> nines;  // over par on each nine; an eighteen when one number
+        int32_t differential;
+        int32_t exceptional;
+        int32_t index;
+    } cases[] = {
+        {"an eighteen 6.97 below", {13}, 130, 0, 191},
+        {"two nines 6.97 below", {6, 7}, 130, 0, 191},
+        {"an eighteen 7.99 below", {12}, 120, 10, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Course("Flat", 72.0F);
+        Course("Tight", 72.2F, 111);
+        for (int k = 0; k < 24; ++k) {
+            EighteenOver("Flat", DateOf(k), 20);
+        }
+        if (c.nines.size() == 1) {
+            EighteenOver("Tight", DateOf(24), c.nines[0]);
+        } else {
+            AddNine("Tight", DateOf(24), "F", nineOver(c.nines[0]));
+            AddNine("Tight", DateOf(25), "B", nineOver(c.nines[1]));
+        }
+        const HandicapIndexRecord record = Compute();
+        ASSERT_EQ(record.differentials.size(), 25U);
+        EXPECT_EQ(record.differentials[24].differential, c.differential);
+        EXPECT_EQ(record.differentials[24].exceptional, c.exceptional);
+        EXPECT_EQ(record.index, c.index);
+    }
+}
+
 // Eight differentials of 5.0 in January 2024, then twelve of 20.0 from March 2025: the index
 // is 5.0, and the indexes of the 365 days before (all 5.0) make the Low Handicap Index.
 // Each later 20.0 pushes one 5.0 out of the newest 20:
@@ -604,37 +678,80 @@ TEST_F(WhsRecordTest, TheSoftAndTheHardCapHoldTheIndexToTheLowIndex) {
     EXPECT_FALSE(record.differentials[12].used);
 }
 
-// Eight differentials of 10.0 and then twelve of 30.0 from 24-01-01 to 24-01-20 give 10.0, the
-// index from 24-01-21 on. More than a year later, 25-06-01 brings a 4.0: the lowest 8 of the
-// newest 20 are 4.0 and seven 10.0, 74 / 8 = 9.25, 9.3. A 30.0 then pushes one 10.0 out:
-// 4.0 + 6 x 10.0 + 30.0 = 94 / 8 = 11.75, 11.8, never capped. The Low Handicap Index is the
-// lowest in force on the 365 days before the newest score's day:
-//   25-06-01 alone: 24-06-01 to 25-05-31 saw only the 10.0 of 24-01-20, issued before them;
-//   then 25-06-02: the 9.3 of 25-06-01 comes into force only on 25-06-02, so still 10.0;
-//   then 25-06-03: the 9.3 was in force on 25-06-02, inside the 365 days.
-TEST_F(WhsRecordTest, TheLowIndexIsTheLowestInForceOnThe365DaysBeforeTheNewestScore) {
+// The Low Handicap Index of a revision is the lowest index issued in the 365 days before the
+// day of the previous score, that day included, as the Interpretations of the Rules show it
+// with their dates. ANN's differentials (strokes over par on FLAT): 10.0, 10.0, 10.0 and five
+// of 11.0 in April 2018, eleven of 30.0 in May; then
+//   20-03-01, 30.0: the lowest 8 are those of April, 85 / 8 = 10.6;
+//   21-01-01, 23.0: the first 10.0 leaves the 20, 98 / 8 = 12.3, 1.7 over the 10.6;
+//   21-04-01, 29.0: 117 / 8 = 14.6. The previous score was on 21-01-01, so the days are
+//     20-01-02 to 21-01-01, and the 10.6 counts though it is more than 365 days old (5.7/1):
+//     4.0 over it, half of 1.0 is taken off, 14.1.
+// Next, 30.0 on 21-05-01, or after a break of more than a year on 22-07-01: 137 / 8 = 17.1.
+// The previous score was on 21-04-01: 20-04-01 to 21-04-01 saw 12.3 and 14.1 issued, and the
+// 10.6 issued before is not carried in: 4.8 over 12.3, 0.9 off, 16.2. Back on 22-08-01, 30.0
+// again: 156 / 8 = 19.5. The 365 days before 22-07-01 saw only the 16.2 issued that day, which
+// is now the Low Index (5.7/2): 3.3 over, half of 0.3 off, 19.35, 19.4.
+TEST_F(WhsRecordTest, TheLowIndexIsTheLowestIssuedInTheYearBeforeThePreviousScore) {
     const struct {
-        const char* second;  // the date of the 30.0, or none
-        int32_t low;
-        int32_t index;
-    } cases[] = {{nullptr, 100, 93}, {"25-06-02", 100, 118}, {"25-06-03", 93, 118}};
+        std::vector<std::pair<const char*, int>> later;  // the rounds after 21-04-01
+        std::vector<int32_t> indexes;                    // issued after each of them
+        int32_t low;                                     // the newest revision's
+    } cases[] = {
+        {{{"21-05-01", 30}}, {162}, 123},
+        {{{"22-07-01", 30}, {"22-08-01", 30}}, {162, 194}, 162},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.second != nullptr ? c.second : "none");
+        SCOPED_TRACE(c.later.back().first);
         Reset();
         Course("Flat", 72.0F);
-        for (int k = 0; k < 20; ++k) {
-            EighteenOver("Flat", DateOf(k), k < 8 ? 10 : 30);
+        const std::array<int, 8> april = {10, 10, 10, 11, 11, 11, 11, 11};
+        for (size_t k = 0; k < april.size(); ++k) {
+            EighteenOver("Flat", "18-04-0" + std::to_string(k + 1), april[k]);
         }
-        EighteenOver("Flat", "25-06-01", 4);
-        if (c.second != nullptr) {
-            EighteenOver("Flat", c.second, 30);
+        for (int k = 1; k <= 11; ++k) {
+            EighteenOver("Flat", std::string(k < 10 ? "18-05-0" : "18-05-") + std::to_string(k),
+                         30);
+        }
+        EighteenOver("Flat", "20-03-01", 30);
+        EighteenOver("Flat", "21-01-01", 23);
+        EighteenOver("Flat", "21-04-01", 29);
+        for (const auto& [date, over] : c.later) {
+            EighteenOver("Flat", date, over);
         }
         const HandicapIndexRecord record = Compute();
-        EXPECT_EQ(record.differentials[19].indexAfter, 100);
+        ASSERT_EQ(record.differentials.size(), 22 + c.later.size());
+        EXPECT_EQ(record.differentials[19].indexAfter, 106);
+        EXPECT_EQ(record.differentials[20].indexAfter, 123);
+        EXPECT_EQ(record.differentials[21].indexAfter, 141);
+        EXPECT_EQ(record.differentials[21].cap, IndexCap::Soft);
+        for (size_t i = 0; i < c.indexes.size(); ++i) {
+            EXPECT_EQ(record.differentials[22 + i].indexAfter, c.indexes[i]) << i;
+            EXPECT_EQ(record.differentials[22 + i].cap, IndexCap::Soft) << i;
+        }
         EXPECT_EQ(record.lowIndex, c.low);
-        EXPECT_EQ(record.index, c.index);
-        EXPECT_EQ(record.cap, IndexCap::None);
     }
+}
+
+// The 54.0 maximum holds the index issued, after the caps: three differentials of 50.0 and
+// then seventeen of 60.0. The third issues 48.0 (50.0 - 2.0), the lowest of the record. The
+// 19th calculates 390 / 7 = 55.7 and, without a Low Index before 20 differentials, uncapped,
+// issues 54.0. The 20th calculates 450 / 8 = 56.3, 8.3 over the Low Index of 48.0: the soft
+// cap gives 53.65, 53.7, more than 5.0 over, so the hard cap holds it at 53.0. (Held at 54.0
+// first, it would have been 6.0 over and soft-capped to 52.5.)
+TEST_F(WhsRecordTest, The54MaximumIsAppliedAfterTheCaps) {
+    Course("Flat", 72.0F);
+    for (int k = 0; k < 20; ++k) {
+        EighteenOver("Flat", DateOf(k), k < 3 ? 50 : 60);
+    }
+    const HandicapIndexRecord record = Compute();
+    ASSERT_EQ(record.differentials.size(), 20U);
+    EXPECT_EQ(record.differentials[2].indexAfter, 480);
+    EXPECT_EQ(record.differentials[18].indexAfter, 540);
+    EXPECT_EQ(record.differentials[18].cap, IndexCap::None);
+    EXPECT_EQ(record.lowIndex, 480);
+    EXPECT_EQ(record.index, 530);
+    EXPECT_EQ(record.cap, IndexCap::Hard);
 }
 
 // Three eighteens of 10.0 give 8.0, a Course Handicap of 8. Two rounds on 24-01-04 both play
