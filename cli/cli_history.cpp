@@ -51,6 +51,9 @@ struct HistoryRow {
     std::string differential;
     std::optional<int32_t> index;  // in force once the round's day was over
     std::string note;              // "9+9", "waits", or why it is not counted
+    // A nine left without a pair: the figures of its day are kept, and the listing writes its
+    // note short.
+    bool unpaired = false;
 };
 
 // The strokes of the holes played: a nine's own nine, all 18 for a round of other holes.
@@ -80,9 +83,12 @@ HistoryRow RowOf(const HandicapIndexRecord& record, const WhsRound& whs, const R
     const int16_t gross = GrossScore(round);
     row.gross = std::to_string(gross);
     row.index = whs.indexAfterDay;
+    row.unpaired = whs.exclusion == WhsExclusion::NineWithoutPair;
     if (whs.exclusion != WhsExclusion::None) {
         row.note = "not counted: " + ExclusionText(whs.exclusion);
-        return row;
+        if (!row.unpaired) {
+            return row;
+        }
     }
     row.adjusted = std::to_string(whs.adjustedScore);
     if (whs.courseHandicap) {
@@ -92,7 +98,9 @@ HistoryRow RowOf(const HandicapIndexRecord& record, const WhsRound& whs, const R
         row.approximate = whs.approximate;
     }
     if (whs.differential < 0) {
-        row.note = "waits";  // a nine that no later nine has paired yet
+        if (!row.unpaired) {
+            row.note = "waits";  // a nine that no later nine has paired yet
+        }
         return row;
     }
     const WhsDifferential& made = record.differentials[static_cast<size_t>(whs.differential)];
@@ -125,20 +133,23 @@ std::string Right(const std::string& text, size_t width) {
 }
 
 // The columns: the date and course, then right-aligned figures, the adjusted score and the
-// points each with a place for "~" after it. 77 characters at most.
-//   "2025-10-11 ASHFORD LINKS            18    92  88   14  78  32~  14.9  12.3 9+9"
+// points each with a place for "~" after it. 79 characters at most, a nine left without a pair
+// the longest:
+//   "2025-10-11 ASHFORD LINKS           18    92  88~ 14  78  32~ 14.9  12.3 9+9"
+//   "2025-10-04 ASHFORD LINKS            9    47  45~  7  40  15~       12.3 no pair"
 std::string ListingLine(const HistoryRow& row) {
     std::string line =
         Left(row.date, 10) + " " + Left(row.course, 20) + Right(row.holes, 6) + Right(row.gross, 6);
-    if (row.note.starts_with("not counted")) {
+    if (!row.unpaired && row.note.starts_with("not counted")) {
         return line + "  " + row.note;
     }
     const std::string mark = row.approximate ? "~" : " ";
-    line += Right(row.adjusted, 4) + mark + Right(row.courseHandicap, 4) + Right(row.net, 4) +
-            Right(row.points, 4) + (row.points.empty() ? " " : mark) + Right(row.differential, 6) +
+    line += Right(row.adjusted, 4) + mark + Right(row.courseHandicap, 3) + Right(row.net, 4) +
+            Right(row.points, 4) + (row.points.empty() ? " " : mark) + Right(row.differential, 5) +
             Right(row.index ? IndexText(*row.index) : "NH", 6);
-    if (!row.note.empty()) {
-        line += " " + row.note;
+    const std::string note = row.unpaired ? "no pair" : row.note;
+    if (!note.empty()) {
+        line += " " + note;
     }
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
@@ -146,8 +157,8 @@ std::string ListingLine(const HistoryRow& row) {
 
 std::string ListingHeader() {
     return Left("Date", 10) + " " + Left("Course", 20) + Right("Holes", 6) + Right("Gross", 6) +
-           Right("Adj", 4) + " " + Right("CH", 4) + Right("Net", 4) + Right("Pts", 4) + " " +
-           Right("Diff", 6) + Right("Index", 6);
+           Right("Adj", 4) + " " + Right("CH", 3) + Right("Net", 4) + Right("Pts", 4) + " " +
+           Right("Diff", 5) + Right("Index", 6);
 }
 
 std::string Listing(const std::vector<HistoryRow>& rows) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "platform/cp437.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace tlh {
@@ -41,6 +42,16 @@ std::string NineBytes(const std::string& date, const std::string& nine, int over
 // (2.37 over the nine's 36.25) waits for the back nine of 36 (-0.22): 2.2 together, and the
 // index is 1.2. The round on OAK does not count. The last 90 at +3 (1.2 x 120 / 113 - 4.0 =
 // -2.7): 93 net; 20.7 makes 2.2.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 class HistoryCommandTest : public HeadlessTest {
 protected:
     HistoryCommandTest() {
@@ -59,22 +70,43 @@ TEST_F(HistoryCommandTest, ShouldListEveryRoundOldestFirstWithTheFiguresOfItsDay
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> expected = {
-        "Date       Course               Holes Gross Adj   CH Net Pts   Diff Index",
-        "2026-04-01 RIVER                   18   108 108                37.7    NH",
-        "2026-04-08 RIVER                   18    90  90                20.7    NH",
-        "2026-04-15 RIVER                   18    72  72                 3.8   1.8",
-        "2026-05-01 PINE, ÖSTRA              9    39  39~   1  38  17~         1.8",
-        "2026-05-02 PINE, ÖSTRA              9    36  36~   1  35  19~   2.2   1.2 9+9",
+        "Date       Course               Holes Gross Adj  CH Net Pts  Diff Index",
+        "2026-04-01 RIVER                   18   108 108              37.7    NH",
+        "2026-04-08 RIVER                   18    90  90              20.7    NH",
+        "2026-04-15 RIVER                   18    72  72               3.8   1.8",
+        "2026-05-01 PINE, ÖSTRA              9    39  39~  1  38  17~        1.8",
+        "2026-05-02 PINE, ÖSTRA              9    36  36~  1  35  19~  2.2   1.2 9+9",
         "2026-05-03 OAK                     18   108  not counted: course not listed",
-        "2026-05-04 RIVER                   18    90  90~  +3  93  16~  20.7   2.2",
+        "2026-05-04 RIVER                   18    90  90~ +3  93  16~ 20.7   2.2",
     };
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < run.out.size();) {
-        const size_t end = run.out.find('\n', at);
-        lines.push_back(run.out.substr(at, end - at));
-        at = end + 1;
+    EXPECT_EQ(Lines(run.out), expected);
+}
+
+// The front nine of 26-05-01, then 20 eighteens on RIVER: no nine comes to pair with it before
+// 20 newer differentials, and it is left out. It keeps the figures of its day, as above, and
+// only its differential is empty; the listing's note is short, so that every line stays
+// within 79 columns.
+TEST_F(HistoryCommandTest, ShouldKeepTheFiguresOfTheDayOfANineLeftWithoutAPair) {
+    std::string rounds = NineBytes("26-05-01", "F", 3);
+    for (int day = 2; day <= 21; ++day) {
+        rounds +=
+            RoundBytes("RIVER", (day < 10 ? "26-05-0" : "26-05-") + std::to_string(day), "ANN", 4);
     }
-    EXPECT_EQ(lines, expected);
+    data.Write("ANN.GLF", rounds);
+    const CommandRun listing = RunLine({"history", "--golfer", "ann"}, data);
+    ASSERT_EQ(listing.status, 0) << listing.err;
+    const std::vector<std::string> lines = Lines(listing.out);
+    ASSERT_EQ(lines.size(), 25U);
+    EXPECT_EQ(lines[4],
+              "2026-05-01 PINE, ÖSTRA              9    39  39~  1  38  17~        1.8 no pair");
+    for (const std::string& line : lines) {
+        EXPECT_LE(Utf8ToCp437(line).size(), 79U) << line;
+    }
+    const CommandRun csv = RunLine({"history", "--golfer", "ann", "--csv"}, data);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(Lines(csv.out)[4],
+              "2026-05-01,\"PINE, ÖSTRA\",9,39,39,1,38,17,yes,,1.8,"
+              "not counted: nine without a pair");
 }
 
 // Plus figures are negative numbers in the CSV; a name with a comma is quoted.
