@@ -26,6 +26,9 @@ namespace {
 // Neither name is a temporary file's, so the clean-up of leftovers never takes them.
 constexpr std::string_view kJournalName = ".tallyholm.change";
 constexpr std::string_view kChangeLockName = ".tallyholm.lock";
+// The journal of a change of files the user names (an export's), wherever it is made: a name
+// of its own, so that an export into the data directory never takes the data files' journal.
+constexpr std::string_view kPathJournalName = ".tallyholm.export";
 constexpr std::string_view kJournalHeader = "tallyholm change";
 constexpr size_t kMostJournalBytes = size_t{64} * 1024;
 
@@ -35,6 +38,15 @@ std::string PathIn(const std::string& directory, std::string_view name) {
 
 std::string DataPath(std::string_view name) {
     return PathIn(Config().dataDirectory, name);
+}
+
+// Whether the directory is the data directory, under whatever path it is named.
+bool IsDataDirectory(const std::string& directory) {
+    struct stat one {};
+    struct stat other {};
+    return ::stat(directory.c_str(), &one) == 0 &&
+           ::stat(Config().dataDirectory.c_str(), &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 // A name in a journal line: every byte that is no visible ASCII, and "%", as %XX.
@@ -87,7 +99,7 @@ struct ChangeStep {
 // A file a change may name: a plain name, none of the program's own bookkeeping.
 bool IsChangeableName(const std::string& name) {
     return IsPlainName(name) && !IsTempFileName(name) && name != kJournalName &&
-           name != kChangeLockName;
+           name != kPathJournalName && name != kChangeLockName;
 }
 
 std::string JournalText(const std::vector<ChangeStep>& steps) {
@@ -153,12 +165,13 @@ public:
     ChangeLock(const ChangeLock&) = delete;
     ChangeLock& operator=(const ChangeLock&) = delete;
 
-    // Opens the lock file, making it when a writer asks; 0, 53 when a reader finds none, or an
-    // error code. Only a regular file is used: a FIFO put there must not hold anyone up.
-    int16_t Open(bool writer) {
+    // Opens the directory's lock file, making it when a writer asks; 0, 53 when a reader finds
+    // none, or an error code. Only a regular file is used: a FIFO put there must not hold
+    // anyone up.
+    int16_t Open(bool writer, const std::string& directory = Config().dataDirectory) {
         const int flags =
             (writer ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        fd = ::open(DataPath(kChangeLockName).c_str(), flags, NewFileMode());
+        fd = ::open(PathIn(directory, kChangeLockName).c_str(), flags, NewFileMode());
         if (fd < 0) {
             return errno == ENOENT ? ErrorCode::FileNotFound : LastError();
         }
@@ -194,35 +207,57 @@ std::chrono::steady_clock::time_point ChangeDeadline() {
            std::chrono::milliseconds(std::max(0, Config().changeWaitMilliseconds));
 }
 
-// Takes the writer's lock; a reader holds it only while it reads, so the wait is short.
-int16_t TakeWriterLock(ChangeLock& lock) {
-    if (const int16_t code = lock.Open(true); code != 0) {
-        NoteStep(Located{Config().dataDirectory, std::string(kChangeLockName), true});
+// Takes the writer's lock of the directory; a reader holds it only while it reads, so the wait
+// is short.
+int16_t TakeWriterLock(ChangeLock& lock, const std::string& directory = Config().dataDirectory) {
+    if (const int16_t code = lock.Open(true, directory); code != 0) {
+        NoteStep(Located{directory, std::string(kChangeLockName), true});
         return code;
     }
     if (!lock.Take(true, ChangeDeadline())) {
-        NoteFileFailure(kChangeLockName, "held by another command for too long");
+        NoteStep(Located{directory, std::string(kChangeLockName), true});
+        ActiveMachine().dos.stepCause = "held by another command for too long";
         return ErrorCode::DiskNotReady;
     }
     return 0;
 }
 
-bool JournalThere(const std::string& directory = Config().dataDirectory) {
+bool JournalThere(const std::string& directory = Config().dataDirectory,
+                  std::string_view journal = kJournalName) {
     struct stat info {};
-    return ::lstat(PathIn(directory, kJournalName).c_str(), &info) == 0;
+    return ::lstat(PathIn(directory, journal).c_str(), &info) == 0;
 }
 
-// Does the renames and deletions of a change, in order; a step done already (its temporary
-// file gone, its file deleted) is passed over, so a change cut short may be done again.
-int16_t DoChangeSteps(const std::string& directory, const std::vector<ChangeStep>& steps) {
+bool JournalIsFile(const std::string& directory, std::string_view journal) {
+    struct stat info {};
+    return ::lstat(PathIn(directory, journal).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The temporary file of a step that is gone before its rename, in the run that wrote it: only
+// another program can have taken it, and the change is not what it was meant to be.
+int16_t TempFileGone(const std::string& directory, const ChangeStep& step) {
+    NoteStep(Located{directory, step.file, true});
+    ActiveMachine().dos.stepCause =
+        "its new version was removed by another program before it was put in place";
+    return ErrorCode::FileNotFound;
+}
+
+// Does the renames and deletions of a change, in order. A later run finishing a change cut
+// short passes over a step done already (its temporary file gone, its file deleted), so the
+// change may be done again; to the run that wrote them, a missing temporary file is an error.
+int16_t DoChangeSteps(const std::string& directory, const std::vector<ChangeStep>& steps,
+                      std::string_view journal, bool wroteTemps) {
     for (const ChangeStep& step : steps) {
         const std::string path = PathIn(directory, step.file);
         NoteStep(Located{directory, step.file, true});
         if (!step.temp.empty()) {
             struct stat info {};
             const std::string temp = PathIn(directory, step.temp);
-            if (::lstat(temp.c_str(), &info) == 0 &&
-                (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0)) {
+            const bool there = ::lstat(temp.c_str(), &info) == 0;
+            if (!there && wroteTemps) {
+                return TempFileGone(directory, step);
+            }
+            if (there && (Injected("rename") || ::rename(temp.c_str(), path.c_str()) != 0)) {
                 return LastError();
             }
         } else if ((Injected("remove") || ::unlink(path.c_str()) != 0) && errno != ENOENT) {
@@ -232,7 +267,7 @@ int16_t DoChangeSteps(const std::string& directory, const std::vector<ChangeStep
     Injected("directory");
     SyncDirectory(directory);
     Injected("end");
-    if (::unlink(PathIn(directory, kJournalName).c_str()) != 0 && errno != ENOENT) {
+    if (::unlink(PathIn(directory, journal).c_str()) != 0 && errno != ENOENT) {
         return LastError();
     }
     SyncDirectory(directory);
@@ -252,15 +287,15 @@ void RemoveTemps(const std::string& directory, const std::vector<ChangeStep>& st
 // journal was, so the change can be done to its end; a journal that is not whole was never put
 // in place by a finished write, and nothing it names has been renamed yet, so its temporary
 // files go. A journal that cannot be read, or a step that fails, leaves the journal.
-void FinishChangeIn(const std::string& directory) {
+void FinishChangeIn(const std::string& directory, std::string_view journalName) {
     std::string text;
-    const std::string journal = PathIn(directory, kJournalName);
+    const std::string journal = PathIn(directory, journalName);
     if (ReadPathFile(journal, text, kMostJournalBytes + 1) != 0) {
         return;
     }
     std::vector<ChangeStep> steps;
     if (text.size() <= kMostJournalBytes && ParseJournal(text, steps)) {
-        DoChangeSteps(directory, steps);
+        DoChangeSteps(directory, steps, journalName, false);
         return;
     }
     RemoveTemps(directory, steps);
@@ -268,11 +303,37 @@ void FinishChangeIn(const std::string& directory) {
     SyncDirectory(directory);
 }
 
-// Makes the change in the directory, its steps' files named as they are on disk; `locked`
-// holds the change lock from the journal to the end (the data directory's readers wait on it).
+// The clean-up that only the holder of the directory's claim may do, with the change lock held
+// in the data directory: an export's change cut short is finished or undone, and temporary
+// files are removed while no journal stands that may name some of them.
+void TidyUnderClaim(const std::string& directory) {
+    if (JournalIsFile(directory, kPathJournalName)) {
+        FinishChangeIn(directory, kPathJournalName);
+    }
+    if (!JournalThere(directory, kJournalName) && !JournalThere(directory, kPathJournalName)) {
+        RemoveLeftoverTempFiles(directory);
+    }
+}
+
+// Whether every temporary file of the change is there still.
+bool TempFilesThere(const std::string& directory, const std::vector<ChangeStep>& steps,
+                    int16_t& code) {
+    for (const ChangeStep& step : steps) {
+        struct stat info {};
+        if (!step.temp.empty() && ::lstat(PathIn(directory, step.temp).c_str(), &info) != 0) {
+            code = TempFileGone(directory, step);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Makes the change in the directory, its steps' files named as they are on disk, under the
+// journal of that name; `locked` holds the change lock from the journal to the end (the data
+// directory's readers wait on it).
 int16_t MakeChange(const std::string& directory, std::vector<ChangeStep>& steps,
                    const std::vector<FileChange>& changes, const std::vector<mode_t>& modes,
-                   bool locked) {
+                   std::string_view journal, bool locked) {
     for (size_t i = 0; i < changes.size(); ++i) {
         if (!changes[i].bytes) {
             continue;
@@ -290,14 +351,13 @@ int16_t MakeChange(const std::string& directory, std::vector<ChangeStep>& steps,
     ChangeLock lock;
     std::string journalTemp;
     int16_t code = locked ? TakeWriterLock(lock) : int16_t{0};
-    if (code == 0) {
+    if (code == 0 && TempFilesThere(directory, steps, code)) {
         SyncDirectory(directory);  // the temporary files are on the disk before their journal
-        NoteStep(Located{directory, std::string(kJournalName), true});
+        NoteStep(Located{directory, std::string(journal), true});
         code = WriteTempFile(directory, JournalText(steps), NewFileMode(), nullptr, journalTemp);
     }
-    if (code == 0 &&
-        (Injected("journal") ||
-         ::rename(journalTemp.c_str(), PathIn(directory, kJournalName).c_str()) != 0)) {
+    if (code == 0 && (Injected("journal") ||
+                      ::rename(journalTemp.c_str(), PathIn(directory, journal).c_str()) != 0)) {
         code = LastError();
         ::unlink(journalTemp.c_str());
     }
@@ -306,8 +366,25 @@ int16_t MakeChange(const std::string& directory, std::vector<ChangeStep>& steps,
         return code;
     }
     SyncDirectory(directory);
-    return DoChangeSteps(directory, steps);
+    return DoChangeSteps(directory, steps, journal, true);
 }
+
+// The claim on a directory for the length of a change there, when it could be had.
+class ClaimHeld {
+public:
+    explicit ClaimHeld(int descriptor) : fd(descriptor) {}
+    ~ClaimHeld() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    ClaimHeld(const ClaimHeld&) = delete;
+    ClaimHeld& operator=(const ClaimHeld&) = delete;
+    bool Held() const { return fd >= 0; }
+
+private:
+    int fd;
+};
 
 }  // namespace
 
@@ -322,7 +399,19 @@ void FinishInterruptedChange() {
     }
     ChangeLock lock;
     if (TakeWriterLock(lock) == 0) {
-        FinishChangeIn(Config().dataDirectory);
+        FinishChangeIn(Config().dataDirectory, kJournalName);
+    }
+}
+
+void TidyClaimedDirectory(const std::string& directory) {
+    if (!JournalIsFile(directory, kPathJournalName) && !HasTempFiles(directory)) {
+        return;
+    }
+    // An export beside the screens writes its temporary files under the change lock: the
+    // claim alone does not make them nobody's.
+    ChangeLock lock;
+    if (TakeWriterLock(lock, directory) == 0) {
+        TidyUnderClaim(directory);
     }
 }
 
@@ -367,17 +456,35 @@ int16_t ChangeFiles(const std::vector<FileChange>& changes) {
             return code;
         }
     }
-    return MakeChange(directory, steps, changes, modes, true);
+    return MakeChange(directory, steps, changes, modes, kJournalName, true);
 }
 
 int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChange>& changes) {
+    // The data directory's claim is the screens' or an import's for their whole run, and an
+    // export goes on beside them, under the change lock that keeps the claim's holder from
+    // taking its temporary files for leftovers (and that readers there wait on). Any other
+    // directory's claim is held only for a change there: it is waited for.
+    const bool dataDirectory = IsDataDirectory(directory);
+    const bool claimedByThisRun = dataDirectory && ActiveMachine().dos.dataDirectoryLock >= 0;
+    const auto deadline = dataDirectory ? std::chrono::steady_clock::now() : ChangeDeadline();
+    const ClaimHeld claim(claimedByThisRun ? kClaimHeld : TakeDirectoryClaim(directory, deadline));
+    if (!dataDirectory && !claim.Held()) {
+        DosState& dos = ActiveMachine().dos;
+        dos.stepFile = directory;
+        dos.stepCause = "another copy of Tallyholm is working in it; try again when it is done";
+        return ErrorCode::DiskNotReady;
+    }
+    ChangeLock lock;
+    if (dataDirectory) {
+        if (const int16_t code = TakeWriterLock(lock, directory); code != 0) {
+            return code;
+        }
+    }
     // What a change cut short here left is finished or undone first, and a rewrite's leftover
     // temporary files go: nothing of an earlier run stays for good.
-    struct stat info {};
-    if (::lstat(PathIn(directory, kJournalName).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-        FinishChangeIn(directory);
+    if (claimedByThisRun || claim.Held()) {
+        TidyUnderClaim(directory);
     }
-    RemoveLeftoverTempFiles(directory);
     std::vector<ChangeStep> steps;
     std::vector<mode_t> modes;
     for (const FileChange& change : changes) {
@@ -393,7 +500,7 @@ int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChan
             return code;
         }
     }
-    return MakeChange(directory, steps, changes, modes, false);
+    return MakeChange(directory, steps, changes, modes, kPathJournalName, false);
 }
 
 bool ChangeLeftToFinish() {

@@ -11,10 +11,12 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/dos_files.h"
@@ -295,9 +297,11 @@ bool IsTempFileName(std::string_view name) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// Removes what a copy of the program killed during a rewrite left in the data directory: its
-// own temporary files, and only regular ones (a link of that name is not followed).
-void RemoveLeftoverTempFiles(const std::string& directory) {
+// Calls `found` with the directory's descriptor and the name of each temporary file of a
+// rewrite in it, regular ones only (a link of that name is not followed); it answers whether
+// to go on.
+template <class Found>
+void ForEachTempFile(const std::string& directory, Found found) {
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) {
         return;
@@ -307,11 +311,43 @@ void RemoveLeftoverTempFiles(const std::string& directory) {
         struct stat info {};
         if (IsTempFileName(entry->d_name) &&
             ::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode)) {
-            ::unlinkat(dirFd, entry->d_name, 0);
+            S_ISREG(info.st_mode) && !found(dirFd, entry->d_name)) {
+            break;
         }
     }
     ::closedir(dir);
+}
+
+bool HasTempFiles(const std::string& directory) {
+    bool any = false;
+    ForEachTempFile(directory, [&](int, const char*) { return !(any = true); });
+    return any;
+}
+
+// Removes what a copy of the program killed during a rewrite left in the directory: its own
+// temporary files, and only regular ones.
+void RemoveLeftoverTempFiles(const std::string& directory) {
+    ForEachTempFile(directory, [](int dirFd, const char* name) {
+        ::unlinkat(dirFd, name, 0);
+        return true;
+    });
+}
+
+int TakeDirectoryClaim(const std::string& directory,
+                       std::chrono::steady_clock::time_point deadline) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return kNoDirectory;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return kClaimHeld;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fd;
 }
 
 // A file the user has made read-only is not replaced, as DOS refused to write a file marked
@@ -797,19 +833,18 @@ bool ClaimDataDirectory() {
         FinishInterruptedChange();  // one this run could not finish
         return true;
     }
-    const int fd = ::open(Config().dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    const int fd = TakeDirectoryClaim(Config().dataDirectory, std::chrono::steady_clock::now());
+    if (fd == kNoDirectory) {
         return true;  // nothing to share: the data steps report the directory themselves
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    if (fd == kClaimHeld) {
         return false;
     }
     dos.dataDirectoryLock = fd;
     // Only now, with no other copy at work here, can a change be finished and a temporary file
     // be nobody's; the change first, as its journal names temporary files.
     FinishInterruptedChange();
-    RemoveLeftoverTempFiles(Config().dataDirectory);
+    TidyClaimedDirectory(Config().dataDirectory);
     return true;
 }
 

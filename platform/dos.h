@@ -118,9 +118,12 @@ struct FileChange {
 // file that is not there is no failure.
 int16_t ChangeFiles(const std::vector<FileChange>& changes);
 // The same change for files the user names outside the drives (an export's files in its
-// directory): plain file names in `directory`. Without a lock: no reader waits on it. A change
-// a kill cut short there is finished or undone by the next change in that directory, which
-// also removes the temporary files a killed rewrite left there, so none stays for good.
+// directory, the data directory among them): plain file names in `directory`, under a journal
+// of its own. It takes the directory's claim for its length, waiting a few seconds for it (71
+// when another copy holds it still), except in the data directory, whose claim the screens
+// keep: there it goes on without it, under the change lock, and leaves every file it did not
+// write alone. With the claim, a change a kill cut short there is finished or undone first,
+// and the temporary files a killed rewrite left there go, so none stays for good.
 int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChange>& changes);
 // Whether the journal of a change that could not be finished stands in the data directory.
 bool ChangeLeftToFinish();

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,9 +42,23 @@ bool WriteAll(int fd, std::string_view bytes);
 bool Injected(const char* step);
 // The names of the temporary files of rewrites, ".tallyholm-" and six letters or digits.
 bool IsTempFileName(std::string_view name);
+// Whether the directory holds a temporary file of a rewrite (a regular file of that name).
+bool HasTempFiles(const std::string& directory);
 // Removes the temporary files a rewrite killed half way left in the directory (regular files
-// of that name only; a link is not followed).
+// of that name only; a link is not followed). Only the holder of the directory's claim may:
+// for anyone else they may be a change's in progress.
 void RemoveLeftoverTempFiles(const std::string& directory);
+
+// The claim on a directory: an exclusive lock on the directory itself, which a copy of the
+// program holds while it works on the files there (the screens and an import on the data
+// directory for their whole run, an export on its directory while it writes). Only its holder
+// may finish a change cut short there or take a temporary file for a leftover. The descriptor
+// that holds it until it is closed; kClaimHeld when another holds it still at the deadline,
+// kNoDirectory when the directory cannot be opened.
+inline constexpr int kClaimHeld = -1;
+inline constexpr int kNoDirectory = -2;
+int TakeDirectoryClaim(const std::string& directory,
+                       std::chrono::steady_clock::time_point deadline);
 mode_t NewFileMode();
 void SyncDirectory(const std::string& directory);
 // The mode a file replacing `path` gets; 70 for a file the user has made read-only.
@@ -55,6 +70,10 @@ int16_t WriteTempFile(const std::string& directory, std::string_view bytes, mode
 
 // Finishes, or undoes, the change of several files a killed copy left (platform/change.cpp).
 void FinishInterruptedChange();
+// With this run's claim on the data directory: finishes or undoes an export's change a kill cut
+// short there, then removes the leftover temporary files, unless a journal still stands that
+// may name some of them; under the change lock, which an export beside the screens holds.
+void TidyClaimedDirectory(const std::string& directory);
 // A change that could not be finished is finished before a file of the data directory is
 // written again, so that no later write is undone by it; 0, or an error code while it still
 // cannot be.

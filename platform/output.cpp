@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 bool IsProgramFileName(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    constexpr std::array kNames = {"course.lst",        "golfer.lst",     "default.dft",
-                                   "select.dft",        "course.hcp",     "tlh.hlp",
-                                   ".tallyholm.change", ".tallyholm.lock"};
+    constexpr std::array kNames = {"course.lst",        "golfer.lst",        "default.dft",
+                                   "select.dft",        "course.hcp",        "tlh.hlp",
+                                   ".tallyholm.change", ".tallyholm.export", ".tallyholm.lock"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end() ||
            (name.size() > 4 && (name.ends_with(".glf") || name.ends_with(".glh"))) ||
            IsTempFileName(name);

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
+#include "platform/dos.h"
+#include "platform/headless.h"
+#include "platform/machine.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace tlh {
@@ -57,6 +61,78 @@ TEST(ReadersDuringAChange, ShouldRefuseToReadHalfOfAChangeAKillCutShort) {
         EXPECT_EQ(run.out, "") << command;
     }
     EXPECT_TRUE(data.Has("BOB.GLF"));
+}
+
+// An export into the data directory beside a change that another command is making there: the
+// change holds the directory's claim, has written its new files under temporary names and is
+// about to put its journal in place, or has put it in place under the change lock. Whether the
+// export runs in the data directory or names it, it takes none of the change's files, and the
+// change ends whole.
+TEST(ReadersDuringAChange, ShouldLeaveAChangeInProgressWholeWhenExportingIntoTheDataDirectory) {
+    struct Case {
+        const char* what;
+        bool journalUnderLock;  // else the temporary files only, the journal still to come
+        bool named;             // -o names the data directory; else the export runs in it
+        int status;
+    };
+    const Case cases[] = {
+        {"temporary files, export run there", false, false, 0},
+        {"temporary files, export -o there", false, true, 0},
+        {"journal under the lock, export run there", true, false, 1},
+        {"journal under the lock, export -o there", true, true, 1},
+    };
+    const std::string newGolfers = GolferBytes("ANN", "ANN     .GLF") +
+                                   GolferBytes("BOB", "BOB     .GLF") +
+                                   GolferBytes("CAL", "CAL     .GLF");
+    const std::string journal =
+        "tallyholm change\nrename .tallyholm-Chg001 Golfer.lst\nrename .tallyholm-Chg002 "
+        "CAL.GLF\nend\n";
+    const std::filesystem::path started = std::filesystem::current_path();
+    for (const Case& c : cases) {
+        TempDir data;
+        WriteSmallGolf(data);
+        data.Write(".tallyholm.lock", "");
+        const int claim = ::open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(claim, LOCK_EX | LOCK_NB), 0) << c.what;
+        const int lock = ::open(data.File(".tallyholm.lock").c_str(), O_RDWR | O_CLOEXEC);
+        data.Write(".tallyholm-Chg001", newGolfers);
+        data.Write(".tallyholm-Chg002", RoundBytes("RIVER", "26-06-01", "CAL"));
+        if (c.journalUnderLock) {
+            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0) << c.what;
+            data.Write(".tallyholm.change", journal);
+        }
+
+        PlatformConfig config;
+        config.dataDirectory = data.Path().string();
+        config.changeWaitMilliseconds = 100;
+        std::vector<std::string> args = {"export"};
+        if (c.named) {
+            args.insert(args.end(), {"-o", data.Path().string()});
+        } else {
+            std::filesystem::current_path(data.Path());
+        }
+        CommandOutput output;
+        const int status = RunCommandLine(args, config, output);
+        std::filesystem::current_path(started);
+        EXPECT_EQ(status, c.status) << c.what << ": " << output.err;
+        EXPECT_EQ(data.Has("courses.csv"), c.status == 0) << c.what;
+        EXPECT_EQ(data.Read(".tallyholm-Chg001"), newGolfers) << c.what;
+        EXPECT_TRUE(data.Has(".tallyholm-Chg002")) << c.what;
+        EXPECT_EQ(data.Has(".tallyholm.change"), c.journalUnderLock) << c.what;
+        EXPECT_FALSE(data.Has(".tallyholm.export")) << c.what;
+
+        // The change puts its journal in place and is cut short; the next claim finishes it.
+        data.Write(".tallyholm.change", journal);
+        ::close(lock);
+        ::close(claim);
+        HeadlessConsole console;
+        Machine next(console, config);
+        MachineScope scope(next);
+        ASSERT_TRUE(ClaimDataDirectory()) << c.what;
+        EXPECT_EQ(data.Read("Golfer.lst"), newGolfers) << c.what;
+        EXPECT_TRUE(data.Has("CAL.GLF")) << c.what;
+        EXPECT_FALSE(data.Has(".tallyholm.change")) << c.what;
+    }
 }
 
 }  // namespace

@@ -138,6 +138,86 @@ TEST_F(ChangeTest, ShouldFinishAChangeLeftUnfinishedBeforeTheNextWrite) {
     EXPECT_EQ(Files(data), later);
 }
 
+// A temporary file of the change that another program removes while the change is made: before
+// the journal the change is refused and nothing changes; after it the change is an error, not
+// a success that lacks a file.
+TEST_F(ChangeTest, ShouldFailWhenAnotherProgramTakesAFileOfTheChangeAway) {
+    struct Case {
+        const char* step;
+        int nth;
+        bool journalLeft;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"create", 3, false,
+         "Golfer.lst: its new version was removed by another program before it was put in "
+         "place"},
+        {"remove", 1, true,
+         "Course.hcp: its new version was removed by another program before it was put in "
+         "place"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : fs::directory_iterator(data.Path())) {
+            fs::remove(entry.path());
+        }
+        for (const auto& [name, bytes] : old) {
+            data.Write(name, bytes);
+        }
+        int seen = 0;
+        machine.dos.failStep = [&](std::string_view step) {
+            if (step == c.step && ++seen == c.nth) {
+                for (const auto& entry : fs::directory_iterator(data.Path())) {
+                    if (entry.path().filename().string().starts_with(".tallyholm-")) {
+                        fs::remove(entry.path());
+                    }
+                }
+            }
+            return 0;
+        };
+        EXPECT_EQ(ChangeFiles(AChange()), ErrorCode::FileNotFound) << c.step;
+        machine.dos.failStep = nullptr;
+        EXPECT_EQ(FailureLine(ErrorCode::FileNotFound), c.failure) << c.step;
+        EXPECT_EQ(ChangeLeftToFinish(), c.journalLeft) << c.step;
+        if (!c.journalLeft) {
+            EXPECT_EQ(Files(data), old) << c.step;
+        }
+    }
+}
+
+// Files the user names, changed in a directory whose claim another copy holds: in the data
+// directory beside it, elsewhere not before the claim is let go. Neither the change that copy
+// has left to finish nor a temporary file there is touched, and the change's own journal is
+// one of its own.
+TEST_F(ChangeTest, ShouldLeaveWhatAnotherCopyHasInHandWhenChangingFilesTheUserNames) {
+    testing::TempDir elsewhere;
+    const std::string journal = "tallyholm change\nrename .tallyholm-Ab12Cd Golfer.lst\nend\n";
+    for (const testing::TempDir* directory : {&data, &elsewhere}) {
+        const bool dataDirectory = directory == &data;
+        const std::string what = dataDirectory ? "data directory" : "elsewhere";
+        directory->Write(".tallyholm-Ab12Cd", "new golfers");
+        directory->Write(".tallyholm.change", journal);
+        const int claim = ::open(directory->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(claim, LOCK_EX | LOCK_NB), 0);
+        const int16_t code = ChangePathFiles(directory->Path().string(), {{"courses.csv", "c"}});
+        ::close(claim);
+        if (dataDirectory) {
+            EXPECT_EQ(code, 0) << what;
+            EXPECT_EQ(directory->Read("courses.csv"), "c") << what;
+        } else {
+            EXPECT_EQ(code, ErrorCode::DiskNotReady) << what;
+            EXPECT_EQ(FailureLine(code), directory->Path().string() +
+                                             ": another copy of Tallyholm is working in it; try "
+                                             "again when it is done");
+            EXPECT_FALSE(directory->Has("courses.csv")) << what;
+        }
+        EXPECT_EQ(directory->Read(".tallyholm-Ab12Cd"), "new golfers") << what;
+        EXPECT_EQ(directory->Read(".tallyholm.change"), journal) << what;
+        EXPECT_FALSE(directory->Has(".tallyholm.export")) << what;
+    }
+    ASSERT_TRUE(ClaimDataDirectory());
+    EXPECT_EQ(data.Read("Golfer.lst"), "new golfers");
+}
+
 // A kill at any step: the next claim leaves every file old, or every file new.
 TEST_F(ChangeTest, ShouldFinishOrUndoAChangeKilledAtAnyStep) {
     std::vector<std::string> steps;

@@ -294,13 +294,15 @@ TEST_F(DosTest, ShouldFailARewritePastTheFileSizeLimitLikeAFullDisk) {
 }
 
 // A copy killed in the middle of a rewrite leaves its temporary file; the next copy to claim
-// the directory removes it, and nothing but the program's own regular temporary files.
+// the directory removes it, and nothing but the program's own regular temporary files. It
+// does so under the change lock, which is made for it.
 TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
     data.Write(".tallyholm-Ab12Cd", "half a file");
     data.Write(".tallyholm-XXXXXX", "another");
     const std::vector<std::string> kept = {
-        ".tallyholm-12345", ".tallyholm-123456.bak", ".tallyholm-DIR123", ".tallyholm-LNK123",
-        "Golfer.lst",       "tallyholm-123456",
+        ".tallyholm-12345",  ".tallyholm-123456.bak", ".tallyholm-DIR123",
+        ".tallyholm-LNK123", ".tallyholm.lock",       "Golfer.lst",
+        "tallyholm-123456",
     };
     data.Write(".tallyholm-12345", "");
     data.Write(".tallyholm-123456.bak", "");
