@@ -319,27 +319,20 @@ bool RoundTableWritable(const std::string& fileName) {
 
 }  // namespace
 
-bool MoveOldestRoundToHistory() {
+bool RoundTableChangeable() {
+    FileHandlerScope handler;
+    return RoundTableWritable(CurrentSelection.golferFile);
+}
+
+bool WriteRoundFileAndHistory(const std::string& historyBytes) {
     FileHandlerScope handler;
     const std::string& fileName = CurrentSelection.golferFile;
     if (!RoundTableWritable(fileName)) {
         return false;
     }
-    std::vector<RoundRecord> history;
-    if (RoundFree(RoundTable[1]) || !CheckStep(ReadHistory(fileName, history))) {
-        return false;
-    }
-    AddToHistory(history, RoundTable[1]);
-    RoundTableType rest = RoundTable;
-    std::move(rest.begin() + 2, rest.end(), rest.begin() + 1);
-    rest.back() = BlankRound();
-    if (!CheckStep(ChangeFiles(
-            {{HistoryFileOf(fileName), HistoryBytes(history)},
-             {fileName, TableBytes(rest, kMaxRounds, RoundFree, EncodeRoundRecord)}}))) {
-        return false;
-    }
-    RoundTable = rest;
-    return true;
+    return CheckStep(ChangeFiles(
+        {{HistoryFileOf(fileName), historyBytes},
+         {fileName, TableBytes(RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord)}}));
 }
 
 void WriteRoundFile() {

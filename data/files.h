@@ -120,12 +120,14 @@ void WriteGolferList();
 void WriteGolferListRemoving(const std::string& roundFile);
 // What WriteCourseList writes, for a change of several files.
 std::string CourseListBytes();
-// Moves the oldest round of RoundTable (slot 1) to the end of the selected golfer's history
-// file, as one change of the history file and the round file; the table's rounds move up a
-// slot. False, with the table as it was, when there is no round, when the history cannot be
-// read (it is never written over then) or when the change fails; the prompt has been raised
-// for a failure.
-bool MoveOldestRoundToHistory();
+// Whether WriteRoundFile may write the table: false, with the prompt raised as it would raise
+// it, when not (see WriteRoundFile).
+bool RoundTableChangeable();
+// The selected golfer's round file written from RoundTable and his history file replaced by
+// the bytes, as one change of the two files: both new, or (after a failure or a kill) both
+// old. False, the prompt raised, on a failure. Its one caller is data/rounds.h, which keeps
+// the two in one calendar order.
+bool WriteRoundFileAndHistory(const std::string& historyBytes);
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
 // prompt as a bad file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).

@@ -84,8 +84,4 @@ std::vector<RoundRecord> WholeRecordOf(std::vector<RoundRecord> history,
     return history;
 }
 
-void AddToHistory(std::vector<RoundRecord>& history, const RoundRecord& round) {
-    history.insert(std::upper_bound(history.begin(), history.end(), round, PlayedBefore), round);
-}
-
 }  // namespace tlh

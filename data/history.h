@@ -38,7 +38,4 @@ std::string HistoryBytes(const std::vector<RoundRecord>& rounds);
 std::vector<RoundRecord> WholeRecordOf(std::vector<RoundRecord> history,
                                        std::span<const RoundRecord> rounds);
 
-// Puts the round into the history after every round of the same or an earlier date.
-void AddToHistory(std::vector<RoundRecord>& history, const RoundRecord& round);
-
 }  // namespace tlh

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rounds.h"
 #include "entry/pickers.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
@@ -38,6 +39,7 @@ struct RoundEntry {
     std::string nine = "N";
     int16_t firstHole = 1;
     std::array<std::string, kCounters + 1> counterTexts;
+    std::string roomAgreedFor;  // the round file of the golfer whose oldest round may move
 };
 
 int16_t ScoreCol(int16_t hole) {
@@ -89,19 +91,22 @@ bool AskWhichNine(RoundEntry& entry) {
 }
 
 // A round file holds 99 rounds; at the 99th the oldest may move to the golfer's history file
-// to make room, but only when the user says so. False when the user keeps it (No or Esc) or
-// the move failed (its prompt has been answered): the file and the table are as they were.
-bool MadeRoomForRound() {
-    if (RoundCount() < kMaxRounds) {
+// to make room, but only when the user says so. The move itself is made with the round, when
+// it is stored: a round abandoned on the way moves nothing. False when the user keeps it (No or
+// Esc) or the golfer's record cannot be changed (its prompt has been answered). Asked once a
+// golfer for the screen, corrections and "N=Next" included.
+bool MadeRoomForRound(RoundEntry& entry) {
+    if (RoundCount() < kMaxRounds || entry.roomAgreedFor == CurrentSelection.golferFile) {
         return true;
     }
     if (AskAnswer("99 Rounds Stored - Move Oldest to History? (Yes/no)", "YN") != "Y") {
         return false;
     }
-    if (!MoveOldestRoundToHistory()) {
+    if (!GolferRecordChangeable()) {
         FileErrorFlag = 0;
         return false;
     }
+    entry.roomAgreedFor = CurrentSelection.golferFile;
     return true;
 }
 
@@ -122,7 +127,7 @@ bool AskHoles(RoundEntry& entry) {
         }
         if (text == "N" || text == "n") {
             NextGolfer();
-        } else if (!MadeRoomForRound()) {
+        } else if (!MadeRoomForRound(entry)) {
             continue;
         } else if (text == "2") {
             entry.holes = 18;
@@ -342,10 +347,12 @@ void StoreRound(const RoundEntry& entry) {
     round.nine = entry.nine;
     round.holes = entry.holes;
     FillCounters(entry, round);
-    const int16_t slot = StoreNewRound();
-    if (slot != 0 && FileErrorFlag != 0) {
-        UndoNewRound(slot);  // the file still holds what it held; so does the table now
+    // After a failure the files and the table hold what they held.
+    const bool mayMoveOldest = entry.roomAgreedFor == CurrentSelection.golferFile;
+    if (StoreRoundInRecord(round, mayMoveOldest) == RoundPlace::History) {
+        ShowNotice("Round Stored in History");
     }
+    FileErrorFlag = 0;
 }
 
 }  // namespace
@@ -357,10 +364,10 @@ std::string StatisticLabel(int16_t counter) {
 }
 
 void AddRound() {
-    if (!MadeRoomForRound()) {
+    RoundEntry entry;
+    if (!MadeRoomForRound(entry)) {
         return;
     }
-    RoundEntry entry;
     entry.counterTexts.fill(std::string(3, ' '));
     PassEnd end = PassEnd::Corrections;
     while (end == PassEnd::Corrections) {

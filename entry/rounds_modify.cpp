@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "data/rounds.h"
 #include "entry/rounds_add.h"
 #include "platform/keycodes.h"
 #include "ui/gtnwstg.h"
@@ -212,8 +213,9 @@ bool EditRound(RoundEdit& edit) {
     }
 }
 
-// The edited round leaves its slot and is stored again at its place by the (new) date. After
-// a failed write the table keeps the change; the next write brings the file in line.
+// The edited round leaves its slot and is stored again at its place by the (new) date, in
+// the history when that is older than the history's newest round. After a failed write of the
+// round file the table keeps the change; the next write brings the file in line.
 void SaveRound(int16_t slot, const RoundEdit& edit) {
     RoundRecord round = RoundTable[static_cast<size_t>(slot)];
     round.date = edit.date;
@@ -221,8 +223,9 @@ void SaveRound(int16_t slot, const RoundEdit& edit) {
     round.statistics = edit.statistics;
     round.statisticsPresent = edit.statisticsPresent;
     RoundTable[0] = round;
-    RemoveRound(slot);
-    StoreNewRound();
+    if (ReplaceRoundInRecord(slot, round) == RoundPlace::History) {
+        ShowNotice("Round Stored in History");
+    }
     FileErrorFlag = 0;
 }
 
@@ -253,8 +256,7 @@ void DeleteRound(int16_t slot) {
     if (answer != "Y") {
         return;
     }
-    RemoveRound(slot);
-    WriteRoundFile();
+    RemoveRoundFromRecord(slot);
     FileErrorFlag = 0;
 }
 

@@ -1,6 +1,7 @@
 // "Add a Golf Round" on the headless console: holes, nines, dates, single-key and field
 // scores, the summary, the counters with their doubling, corrections, "N=Next", and the 99
-// rounds of a full round file, whose oldest may move to the golfer's history.
+// rounds of a full round file, whose oldest may move to the golfer's history, and a round older
+// than the history, which goes there.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -434,6 +435,65 @@ TEST_F(FullRoundFileTest, ShouldKeepEveryRoundWhereItIsWhenTheOldestStays) {
         EXPECT_EQ(RoundCount(), kMaxRounds);
         EXPECT_EQ(RoundTable[1].date, "24-06-01");
         EXPECT_EQ(FileErrorFlag, 0);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+        EXPECT_EQ(WindowCount, 0);
+    }
+}
+
+// Yes says the oldest may move; it moves with the round stored, so a round abandoned in the
+// score card, or after corrections, moves nothing.
+TEST_F(FullRoundFileTest, ShouldMoveNothingWhenTheRoundIsAbandonedAfterYes) {
+    const char* const abandons[] = {"\x1B", "333333333333333333c\r\x1B"};
+    for (const char* abandon : abandons) {
+        SCOPED_TRACE(abandon);
+        shown.clear();
+        ToTheQuestion(true);
+        console.Type("y").Enter().Enter().Type(abandon);
+        AddRound();
+        EXPECT_EQ(shown, (std::vector<std::string>{kMoveQuestion}));
+        EXPECT_EQ(data.Read("BOB.GLF"), full);
+        EXPECT_FALSE(data.Has("BOB.GLH"));
+        EXPECT_EQ(RoundCount(), kMaxRounds);
+        EXPECT_EQ(RoundTable[1].date, "24-06-01");
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+        EXPECT_EQ(WindowCount, 0);
+    }
+}
+
+// Ann's history holds a round of 26-06-01: a round dated before it goes into the history, and
+// the screen says so; one of its date or later goes into the round file.
+TEST_F(AddRoundTest, ShouldStoreARoundOlderThanTheHistoryInTheHistoryAndSaySo) {
+    struct Case {
+        const char* date;
+        size_t historyRounds;
+        size_t fileRounds;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"26-01-15", 2, 0, {"Round Stored in History"}},
+        {"26-06-01", 1, 1, {}},
+    };
+    HelpTopicsHook = [this] {
+        const WindowRecord& box = TopWindow();
+        const std::string text = ScreenAt(21, box.left + 1, box.width - 2);
+        const size_t first = text.find_first_not_of(' ');
+        shown.push_back(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        shown.clear();
+        data.Write("ANN.GLF", "");
+        data.Write("ANN.GLH", testing::RoundBytes("OAK HILL", "26-06-01", "ANN LEE"));
+        Select(1, 1);
+        console.Enter().Type(c.date).Enter().Type("333333333333333333").Type("f");
+        if (!c.messages.empty()) {
+            console.Extended(59).Enter();
+        }
+        AddRound();
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(FileRounds("ANN.GLH").size(), c.historyRounds);
+        EXPECT_EQ(FileRounds("ANN.GLF").size(), c.fileRounds);
+        EXPECT_EQ(static_cast<size_t>(RoundCount()), c.fileRounds);
         EXPECT_EQ(console.ScriptLeft(), 0U);
         EXPECT_EQ(WindowCount, 0);
     }

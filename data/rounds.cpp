@@ -1,0 +1,148 @@
+// Adding, changing and removing a round of the selected golfer with his round file and history
+// file in one calendar order, and the placing of a whole record for import.
+#include "data/rounds.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "data/dates.h"
+#include "data/files.h"
+#include "data/history.h"
+#include "data/list_io.h"
+#include "ui/errors.h"
+#include "ui/state.h"
+
+namespace tlh {
+
+namespace {
+
+std::vector<RoundRecord> TableRoundsWithout(size_t leftOut) {
+    std::vector<RoundRecord> rounds;
+    const auto count = static_cast<size_t>(RoundCount());
+    for (size_t slot = 1; slot <= count; ++slot) {
+        if (slot != leftOut) {
+            rounds.push_back(RoundTable[slot]);
+        }
+    }
+    return rounds;
+}
+
+// The record, in the calendar order, split so that the round file holds its newest rounds.
+SplitRecord SplitAt(std::vector<RoundRecord> whole, size_t roundFileRounds) {
+    const auto older =
+        static_cast<std::ptrdiff_t>(whole.size() - std::min(whole.size(), roundFileRounds));
+    SplitRecord split;
+    split.rounds.assign(std::make_move_iterator(whole.begin() + older),
+                        std::make_move_iterator(whole.end()));
+    whole.erase(whole.begin() + older, whole.end());
+    split.history = std::move(whole);
+    return split;
+}
+
+// The rounds into slots 1, 2, ... of the table, the slots after them free.
+void PutInTable(const std::vector<RoundRecord>& rounds) {
+    const RoundRecord blank = RoundTable.back();  // the last slot always stays free
+    for (size_t slot = 1; slot < RoundTable.size(); ++slot) {
+        RoundTable[slot] = slot <= rounds.size() ? rounds[slot - 1] : blank;
+    }
+}
+
+bool ReadSelectedHistory(std::vector<RoundRecord>& history) {
+    FileHandlerScope handler;
+    return CheckStep(ReadHistory(CurrentSelection.golferFile, history));
+}
+
+// Writes the record after a change: its newest `roundFileRounds` to the round file and the
+// older ones to the history. The history is written only when its rounds change, and then
+// with the round file as one change; else the round file alone is written, as every save of
+// the screens writes it. `keepTableOnFailure`: a failed write of the round file alone leaves
+// the table changed (the next write brings the file in line); a failed change of both files
+// always puts the table back, as its round would otherwise be in neither file nor table.
+bool WriteRecord(const std::vector<RoundRecord>& history, std::vector<RoundRecord> whole,
+                 size_t roundFileRounds, bool keepTableOnFailure) {
+    const SplitRecord split = SplitAt(std::move(whole), roundFileRounds);
+    const RoundTableType before = RoundTable;
+    PutInTable(split.rounds);
+    const std::string historyBytes = HistoryBytes(split.history);
+    if (historyBytes == HistoryBytes(history)) {
+        WriteRoundFile();
+        if (FileErrorFlag != 0 && !keepTableOnFailure) {
+            RoundTable = before;
+        }
+        return FileErrorFlag == 0;
+    }
+    if (!WriteRoundFileAndHistory(historyBytes)) {
+        RoundTable = before;
+        return false;
+    }
+    return true;
+}
+
+// The round placed into the record of `history` and the round file's `rounds` (see
+// StoreRoundInRecord).
+RoundPlace PlaceRound(const std::vector<RoundRecord>& history,
+                      const std::vector<RoundRecord>& rounds, const RoundRecord& round,
+                      bool mayMoveOldest, bool keepTableOnFailure) {
+    const bool older = !history.empty() && PlayedBefore(round, history.back());
+    size_t roundFileRounds = rounds.size() + (older ? 0 : 1);
+    if (roundFileRounds > static_cast<size_t>(kMaxRounds)) {
+        if (!mayMoveOldest) {
+            return RoundPlace::NotStored;
+        }
+        roundFileRounds = kMaxRounds;
+    }
+    std::vector<RoundRecord> whole = WholeRecordOf(history, rounds);
+    const auto at = std::upper_bound(whole.begin(), whole.end(), round, PlayedBefore);
+    const auto place = static_cast<size_t>(at - whole.begin());
+    whole.insert(at, round);
+    const bool inHistory = place < whole.size() - roundFileRounds;
+    if (!WriteRecord(history, std::move(whole), roundFileRounds, keepTableOnFailure)) {
+        return RoundPlace::NotStored;
+    }
+    return inHistory ? RoundPlace::History : RoundPlace::RoundFile;
+}
+
+bool UsedSlot(int16_t slot) {
+    return slot >= 1 && slot <= RoundCount();
+}
+
+}  // namespace
+
+SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record) {
+    std::stable_sort(record.begin(), record.end(), PlayedBefore);
+    return SplitAt(std::move(record), kMaxRounds);
+}
+
+bool GolferRecordChangeable() {
+    std::vector<RoundRecord> history;
+    return RoundTableChangeable() && ReadSelectedHistory(history);
+}
+
+RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest) {
+    std::vector<RoundRecord> history;
+    if (!RoundTableChangeable() || !ReadSelectedHistory(history)) {
+        return RoundPlace::NotStored;
+    }
+    return PlaceRound(history, TableRoundsWithout(0), round, mayMoveOldest, false);
+}
+
+RoundPlace ReplaceRoundInRecord(int16_t slot, const RoundRecord& round) {
+    std::vector<RoundRecord> history;
+    if (!UsedSlot(slot) || !RoundTableChangeable() || !ReadSelectedHistory(history)) {
+        return RoundPlace::NotStored;
+    }
+    return PlaceRound(history, TableRoundsWithout(static_cast<size_t>(slot)), round, false, true);
+}
+
+bool RemoveRoundFromRecord(int16_t slot) {
+    std::vector<RoundRecord> history;
+    if (!UsedSlot(slot) || !RoundTableChangeable() || !ReadSelectedHistory(history)) {
+        return false;
+    }
+    std::vector<RoundRecord> rounds = TableRoundsWithout(static_cast<size_t>(slot));
+    const size_t roundFileRounds = rounds.size();
+    return WriteRecord(history, WholeRecordOf(history, rounds), roundFileRounds, true);
+}
+
+}  // namespace tlh

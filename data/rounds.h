@@ -1,0 +1,55 @@
+// A golfer's record kept whole: the one service that adds, changes and removes a round of the
+// selected golfer, in one calendar order across his round file and his history file, and its
+// batch form that places a whole record at once. No state of its own: it works on RoundTable
+// and the selected golfer's files.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/records.h"
+
+namespace tlh {
+
+// Where a stored round went: not stored (a failure, whose prompt has been raised, or no room),
+// into the round file, or into the history, being older than the history's newest round.
+enum class RoundPlace : uint8_t { NotStored, RoundFile, History };
+
+// A golfer's record split between his two files, each oldest first.
+struct SplitRecord {
+    std::vector<RoundRecord> history;
+    std::vector<RoundRecord> rounds;  // the round file's, at most kMaxRounds
+};
+
+// The batch form: the record put into the calendar order by one stable sort (rounds of one
+// date keep their order), the newest 99 for the round file and the older ones for the history.
+SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record);
+
+// Whether the selected golfer's record may be changed: a round file the table may be written
+// to and a history that can be read. False, with the prompt raised, when not; nothing is
+// written either way. The screens ask it where the user agrees that the oldest round moves to
+// history, so that a history that cannot be read is told before the round is typed.
+bool GolferRecordChangeable();
+
+// Adds the round to the selected golfer's record, as one change of his round file and history
+// file when both change. A round dated before the newest round of the history goes into the
+// history; any other goes into the round file at its place by date, after rounds of the same
+// date. With 99 rounds in the round file the oldest moves to the history to make room when
+// `mayMoveOldest` (the user said so), else nothing is stored. A record whose two files were out
+// of order (a round of the history newer than one of the round file) is put in order: the
+// round file keeps the newest of the record. On a failure the table and both files are as they
+// were and FileErrorFlag is left for the caller.
+RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest);
+
+// The round of the table's slot replaced by the round given (its date may have changed), which
+// is placed as StoreRoundInRecord places a new one. When only the round file changes, a failed
+// write leaves the change in the table, and the next write brings the file in line; a failed
+// change of both files leaves the table as it was.
+RoundPlace ReplaceRoundInRecord(int16_t slot, const RoundRecord& round);
+
+// The round of the table's slot taken out of the record, the round file rewritten (a record
+// out of order put in order too). A failed write of the round file alone leaves the change in
+// the table, as ReplaceRoundInRecord does. False on a failure.
+bool RemoveRoundFromRecord(int16_t slot);
+
+}  // namespace tlh
