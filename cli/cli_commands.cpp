@@ -206,11 +206,9 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
     }
     WarnOfStrokeIndexes(data, "export", output);
     int golfer = -1;
-    if (parsed.Has("--golfer") && (golfer = FindGolfer(data, parsed.Value("--golfer"))) < 0) {
-        return Fail(output, "export",
-                    "no golfer \"" + parsed.Value("--golfer") + "\" is listed (" +
-                        GolferChoices(data, parsed.Value("--golfer")) + ")",
-                    kExitUsageError);
+    int course = -1;  // export takes no --course
+    if (!TakeChoices(parsed, data, "export", golfer, course, output)) {
+        return kExitUsageError;
     }
     if (parsed.Has("--only")) {
         return WriteExportFile(data, kinds.front(), golfer,

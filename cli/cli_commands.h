@@ -50,9 +50,9 @@ int WriteNamedOutput(const std::string& command, const std::string& path, std::s
 // "1 course", "3 courses".
 std::string Counted(int count, const std::string& noun);
 
-// The golfer and the course that --golfer and --course name, by their places in the lists, or
-// -1 for an option not given. False, with the usage error of the command written, for a name
-// not listed.
+// The golfer and the course that --golfer and --course name (the whole name, or a beginning
+// only one name has), by their places in the lists, or -1 for an option not given. False, with
+// the usage error of the command written, for a name not listed or a beginning of several.
 bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
                  int& golfer, int& course, CommandOutput& output);
 

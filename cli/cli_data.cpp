@@ -198,15 +198,46 @@ std::string Choices(const Records& records, const std::string& kind, std::string
            "s lists all " + std::to_string(names.size());
 }
 
+// A name given whole is that name, though longer ones begin with it (ANN LEE, not ANN LEEDS);
+// else a beginning is enough when one name alone begins with it.
 template <typename Records>
-int Find(const Records& records, std::string_view typed) {
+NameFound Find(const Records& records, std::string_view typed) {
+    NameFound found;
     std::string name;
     if (!NormaliseName(typed, name)) {
-        return -1;
+        return found;
     }
-    const auto it = std::find_if(records.begin(), records.end(),
-                                 [&](const auto& record) { return record.name == name; });
-    return it == records.end() ? -1 : static_cast<int>(it - records.begin());
+    const std::string beginning = name.substr(0, name.find_last_not_of(' ') + 1);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].name == name) {
+            found.place = static_cast<int>(i);
+            found.begun.clear();
+            return found;
+        }
+        if (records[i].name.starts_with(beginning)) {
+            found.begun.push_back(i);
+        }
+    }
+    if (found.begun.size() == 1) {
+        found.place = static_cast<int>(found.begun.front());
+        found.begun.clear();
+    }
+    return found;
+}
+
+template <typename Records>
+std::string Unfound(const Records& records, const std::string& kind, std::string_view typed,
+                    const NameFound& found) {
+    if (found.begun.empty()) {
+        return "no " + kind + " \"" + std::string(typed) + "\" is listed (" +
+               Choices(records, kind, typed) + ")";
+    }
+    std::string names;
+    for (size_t i = 0; i < found.begun.size(); ++i) {
+        const char* between = i == 0 ? "" : (i + 1 == found.begun.size() ? " or " : ", ");
+        names += between + NameText(records[found.begun[i]].name);
+    }
+    return kind + " \"" + std::string(typed) + "\" could be " + names + ": give more of the name";
 }
 
 }  // namespace
@@ -271,12 +302,20 @@ std::string NameTrouble(std::string_view utf8) {
     return text.size() > static_cast<size_t>(kNameWidth) ? "longer than 20 characters" : "";
 }
 
-int FindCourse(const GolfData& data, std::string_view typed) {
+NameFound FindCourse(const GolfData& data, std::string_view typed) {
     return Find(data.courses, typed);
 }
 
-int FindGolfer(const GolfData& data, std::string_view typed) {
+NameFound FindGolfer(const GolfData& data, std::string_view typed) {
     return Find(data.golfers, typed);
+}
+
+std::string CourseUnfound(const GolfData& data, std::string_view typed, const NameFound& found) {
+    return Unfound(data.courses, "course", typed, found);
+}
+
+std::string GolferUnfound(const GolfData& data, std::string_view typed, const NameFound& found) {
+    return Unfound(data.golfers, "golfer", typed, found);
 }
 
 std::string CourseChoices(const GolfData& data, std::string_view typed) {

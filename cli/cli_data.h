@@ -64,10 +64,19 @@ bool NormaliseName(std::string_view utf8, std::string& name);
 // characters", "a character the program cannot store".
 std::string NameTrouble(std::string_view utf8);
 
-// The listed name equal to the typed one, without regard to case and surrounding blanks: its
-// place in the list, or -1.
-int FindCourse(const GolfData& data, std::string_view typed);
-int FindGolfer(const GolfData& data, std::string_view typed);
+// The listed name the typed one means, without regard to case and surrounding blanks: the name
+// equal to it, else the only name that begins with it (ROBIN for ROBIN FRIEND).
+struct NameFound {
+    int place = -1;             // in the list; -1 when none or several
+    std::vector<size_t> begun;  // the places of the names it begins, when several do
+};
+NameFound FindCourse(const GolfData& data, std::string_view typed);
+NameFound FindGolfer(const GolfData& data, std::string_view typed);
+
+// Why the typed name found no place, for a usage error: "no golfer "CARL" is listed (golfers:
+// ANN, BOB)", or "golfer "ann" could be ANN LEE or ANNA BELL: give more of the name".
+std::string CourseUnfound(const GolfData& data, std::string_view typed, const NameFound& found);
+std::string GolferUnfound(const GolfData& data, std::string_view typed, const NameFound& found);
 
 // The names of a list for a message, trimmed, UTF-8: "golfers: ANN, BOB" for a short list
 // (or "golfers: none"); for a longer one the five nearest the typed name, "the closest: ANN,

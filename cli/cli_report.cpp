@@ -243,12 +243,11 @@ bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::str
             continue;
         }
         const std::string& typed = parsed.Value(option);
-        place = isGolfer ? FindGolfer(data, typed) : FindCourse(data, typed);
+        const NameFound found = isGolfer ? FindGolfer(data, typed) : FindCourse(data, typed);
+        place = found.place;
         if (place < 0) {
             Fail(output, command,
-                 std::string(isGolfer ? "no golfer \"" : "no course \"") + typed +
-                     "\" is listed (" +
-                     (isGolfer ? GolferChoices(data, typed) : CourseChoices(data, typed)) + ")",
+                 isGolfer ? GolferUnfound(data, typed, found) : CourseUnfound(data, typed, found),
                  kExitUsageError);
             return false;
         }

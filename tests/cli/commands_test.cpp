@@ -2,6 +2,7 @@
 // status, on a small database; the data directory option; export's files on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cli/cli_commands.h"
@@ -254,11 +255,69 @@ TEST(ClosestNames, ShouldNameTheFiveNearestOfALongList) {
     }
     data.Write("Golfer.lst", golfers);
     data.Write("X.GLF", "");
-    const CommandRun run = RunLine({"export", "--golfer", "ann"}, data);
+    const CommandRun run = RunLine({"export", "--golfer", "annie"}, data);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "tallyholm: export: no golfer \"ann\" is listed (the closest: ANN LEE, ANNA BELL, "
+              "tallyholm: export: no golfer \"annie\" is listed (the closest: ANN LEE, ANNA BELL, "
               "JOANNE DOE, BOB MOSS, CAROL KING; tallyholm list golfers lists all 8)\n");
+}
+
+// A golfer or a course is named whole or by a beginning only one name has; a name given whole
+// is that name though longer ones begin with it.
+TEST(NamesOnTheCommandLine, ShouldTakeABeginningOnlyOneNameHasAndListTheNamesOfAnother) {
+    TempDir data;
+    std::string golfers;
+    std::string files;
+    for (const char* name : {"ANN LEE", "ANN LEEDS", "ANNA BELL", "ROBIN FRIEND"}) {
+        const std::string file = std::string(1, name[0]) + std::to_string(golfers.size());
+        golfers += GolferBytes(name, file + ".GLF");
+        const bool leeds = std::string(name) == "ANN LEEDS";
+        data.Write(file + ".GLF", RoundBytes(leeds ? "OAK HILL" : "RIVER", "26-05-01", name));
+    }
+    data.Write("Golfer.lst", golfers);
+    data.Write("Course.lst", CourseBytes("RIVER", kEighteenPars, kRating680, 120, 18) +
+                                 CourseBytes("RIVERSIDE", kEighteenPars, kRating680, 120, 18) +
+                                 CourseBytes("OAK HILL", kEighteenPars, kRating680, 120, 18));
+    const std::vector<std::string> exportRounds = {"export", "--only", "rounds", "--golfer"};
+    const std::vector<std::string> summaries = {"report", "Golfer Summaries", "--course"};
+    struct NameCase {
+        const char* name;
+        const std::vector<std::string>& command;
+        const char* typed;
+        int status;
+        std::string shown;  // what standard output begins with after its header, or the error
+    };
+    const NameCase cases[] = {
+        {"a beginning only one golfer has", exportRounds, "robin", 0, "ROBIN FRIEND,RIVER,"},
+        {"a beginning with blanks, in any case", exportRounds, " AnnA ", 0, "ANNA BELL,RIVER,"},
+        {"a whole name before a longer one it begins", exportRounds, "ann lee", 0, "ANN LEE,"},
+        {"the longer name by more of it", exportRounds, "ann leed", 0, "ANN LEEDS,OAK HILL,"},
+        {"a beginning of three golfers", exportRounds, "ann", 2,
+         "tallyholm: export: golfer \"ann\" could be ANN LEE, ANN LEEDS or ANNA BELL: give more "
+         "of the name\n"},
+        {"no name begins so", exportRounds, "bo", 2,
+         "tallyholm: export: no golfer \"bo\" is listed (golfers: ANN LEE, ANN LEEDS, ANNA BELL, "
+         "ROBIN FRIEND)\n"},
+        {"a course by a beginning only it has", summaries, "o", 0, "OAK HILL"},
+        {"a course given whole", summaries, "river", 0, "RIVER "},
+        {"a beginning of two courses", summaries, "riv", 2,
+         "tallyholm: report: course \"riv\" could be RIVER or RIVERSIDE: give more of the name\n"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> line = c.command;
+        line.emplace_back(c.typed);
+        const CommandRun run = RunLine(line, data);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status != 0) {
+            EXPECT_EQ(run.err, c.shown);
+        } else if (c.command == exportRounds) {
+            EXPECT_EQ(run.out.substr(kRoundsHeader.size(), c.shown.size()), c.shown) << run.out;
+            EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+        } else {
+            EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
+        }
+    }
 }
 
 TEST_F(CommandLineTest, ShouldWriteTheThreeFilesIntoTheOutputDirectoryAndChangeNoDataFile) {
