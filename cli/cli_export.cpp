@@ -2,6 +2,7 @@
 #include "cli/cli_export.h"
 
 #include "cli/cli_csv.h"
+#include "data/rules.h"
 
 namespace tlh {
 
@@ -33,7 +34,7 @@ std::string RoundLine(const GolferRecord& golfer, const RoundRecord& round) {
     for (size_t hole = 1; hole <= 18; ++hole) {
         fields.push_back(std::to_string(round.scores[hole]));
     }
-    for (size_t counter = 1; counter <= 6; ++counter) {
+    for (size_t counter = 1; counter <= kCounters; ++counter) {
         fields.push_back(std::to_string(round.statistics[counter]));
     }
     return CsvLine(fields);

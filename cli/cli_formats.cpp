@@ -6,14 +6,12 @@
 #include <cmath>
 
 #include "data/dates.h"
+#include "data/rules.h"
 #include "platform/cp437.h"
 
 namespace tlh {
 
 namespace {
-
-constexpr int kHoles = 18;
-constexpr int kCounters = 6;
 
 void AppendNumbered(std::vector<std::string>& columns, const char* stem, int count) {
     for (int i = 1; i <= count; ++i) {

@@ -14,6 +14,7 @@
 #include "cli/cli_formats.h"
 #include "data/dates.h"
 #include "data/history.h"
+#include "data/rules.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "ui/strip.h"
@@ -21,13 +22,6 @@
 namespace tlh {
 
 namespace importing {
-
-constexpr size_t kHoles = 18;
-constexpr size_t kCounters = 6;
-constexpr int kHighestScore = 99;     // the two-character score field of the round screen
-constexpr int kHighestCounter = 999;  // the three-character counter field
-constexpr int kHighestSlope = 999;
-constexpr float kHighestRating = 99.9F;  // the course screen refuses more
 
 // The longest row the import takes: many times the longest an export writes (a rounds header
 // with six counter names, some 350 bytes), for the blanks a hand edit may put around fields.
@@ -196,11 +190,11 @@ std::string CheckCourse(const ImportState& state, const std::vector<std::string>
         return trouble;
     }
     if (!ParseRating(f[20], course.rating) || course.rating < 0.0F ||
-        course.rating > kHighestRating) {
+        course.rating > static_cast<float>(kHighestRating)) {
         return "rating " + Quoted(f[20]) + ": a number from 0 to 99.9 is needed";
     }
     int slope = 0;
-    if (!Whole(f[21], 0, kHighestSlope, slope, true)) {
+    if (!Whole(f[21], 0, kHighestCourseSlope, slope, true)) {
         return "slope " + Quoted(f[21]) + ": a whole number from 0 to 999 is needed";
     }
     course.slope = static_cast<int16_t>(slope);
@@ -208,7 +202,8 @@ std::string CheckCourse(const ImportState& state, const std::vector<std::string>
         return trouble;
     }
     return state.golf.courses.size() >= static_cast<size_t>(kMaxCourses)
-               ? "the course list would pass its limit of 64 courses"
+               ? "the course list would pass its limit of " + std::to_string(kMaxCourses) +
+                     " courses"
                : "";
 }
 
@@ -243,7 +238,8 @@ std::string CheckGolfer(const ImportState& state, const std::vector<std::string>
         }
     }
     return state.golf.golfers.size() >= static_cast<size_t>(kMaxGolfers)
-               ? "the golfer list would pass its limit of 96 golfers"
+               ? "the golfer list would pass its limit of " + std::to_string(kMaxGolfers) +
+                     " golfers"
                : "";
 }
 
@@ -505,10 +501,10 @@ std::string StopReason(const ImportState& state, CsvKind kind) {
         return "after " + std::to_string(kMostRefusals) + " refused rows";
     }
     if (kind == CsvKind::Courses && state.golf.courses.size() >= static_cast<size_t>(kMaxCourses)) {
-        return "past the course list's limit of 64 courses";
+        return "past the course list's limit of " + std::to_string(kMaxCourses) + " courses";
     }
     if (kind == CsvKind::Golfers && state.golf.golfers.size() >= static_cast<size_t>(kMaxGolfers)) {
-        return "past the golfer list's limit of 96 golfers";
+        return "past the golfer list's limit of " + std::to_string(kMaxGolfers) + " golfers";
     }
     return "";
 }

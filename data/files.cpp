@@ -9,6 +9,7 @@
 #include "data/dates.h"
 #include "data/history.h"
 #include "data/list_io.h"
+#include "data/rules.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
 #include "ui/prompts.h"
@@ -138,19 +139,19 @@ void WriteTable(std::string_view name, const Table& table, int16_t limit, IsFree
 
 CourseRecord BlankCourse() {
     CourseRecord course;
-    course.name = std::string(20, ' ');
+    course.name = std::string(kNameWidth, ' ');
     return course;
 }
 
 GolferRecord BlankGolfer() {
-    return GolferRecord{std::string(20, ' '), std::string(12, ' ')};
+    return GolferRecord{std::string(kNameWidth, ' '), std::string(kFileNameWidth, ' ')};
 }
 
 RoundRecord BlankRound() {
     RoundRecord round;
-    round.course = std::string(20, ' ');
-    round.date = std::string(8, ' ');
-    round.golfer = std::string(20, ' ');
+    round.course = std::string(kNameWidth, ' ');
+    round.date = std::string(kDateWidth, ' ');
+    round.golfer = std::string(kNameWidth, ' ');
     round.nine = " ";
     return round;
 }
@@ -225,8 +226,8 @@ bool FileThere(const std::string& name) {
 void ClearRoundTable() {
     RoundTable.fill(RoundRecord{});
     for (size_t slot = 1; slot < RoundTable.size(); ++slot) {
-        RoundTable[slot].golfer = std::string(20, ' ');
-        RoundTable[slot].course = std::string(20, ' ');
+        RoundTable[slot].golfer = std::string(kNameWidth, ' ');
+        RoundTable[slot].course = std::string(kNameWidth, ' ');
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/records.h"
+#include "data/rules.h"
 
 namespace tlh {
 
@@ -17,18 +18,14 @@ namespace tlh {
 // Slot 0 stages an entry being added; used entries fill slots 1 to n in key order (course
 // name, golfer name, round date in the calendar order of data/dates.h) and a blank name (for
 // rounds, a blank golfer) marks the first free slot. The last slot always stays free, hence
-// the limits.
-
-inline constexpr int16_t kMaxCourses = 64;
-inline constexpr int16_t kMaxGolfers = 96;
-inline constexpr int16_t kMaxRounds = 99;  // per golfer, all courses together
+// the limits of data/rules.h.
 
 inline constexpr const char* kCourseListFile = "Course.lst";
 inline constexpr const char* kGolferListFile = "Golfer.lst";
 
-using CourseTableType = std::array<CourseRecord, kMaxCourses + 2>;  // slots 0..65
-using GolferTableType = std::array<GolferRecord, kMaxGolfers + 2>;  // slots 0..97
-using RoundTableType = std::array<RoundRecord, kMaxRounds + 2>;     // slots 0..100
+using CourseTableType = std::array<CourseRecord, kLastCourseSlot + 1>;
+using GolferTableType = std::array<GolferRecord, kLastGolferSlot + 1>;
+using RoundTableType = std::array<RoundRecord, kLastRoundSlot + 1>;
 
 inline CourseTableType CourseTable;
 inline GolferTableType GolferTable;
@@ -43,7 +40,7 @@ int16_t RoundCount();
 
 // The defaults as default.dft holds them: every value is text, used as read.
 struct ProgramSettings {
-    std::array<std::string, 7> statisticNames;  // counters 1 to 6
+    std::array<std::string, kCounters + 1> statisticNames;  // counters 1 to kCounters
     std::string ninesOrBetter;
     std::string doubleStatsForNines;
     std::string soundSetting;
@@ -66,9 +63,9 @@ inline constexpr const char* kDefaultNewestDate = "99-12-31";
 ProgramSettings DefaultProgramSettings();
 
 struct SelectionState {
-    std::string golferName = std::string(20, ' ');  // 20 blanks: no golfer selected
-    std::string golferFile;                         // the golfer's round-file field
-    std::string courseName = std::string(20, ' ');  // 20 blanks: no course selected
+    std::string golferName = std::string(kNameWidth, ' ');  // blanks: no golfer selected
+    std::string golferFile;                                 // the golfer's round-file field
+    std::string courseName = std::string(kNameWidth, ' ');  // blanks: no course selected
     int16_t courseSlot = 0;
     std::string selectionFlag;   // carried through Select.dft unchanged
     bool golferChanged = false;  // either flag makes ReloadRounds refill the round table
@@ -110,8 +107,9 @@ void LoadRoundFile(const std::string& fileName);
 // an unusable field leaves it empty.
 void ReadRoundFile(const std::string& fileName, RoundTableType& table);
 
-// Each replaces its file by the used entries of the table, at most 64, 96 and 99 records. The
-// file is replaced whole or not at all: after a failure it holds what it held before.
+// Each replaces its file by the used entries of the table, at most kMaxCourses, kMaxGolfers and
+// kMaxRounds records. The file is replaced whole or not at all: after a failure it holds what it
+// held before.
 void WriteCourseList();
 void WriteGolferList();
 // Golfer.lst written as WriteGolferList writes it and, in the same change, a deleted golfer's

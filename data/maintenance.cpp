@@ -3,6 +3,7 @@
 #include "data/dates.h"
 #include "data/files.h"
 #include "data/list_io.h"
+#include "data/rules.h"
 #include "ui/state.h"
 
 namespace tlh {
@@ -84,15 +85,18 @@ int16_t StoreNewRound() {
 }
 
 void RemoveCourse(int16_t slot) {
-    CloseGap(CourseTable, slot, CourseFree, [](CourseRecord& c) { c.name = std::string(20, ' '); });
+    CloseGap(CourseTable, slot, CourseFree,
+             [](CourseRecord& c) { c.name = std::string(kNameWidth, ' '); });
 }
 
 void RemoveGolfer(int16_t slot) {
-    CloseGap(GolferTable, slot, GolferFree, [](GolferRecord& g) { g.name = std::string(20, ' '); });
+    CloseGap(GolferTable, slot, GolferFree,
+             [](GolferRecord& g) { g.name = std::string(kNameWidth, ' '); });
 }
 
 void RemoveRound(int16_t slot) {
-    CloseGap(RoundTable, slot, RoundFree, [](RoundRecord& r) { r.golfer = std::string(20, ' '); });
+    CloseGap(RoundTable, slot, RoundFree,
+             [](RoundRecord& r) { r.golfer = std::string(kNameWidth, ' '); });
 }
 
 void UndoNewCourse(int16_t slot) {

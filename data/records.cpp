@@ -1,14 +1,12 @@
 // Byte forms of the course, golfer and round records.
 #include "data/records.h"
+#include "data/rules.h"
 
 #include <bit>
 
 namespace tlh {
 
 namespace {
-
-constexpr size_t kHoles = 18;
-constexpr size_t kCounters = 6;
 
 void PutText(std::string& out, std::string_view text, size_t width) {
     const size_t used = text.size() < width ? text.size() : width;

@@ -8,16 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "data/rules.h"
+
 namespace tlh {
 
 inline constexpr size_t kCourseRecordSize = 64;
 inline constexpr size_t kGolferRecordSize = 32;
 inline constexpr size_t kRoundRecordSize = 101;
-
-inline constexpr int16_t kNameWidth = 20;      // course and golfer names
-inline constexpr int16_t kFileNameWidth = 12;  // "ANN     .GLF"
-inline constexpr int16_t kBaseNameWidth = 8;
-inline constexpr int16_t kDateWidth = 8;  // "yy-mm-dd"
 
 // One course. Pars are indexed by hole number, 1 to 18; a nine-hole course repeats holes 1 to 9
 // as holes 10 to 18.
@@ -36,14 +33,14 @@ struct GolferRecord {
 };
 
 // One round. Scores are indexed by hole number (1 to 18, 0 for holes not played) and the
-// statistics by counter number (1 to 6).
+// statistics by counter number (1 to kCounters).
 struct RoundRecord {
     std::string course;
     std::string date;
     std::string golfer;
     std::array<int16_t, 20> scores{};
     int16_t holes = 0;
-    std::array<int16_t, 7> statistics{};
+    std::array<int16_t, kCounters + 1> statistics{};
     int16_t statisticsPresent = 0;
     std::string nine;  // "N" eighteen holes, "F" front nine, "B" back nine
 };

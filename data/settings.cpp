@@ -6,6 +6,7 @@
 
 #include "data/files.h"
 #include "data/list_io.h"
+#include "data/rules.h"
 #include "data/textline.h"
 #include "platform/dos.h"
 #include "ui/errors.h"
@@ -72,11 +73,13 @@ void DeriveWindowSettings() {
 }
 
 void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings) {
-    for (size_t i = 0; i < 6 && i < fields.size(); ++i) {
+    // The counters' names come first, then the rest in the order of kDefaultsTail.
+    constexpr auto kNames = static_cast<size_t>(kCounters);
+    for (size_t i = 0; i < kNames && i < fields.size(); ++i) {
         settings.statisticNames[i + 1] = SettingsField(fields[i]);
     }
-    for (size_t i = 6; i < fields.size() && i - 6 < kDefaultsTail.size(); ++i) {
-        settings.*kDefaultsTail[i - 6] = SettingsField(fields[i]);
+    for (size_t i = kNames; i < fields.size() && i - kNames < kDefaultsTail.size(); ++i) {
+        settings.*kDefaultsTail[i - kNames] = SettingsField(fields[i]);
     }
 }
 
@@ -126,10 +129,10 @@ void ResolveSelection() {
         }
     }
     if (!golferFound) {
-        selection.golferName = std::string(20, ' ');
+        selection.golferName = std::string(kNameWidth, ' ');
     }
     if (!courseFound) {
-        selection.courseName = std::string(20, ' ');
+        selection.courseName = std::string(kNameWidth, ' ');
     }
 }
 

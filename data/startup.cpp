@@ -5,6 +5,7 @@
 
 #include "data/files.h"
 #include "data/list_io.h"
+#include "data/rules.h"
 #include "data/textline.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
@@ -85,11 +86,11 @@ bool LoadLists() {
 
 void ClearSelectedNames() {
     for (size_t slot = 1; slot < RoundTable.size(); ++slot) {
-        RoundTable[slot].golfer = std::string(20, ' ');
-        RoundTable[slot].course = std::string(20, ' ');
+        RoundTable[slot].golfer = std::string(kNameWidth, ' ');
+        RoundTable[slot].course = std::string(kNameWidth, ' ');
     }
-    CurrentSelection.golferName = std::string(20, ' ');
-    CurrentSelection.courseName = std::string(20, ' ');
+    CurrentSelection.golferName = std::string(kNameWidth, ' ');
+    CurrentSelection.courseName = std::string(kNameWidth, ' ');
 }
 
 void CreateSelectionFile() {

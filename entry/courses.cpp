@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "data/strokeindex.h"
 #include "entry/pickers.h"
 #include "platform/keycodes.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int16_t kFormFailed = 1;  // ShowScreen's mode after the library could not be read
 constexpr int16_t kParRow = 11;     // the par card's entry row; hole h sits at column 4h + 2
-constexpr double kHighestRating = 99.9;
 
 // What the user has typed so far; after "No" at the question the texts are offered again.
 struct CourseEntry {
@@ -80,7 +80,7 @@ bool EditHoles(std::string& holes) {
 // Name, rating and slope; Shift+Tab goes back a field. False after Esc.
 bool EditCourseFields(CourseEntry& entry) {
     const std::array<std::string*, 3> texts = {&entry.name, &entry.rating, &entry.slope};
-    constexpr std::array<int16_t, 3> kWidths = {20, 4, 3};
+    constexpr std::array<int16_t, 3> kWidths = {kNameWidth, kRatingWidth, kSlopeWidth};
     size_t field = 0;
     while (field < texts.size()) {
         int16_t exitKey = 0;
@@ -250,7 +250,7 @@ void FindSelectedCourse() {
 void RemovePickedCourse(int16_t slot) {
     const std::string name = CourseTable[static_cast<size_t>(slot)].name;
     if (name == CurrentSelection.courseName) {
-        CurrentSelection.courseName = std::string(20, ' ');
+        CurrentSelection.courseName = std::string(kNameWidth, ' ');
         ShowSelectedCourse();
     }
     RemoveCourse(slot);

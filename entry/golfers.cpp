@@ -7,6 +7,7 @@
 
 #include "data/files.h"
 #include "data/history.h"
+#include "data/rules.h"
 #include "entry/pickers.h"
 #include "platform/dos.h"
 #include "platform/keycodes.h"
@@ -28,8 +29,8 @@ constexpr const char* kFileNameChars =
 
 // The dialog's two fields, held apart from the selection until the golfer is stored.
 struct GolferEntry {
-    std::string name = std::string(20, ' ');
-    std::string file = std::string(8, ' ');
+    std::string name = std::string(kNameWidth, ' ');
+    std::string file = std::string(kBaseNameWidth, ' ');
 };
 
 enum class FieldEnd : uint8_t { Next, Back, Abandon };
@@ -47,7 +48,7 @@ FieldEnd EditGolferName(std::string& name) {
     while (true) {
         int16_t exitKey = 0;
         std::string accepted;
-        EditLine(13, 28, 0, 7, name, 20, exitKey, accepted);
+        EditLine(13, 28, 0, 7, name, kNameWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return FieldEnd::Abandon;
         }
@@ -62,7 +63,7 @@ FieldEnd EditFileName(std::string& file) {
     while (true) {
         int16_t exitKey = 0;
         std::string accepted = kFileNameChars;
-        EditLine(15, 28, 0, 7, file, 8, exitKey, accepted);
+        EditLine(15, 28, 0, 7, file, kBaseNameWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return FieldEnd::Abandon;
         }
@@ -174,12 +175,12 @@ void RemovePickedGolfer(int16_t slot) {
     GolferRecord& golfer = GolferTable[static_cast<size_t>(slot)];
     const std::string roundFile = golfer.fileName;
     if (golfer.name == CurrentSelection.golferName) {
-        CurrentSelection.golferName = std::string(20, ' ');
+        CurrentSelection.golferName = std::string(kNameWidth, ' ');
         CurrentSelection.golferFile.clear();
         CurrentSelection.golferChanged = true;
         ShowSelectedGolfer();
     }
-    golfer = {std::string(20, ' '), std::string(12, ' ')};
+    golfer = {std::string(kNameWidth, ' '), std::string(kFileNameWidth, ' ')};
     RemoveGolfer(slot);
     FileErrorFlag = 0;
     WriteGolferListRemoving(RoundFileToDelete(roundFile));

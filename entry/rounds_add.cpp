@@ -9,6 +9,7 @@
 
 #include "data/files.h"
 #include "data/rounds.h"
+#include "data/rules.h"
 #include "entry/pickers.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
@@ -25,7 +26,6 @@ namespace {
 
 // The card's entry row; hole h's cell is column 4h+2, under the hole's number.
 constexpr int16_t kScoreRow = 11;
-constexpr int16_t kCounters = 6;
 
 // How a pass over the form ended: Esc anywhere, "C" to enter the round again, or "F".
 enum class PassEnd : uint8_t { Abandon, Corrections, Finished };
@@ -188,7 +188,7 @@ ScoreEnd EditScoreField(int16_t hole, bool firstEntered, std::string& text, int1
     while (true) {
         std::string accepted = "1234567890 ";
         int16_t exitKey = 0;
-        EditLine(kScoreRow, ScoreCol(hole), 0, 7, text, 2, exitKey, accepted);
+        EditLine(kScoreRow, ScoreCol(hole), 0, 7, text, kScoreWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return ScoreEnd::Abandon;
         }
@@ -213,7 +213,7 @@ bool EnterScores(const RoundEntry& entry) {
     WindowCentre(1, "Enter Score For Each Hole");
     const bool singleKeys = IsYes(ProgramDefaults.ninesOrBetter);
     const auto last = static_cast<int16_t>(entry.firstHole + entry.holes - 1);
-    std::array<std::string, 19> texts;
+    std::array<std::string, kHoles + 1> texts;
     ScoreEnd end = ScoreEnd::Accepted;
     int16_t hole = entry.firstHole;
     while (hole <= last && end != ScoreEnd::Abandon) {
@@ -272,7 +272,7 @@ bool EditCounterTexts(RoundEntry& entry) {
         std::string accepted = "0123456789 ";
         int16_t exitKey = 0;
         EditLine(static_cast<int16_t>(i + 14), 49, 0, 7, entry.counterTexts[static_cast<size_t>(i)],
-                 3, exitKey, accepted);
+                 kCounterWidth, exitKey, accepted);
         return exitKey;
     });
 }

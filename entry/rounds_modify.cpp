@@ -9,6 +9,7 @@
 
 #include "data/files.h"
 #include "data/rounds.h"
+#include "data/rules.h"
 #include "entry/rounds_add.h"
 #include "platform/keycodes.h"
 #include "ui/gtnwstg.h"
@@ -23,7 +24,6 @@ namespace tlh {
 
 namespace {
 
-constexpr int16_t kCounters = 6;
 // The modify window's top-left corner: window positions are relative to it.
 constexpr int16_t kModifyTop = 5;
 constexpr int16_t kModifyLeft = 20;
@@ -45,7 +45,7 @@ constexpr NineRow kBackRow{10, 8, 6};
 struct RoundEdit {
     std::string date;
     std::array<int16_t, 20> scores{};
-    std::array<int16_t, 7> statistics{};
+    std::array<int16_t, kCounters + 1> statistics{};
     int16_t statisticsPresent = 0;
     bool showFront = true;
     bool showBack = true;
@@ -138,7 +138,7 @@ bool EditNine(const NineRow& nine, RoundEdit& edit) {
         std::string text = NumberText(score);
         std::string accepted = kScoreSet;
         int16_t exitKey = 0;
-        EditLine(nine.screenRow, col, 0, 7, text, 2, exitKey, accepted);
+        EditLine(nine.screenRow, col, 0, 7, text, kScoreWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }
@@ -152,7 +152,7 @@ bool EditNine(const NineRow& nine, RoundEdit& edit) {
         const int16_t value = RoundedValue(text);
         if (value > 0) {
             score = value;
-            PrintAt(nine.screenRow, col, Fitted(text, 2));
+            PrintAt(nine.screenRow, col, Fitted(text, kScoreWidth));
             ++hole;
         }
     }
@@ -168,7 +168,7 @@ bool EditCounters(RoundEdit& edit) {
         std::string text = NumberText(counter);
         std::string accepted = "0123456789 ";
         int16_t exitKey = 0;
-        EditLine(CounterRow(i), 35, 0, 7, text, 3, exitKey, accepted);
+        EditLine(CounterRow(i), 35, 0, 7, text, kCounterWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }
@@ -180,7 +180,7 @@ bool EditCounters(RoundEdit& edit) {
             continue;
         }
         counter = RoundedValue(text);
-        PrintAt(CounterRow(i), 35, Fitted(text, 3));
+        PrintAt(CounterRow(i), 35, Fitted(text, kCounterWidth));
         ++i;
     }
     edit.statisticsPresent = 0;

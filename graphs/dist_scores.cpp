@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
@@ -48,9 +49,6 @@ constexpr char kBar = '\xF0';  // ≡
 constexpr int16_t kHintCol = 50;
 const std::string kKeyHint = "Keys: Alt A,N,R,G";
 constexpr int16_t kHelpClickCol = 73;
-
-// The course table's last slot, always free: Alt N never steps past it.
-constexpr size_t kLastCourseSlot = kMaxCourses + 1;
 
 TypeFractions FractionsOf(const ScoreTypeCounts& counts) {
     TypeFractions fractions{};

@@ -3,6 +3,7 @@
 #include "reports/figures.h"
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "graphs/dist.h"
 #include "stats/handicap.h"
 #include "stats/summary.h"
@@ -17,7 +18,8 @@ GolferReportData GatherGolferReportData(int16_t form, const StatisticsInput& inp
     data.course = input.courses[static_cast<size_t>(input.courseSlot)];
     data.compareTo = input.options.compareTo;
     if (form == kRoundsListingForm) {
-        for (size_t slot = 1; slot < 100 && !IsBlankText(input.rounds[slot].golfer); ++slot) {
+        for (size_t slot = 1; slot <= kMaxRounds && !IsBlankText(input.rounds[slot].golfer);
+             ++slot) {
             if (IsIncludedRound(input.rounds[slot], input)) {
                 data.rounds.push_back(input.rounds[slot]);
             }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/rules.h"
 #include "ui/numform.h"
 
 namespace tlh {
@@ -64,7 +65,7 @@ Report CourseListingReport(const CourseTableType& courses, const std::string& da
     PrintLine(report, "");
     CoursePageStart(report, date);
     int line = kCourseFirstLine;
-    for (size_t slot = 1; slot < 65 && !IsBlankText(courses[slot].name); ++slot) {
+    for (size_t slot = 1; slot <= kMaxCourses && !IsBlankText(courses[slot].name); ++slot) {
         PrintUnended(report, courses[slot].name);
         // The line fills the printer's width exactly: the printer ends it.
         PrintUnended(report, " " + CourseLine(courses[slot]));
@@ -83,7 +84,7 @@ Report GolferListingReport(const GolferTableType& golfers, const std::string& da
     PrintLine(report, "");
     GolferPageStart(report, date);
     int line = kGolferFirstLine;
-    for (size_t slot = 1; slot < 97 && !IsBlankText(golfers[slot].name); ++slot) {
+    for (size_t slot = 1; slot <= kMaxGolfers && !IsBlankText(golfers[slot].name); ++slot) {
         PrintLine(report,
                   AtColumn(AtColumn("", 20, golfers[slot].name), 50, golfers[slot].fileName));
         if (++line > kGolferPageEnd) {

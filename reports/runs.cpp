@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "platform/services.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"
@@ -63,7 +64,7 @@ int16_t AddEveryGolfer(Report& report, int16_t form, const std::string& title, i
     RoundTableType rounds;
     int16_t added = 0;
     OpenWorkingWindow();
-    for (size_t slot = 1; slot < 97 && !IsBlankText(GolferTable[slot].name); ++slot) {
+    for (size_t slot = 1; slot <= kMaxGolfers && !IsBlankText(GolferTable[slot].name); ++slot) {
         ShowWorking("Golfer", static_cast<int16_t>(slot), golfers);
         ReadGolferRounds(GolferTable[slot].fileName, rounds);
         const StatisticsInput input{rounds, selected.courses, selected.courseName,
@@ -109,8 +110,8 @@ void PrintAllCoursesForGolfer() {
     Report report;
     int16_t added = 0;
     OpenWorkingWindow();
-    for (int16_t slot = 1; slot < 65 && !IsBlankText(CourseTable[static_cast<size_t>(slot)].name);
-         ++slot) {
+    for (int16_t slot = 1;
+         slot <= kMaxCourses && !IsBlankText(CourseTable[static_cast<size_t>(slot)].name); ++slot) {
         ShowWorking("Course", slot, courses);
         const StatisticsInput input = ChooseCourse(golfer, slot);
         if (HasRoundOnCourse(rounds, input.courseName) &&
@@ -156,7 +157,7 @@ void PrintRoundsSummary() {
         return;
     }
     bool found = false;
-    for (size_t slot = 1; slot <= 100; ++slot) {
+    for (size_t slot = 1; slot <= kLastRoundSlot; ++slot) {
         found = found || RoundTable[slot].course == CurrentSelection.courseName;
     }
     if (!found) {

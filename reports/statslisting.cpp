@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/dates.h"
+#include "data/rules.h"
 #include "ui/numform.h"
 #include "ui/strip.h"
 
@@ -13,7 +14,6 @@ namespace tlh {
 
 namespace {
 
-constexpr size_t kCounters = 6;
 // The line count of a page starts at 13; a page is full when it passes 59, and a summary that
 // would pass 55 goes to a page of its own.
 constexpr int kFirstListingLine = 13;
@@ -128,7 +128,7 @@ Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsLis
     tallies.lowest.fill(999);
     PrintListingPageStart(report, data, date);
     int line = kFirstListingLine;
-    for (size_t slot = 1; slot < 100 && !IsBlankText(rounds[slot].golfer); ++slot) {
+    for (size_t slot = 1; slot <= kMaxRounds && !IsBlankText(rounds[slot].golfer); ++slot) {
         const RoundRecord& round = rounds[slot];
         if (round.course != data.courseName || round.statisticsPresent != 1) {
             continue;
@@ -148,7 +148,7 @@ Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsLis
     return report;
 }
 
-Report NameTitlesFormReport(const std::array<std::string, 7>& statisticNames) {
+Report NameTitlesFormReport(const std::array<std::string, kCounters + 1>& statisticNames) {
     Report report;
     for (int block = 0; block < 7; ++block) {
         for (size_t k = 1; k <= kCounters; ++k) {

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "reports/report.h"
 
 namespace tlh {
 
 struct StatisticsListingData {
-    std::string golferName;                     // 20 characters
-    std::string courseName;                     // 20 characters
-    CourseRecord course;                        // the course of courseName
-    std::array<std::string, 7> statisticNames;  // counters 1 to 6
+    std::string golferName;                                 // 20 characters
+    std::string courseName;                                 // 20 characters
+    CourseRecord course;                                    // the course of courseName
+    std::array<std::string, kCounters + 1> statisticNames;  // counters 1 to kCounters
 };
 
 // Whether a round of the course with counters lies strictly inside the date window; only
@@ -28,6 +29,6 @@ Report StatisticsListingReport(const RoundTableType& rounds, const StatisticsLis
                                const std::string& date);
 
 // Seven blocks of the six counter names, three blanks to fill in beside each, on one page.
-Report NameTitlesFormReport(const std::array<std::string, 7>& statisticNames);
+Report NameTitlesFormReport(const std::array<std::string, kCounters + 1>& statisticNames);
 
 }  // namespace tlh

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "platform/dos.h"
 #include "platform/keycodes.h"
 #include "ui/gtnwstg.h"
@@ -18,9 +19,6 @@ namespace tlh {
 
 namespace {
 
-constexpr int16_t kNameCount = 6;
-// The round screens right-align a name in 10 columns before its ":", so 9 fit.
-constexpr int16_t kNameWidth = 9;
 constexpr int16_t kNameCol = 38;
 
 // Every character but the double quote: default.dft holds each name in double quotes and has
@@ -36,7 +34,7 @@ std::string NameCharacters() {
 }
 
 void StripNames() {
-    for (int16_t i = 1; i <= kNameCount; ++i) {
+    for (int16_t i = 1; i <= kCounters; ++i) {
         StripText(ProgramDefaults.statisticNames[static_cast<size_t>(i)]);
     }
 }
@@ -46,7 +44,7 @@ void StripNames() {
 void DrawName(int16_t i) {
     const std::string& name = ProgramDefaults.statisticNames[static_cast<size_t>(i)];
     WindowPrintAttr(static_cast<int16_t>(i + 1), 2, ColourAttribute(0, 7),
-                    " Name  " + std::to_string(i) + ": " + name.substr(0, kNameWidth));
+                    " Name  " + std::to_string(i) + ": " + name.substr(0, kCounterNameWidth));
 }
 
 // Edits name i until it is accepted; the name takes the field's text, blanks and all, at once.
@@ -56,7 +54,8 @@ int16_t EditName(int16_t i) {
         std::string text = name;
         std::string accepted = NameCharacters();
         int16_t exitKey = 0;
-        EditLine(static_cast<int16_t>(i + 10), kNameCol, 0, 7, text, kNameWidth, exitKey, accepted);
+        EditLine(static_cast<int16_t>(i + 10), kNameCol, 0, 7, text, kCounterNameWidth, exitKey,
+                 accepted);
         if (exitKey == Ascii::Esc) {
             return exitKey;
         }
@@ -70,7 +69,7 @@ int16_t EditName(int16_t i) {
 
 // One pass over the six names, Shift+Tab going back one; false when the user left with Esc.
 bool EditNames() {
-    return EditFieldsInTurn(kNameCount, EditName);
+    return EditFieldsInTurn(kCounters, EditName);
 }
 
 // "N" or Esc at the question offers the names again, as edited.
@@ -91,7 +90,7 @@ void ChangeNames() {
     OpenWindow(9, 26, 10, 24, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Modify Names"));
     StripNames();
-    for (int16_t i = 1; i <= kNameCount; ++i) {
+    for (int16_t i = 1; i <= kCounters; ++i) {
         DrawName(i);
     }
     bool editing = true;

@@ -7,14 +7,12 @@
 #include "data/dates.h"
 #include "data/files.h"
 #include "data/records.h"
+#include "data/rules.h"
 #include "ui/numform.h"
 
 namespace tlh {
 
 namespace {
-
-// Slot 100 is the table's always-free last slot; rounds stand in slots 1 to 99.
-constexpr auto kLastRoundSlot = static_cast<size_t>(kMaxRounds);
 
 enum Nine : size_t { kFront = 1, kBack = 2, kEighteen = 3 };
 
@@ -34,7 +32,7 @@ struct Tally {
     int16_t holesPlayed = 0;
     std::array<int16_t, 4> parCount{};  // par-3, par-4, par-5 holes
     std::array<int32_t, 4> parSum{};
-    std::array<RoundTotals, kLastRoundSlot + 1> roundTotals{};
+    std::array<RoundTotals, kMaxRounds + 1> roundTotals{};
     size_t roundTotalsCount = 0;
 };
 
@@ -232,8 +230,7 @@ RoundStatistics ComputeRoundStatistics(const StatisticsInput& input) {
     const CourseRecord& course = CourseOf(input);
     const int16_t allowance = CompareAllowance(input.options.compareTo);
     Tally t;
-    for (size_t slot = 1; slot <= kLastRoundSlot && !IsBlankText(input.rounds[slot].golfer);
-         ++slot) {
+    for (size_t slot = 1; slot <= kMaxRounds && !IsBlankText(input.rounds[slot].golfer); ++slot) {
         if (IsIncludedRound(input.rounds[slot], input)) {
             TallyRound(input.rounds[slot], course, allowance, t, stats);
         }

@@ -10,6 +10,7 @@
 
 #include "data/dates.h"
 #include "data/files.h"
+#include "data/rules.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/message.h"
@@ -23,11 +24,9 @@ namespace tlh {
 
 namespace {
 
-constexpr int16_t kCounters = 6;
 constexpr int16_t kBlue = 1;
-// A counter name is shown in a heading of nine columns; a longer one from a hand-edited
-// default.dft would run into the next heading.
-constexpr size_t kNameWidth = 9;
+// A counter name is shown in a heading of kCounterNameWidth columns; a longer one from a
+// hand-edited default.dft would run into the next heading.
 const std::string kBlock = "\xB2";  // ▓
 
 // ---- Which rounds count -------------------------------------------------------------------
@@ -49,7 +48,7 @@ bool CountsForTable(const RoundRecord& round) {
            InDateWindow(round.date, ProgramDefaults.oldestDate, ProgramDefaults.newestDate);
 }
 
-// Any slot 1 to 100, free or not, holding a round for the charts; else the user is told.
+// Any slot of the table, free or not, holding a round for the charts; else the user is told.
 bool StatisticsAvailable() {
     const bool any = std::any_of(RoundTable.begin() + 1, RoundTable.end(), CountsForCharts);
     if (!any) {
@@ -67,7 +66,8 @@ int16_t StrokeTotal(const RoundRecord& round) {
 }
 
 std::string NameOf(int16_t counter) {
-    return ProgramDefaults.statisticNames[static_cast<size_t>(counter)].substr(0, kNameWidth);
+    return ProgramDefaults.statisticNames[static_cast<size_t>(counter)].substr(0,
+                                                                               kCounterNameWidth);
 }
 
 std::string TrimmedNameOf(int16_t counter) {
@@ -146,8 +146,7 @@ int16_t ListCounterRounds(TableFigures& figures) {
     int16_t rounds = 0;
     int16_t line = 1;
     for (int16_t slot = 1;
-         slot < kMaxRounds + 1 && !IsBlankText(RoundTable[static_cast<size_t>(slot)].golfer);
-         ++slot) {
+         slot <= kMaxRounds && !IsBlankText(RoundTable[static_cast<size_t>(slot)].golfer); ++slot) {
         if (!CountsForTable(RoundTable[static_cast<size_t>(slot)])) {
             continue;
         }

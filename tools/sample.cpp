@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/dates.h"
+#include "data/rules.h"
 #include "data/strokeindex.h"
 #include "platform/dos.h"
 #include "platform/services.h"
@@ -250,7 +251,7 @@ bool IsYes(const std::string& setting) {
 // holes played, stored doubled on a nine as the program stores them with its defaults.
 void PlayCounters(SampleRandom& random, const CourseRecord& course, int handicap,
                   RoundRecord& round) {
-    std::array<int, 7> counts{};
+    std::array<int, kCounters + 1> counts{};
     for (size_t hole = 1; hole <= 18; ++hole) {
         if (round.scores[hole] == 0) {
             continue;
@@ -264,7 +265,7 @@ void PlayCounters(SampleRandom& random, const CourseRecord& course, int handicap
         counts[6] += Chance(random, 1 + handicap / 5) ? 1 : 0;
     }
     const int factor = round.holes == 9 && IsYes(ProgramDefaults.doubleStatsForNines) ? 2 : 1;
-    for (size_t i = 1; i <= 6; ++i) {
+    for (size_t i = 1; i <= kCounters; ++i) {
         round.statistics[i] = static_cast<int16_t>(counts[i] * factor);
         round.statisticsPresent = round.statistics[i] > 0 ? int16_t{1} : round.statisticsPresent;
     }
