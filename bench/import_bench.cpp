@@ -1,10 +1,13 @@
 // The import of a 64 MiB file of junk by the real program, start to exit, with the peak memory
 // of its process as the system counts it: a golfers.csv of empty rows, a file of line ends alone
-// and one of random bytes.
-// The goals: refused within a second, in under 50 MB. Run by hand: build/bench/import_bench
+// and one of random bytes; and the import of 10,000 to 80,000 rounds for one golfer.
+// The goals: junk refused within a second, in under 50 MB; the rounds in time that grows as
+// n log n (80,000 within a few seconds, where a sorted insertion each took 35 s).
+// Run by hand: build/bench/import_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "bench/spawn.h"
+#include "data/records.h"
 
 namespace {
 
@@ -90,6 +94,66 @@ BENCHMARK_CAPTURE(BM_ImportJunk, blank_lines, std::string("blank-lines"))
 BENCHMARK_CAPTURE(BM_ImportJunk, random_bytes, std::string("random-bytes"))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A data directory of one course and one golfer with an empty round file, and a rounds.csv of
+// `rounds` rows for him in random order of date, rounds of one date among them.
+std::string RoundsFile(int rounds) {
+    const fs::path path = Scratch() / ("rounds-" + std::to_string(rounds) + ".csv");
+    if (!fs::exists(path)) {
+        std::ofstream out(path, std::ios::binary);
+        out << "golfer,course,date,iso_date,holes,nine,hole1,hole2,hole3,hole4,hole5,hole6,"
+               "hole7,hole8,hole9,hole10,hole11,hole12,hole13,hole14,hole15,hole16,hole17,"
+               "hole18,Fairways,Proximity,Putts,Trouble,BadChips,Penalties\n";
+        std::mt19937 random(11);
+        for (int i = 0; i < rounds; ++i) {
+            std::array<char, 16> date{};
+            std::snprintf(
+                date.data(), date.size(), "%02u-%02u-%02u", static_cast<unsigned>(random() % 100),
+                static_cast<unsigned>(1 + random() % 12), static_cast<unsigned>(1 + random() % 28));
+            out << "ANN,RIVER," << date.data() << ",,18,N";
+            for (int hole = 0; hole < 18; ++hole) {
+                out << "," << 3 + (i + hole) % 5;
+            }
+            out << "," << i % 10 << ",0,0,0,0,0\n";
+        }
+    }
+    return path.string();
+}
+
+void EmptyGolf() {
+    const fs::path data = Scratch() / "data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    tlh::CourseRecord course{.name = "RIVER", .rating = 70.0F, .slope = 120, .holes = 18};
+    course.par.fill(4);
+    std::ofstream(data / "Course.lst", std::ios::binary) << tlh::EncodeCourseRecord(course);
+    std::ofstream(data / "Golfer.lst", std::ios::binary)
+        << tlh::EncodeGolferRecord({"ANN", "ANN     .GLF"});
+    std::ofstream(data / "ANN.GLF", std::ios::binary);
+}
+
+void BM_ImportRoundsOfOneGolfer(benchmark::State& state) {
+    const std::string file = RoundsFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyGolf();
+        state.ResumeTiming();
+        long peak = 0;
+        if (RunImport(file, peak) != 0) {
+            state.SkipWithError("the rounds were not imported");
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_ImportRoundsOfOneGolfer)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Complexity(benchmark::oNLogN);
 
 }  // namespace
 

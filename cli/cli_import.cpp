@@ -14,6 +14,7 @@
 #include "cli/cli_formats.h"
 #include "data/dates.h"
 #include "data/history.h"
+#include "data/rounds.h"
 #include "data/rules.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -68,9 +69,10 @@ size_t InsertSorted(std::vector<Record>& records, Record record, Before before) 
     return place;
 }
 
-bool SameRound(const RoundRecord& a, const RoundRecord& b) {
-    return a.course == b.course && a.date == b.date && a.holes == b.holes && a.nine == b.nine &&
-           a.scores == b.scores && a.statistics == b.statistics;
+std::string RoundKey(RoundRecord round) {
+    round.golfer.clear();
+    round.statisticsPresent = 0;
+    return EncodeRoundRecord(round);
 }
 
 // The import works on each golfer's whole record, history and round file together, and writes
@@ -83,6 +85,12 @@ void TakeWholeRecords(ImportState& state) {
         }
         state.golf.rounds[g] = WholeRecord(state.golf, g);
         state.golf.history[g].clear();
+        if (state.before == nullptr) {
+            std::set<std::string>& stored = state.storedRounds[state.golf.golfers[g].name];
+            for (const RoundRecord& round : state.golf.rounds[g]) {
+                stored.insert(RoundKey(round));
+            }
+        }
     }
 }
 
@@ -189,13 +197,13 @@ std::string CheckCourse(const ImportState& state, const std::vector<std::string>
     if (std::string trouble = CheckPars(f, course); !trouble.empty()) {
         return trouble;
     }
-    if (!ParseRating(f[20], course.rating) || course.rating < 0.0F ||
+    if (!ParseRating(f[20], course.rating) || course.rating < static_cast<float>(kLowestRating) ||
         course.rating > static_cast<float>(kHighestRating)) {
-        return "rating " + Quoted(f[20]) + ": a number from 0 to 99.9 is needed";
+        return "rating " + Quoted(f[20]) + ": a number from -999 to 99.9 is needed";
     }
     int slope = 0;
-    if (!Whole(f[21], 0, kHighestCourseSlope, slope, true)) {
-        return "slope " + Quoted(f[21]) + ": a whole number from 0 to 999 is needed";
+    if (!Whole(f[21], kLowestCourseSlope, kHighestCourseSlope, slope, true)) {
+        return "slope " + Quoted(f[21]) + ": a whole number from -99 to 999 is needed";
     }
     course.slope = static_cast<int16_t>(slope);
     if (std::string trouble = CheckStrokeIndex(f, course, strokeIndex); !trouble.empty()) {
@@ -224,14 +232,22 @@ std::string CheckGolfer(const ImportState& state, const std::vector<std::string>
         return "round file " + Quoted(f[1]) +
                ": 1 to 8 letters, digits or blanks are needed, and .GLF";
     }
+    // Golfers of the rows may share a round file, as a list carried over from DOS or edited by
+    // hand may have them (the rounds are then the first golfer's of the list, as export
+    // writes them); the round file of a golfer listed before the import stays his own.
     const std::string shown = RoundFileText(golfer.fileName);
+    bool shared = false;
     for (const GolferRecord& listed : state.golf.golfers) {
         if (RoundFileText(listed.fileName) == shown) {
-            return AlreadyThere(state.addedAt, "file " + golfer.fileName, "round file " + shown);
+            if (!state.newFiles.contains(listed.fileName)) {
+                return AlreadyThere(state.addedAt, "file " + golfer.fileName,
+                                    "round file " + shown);
+            }
+            shared = true;
         }
     }
     for (const std::string& file : {golfer.fileName, HistoryFileOf(golfer.fileName)}) {
-        if (state.fileThere(file)) {
+        if (!shared && state.fileThere(file)) {
             return (file == golfer.fileName ? "round file " : "history file ") +
                    RoundFileText(file) +
                    " is in the data directory already, though no golfer has it";
@@ -322,15 +338,14 @@ std::string CheckRound(const ImportState& state, const std::vector<std::string>&
         round.statistics[counter] = static_cast<int16_t>(value);
         round.statisticsPresent = value != 0 ? int16_t{1} : round.statisticsPresent;
     }
-    const std::vector<RoundRecord>& rounds = state.golf.rounds[golfer];
     if (SharesRoundFile(state.golf, golfer)) {
         return "golfer " + NameText(round.golfer) + " shares a round file with another golfer";
     }
-    // A replacing import takes the whole record as the rows give it, the same round twice
-    // included: nothing is stored already there.
-    if (state.before == nullptr &&
-        std::any_of(rounds.begin(), rounds.end(),
-                    [&](const RoundRecord& r) { return SameRound(r, round); })) {
+    // A round file may hold the same round twice, and so may the rows; a row equal to a round
+    // stored before the import is refused, so that the same file is not added twice. A
+    // replacing import takes the whole record as the rows give it: nothing is stored there.
+    if (const auto stored = state.storedRounds.find(round.golfer);
+        stored != state.storedRounds.end() && stored->second.contains(RoundKey(round))) {
         return "the same round is stored already";
     }
     return "";
@@ -416,8 +431,9 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
         RoundRecord round;
         size_t golfer = 0;
         if (trouble = CheckRound(state, fields, round, golfer); trouble.empty()) {
+            // Put into the calendar order with the rest of the record once every row is in.
             state.grownFiles.insert(state.golf.golfers[golfer].fileName);
-            InsertSorted(state.golf.rounds[golfer], round, PlayedBefore);
+            state.golf.rounds[golfer].push_back(std::move(round));
             ++state.plan.rounds;
         }
     }
@@ -571,16 +587,10 @@ std::string StoppedNote(const std::string& file, std::optional<int> line, const 
 // file with the older ones, or by its removal when there is one and nothing older.
 void PlanRecordWrites(ImportState& state, size_t g, bool historyThere) {
     const std::string& file = state.golf.golfers[g].fileName;
-    const std::vector<RoundRecord>& whole = state.golf.rounds[g];
-    const auto older = static_cast<std::ptrdiff_t>(
-        whole.size() - std::min(whole.size(), static_cast<size_t>(kMaxRounds)));
-    state.plan.writes.push_back(
-        {file,
-         Encoded(std::vector<RoundRecord>(whole.begin() + older, whole.end()), EncodeRoundRecord)});
-    if (older > 0) {
-        state.plan.writes.push_back(
-            {HistoryFileOf(file),
-             HistoryBytes(std::vector<RoundRecord>(whole.begin(), whole.begin() + older))});
+    const SplitRecord split = PlaceWholeRecord(state.golf.rounds[g]);
+    state.plan.writes.push_back({file, Encoded(split.rounds, EncodeRoundRecord)});
+    if (!split.history.empty()) {
+        state.plan.writes.push_back({HistoryFileOf(file), HistoryBytes(split.history)});
     } else if (historyThere) {
         state.plan.writes.push_back({HistoryFileOf(file), std::nullopt});
     }
@@ -698,6 +708,11 @@ void CheckFiles(ImportState& state, const std::vector<ImportFile>& files, std::s
             }
         }
         stopped = StoppedNote(at, line, why, unread);
+    }
+    // One stable sort a golfer: the rows' rounds after the rounds stored of their date, rounds
+    // of one date in the order of the rows.
+    for (std::vector<RoundRecord>& record : state.golf.rounds) {
+        std::stable_sort(record.begin(), record.end(), PlayedBefore);
     }
 }
 

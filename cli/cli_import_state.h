@@ -35,6 +35,8 @@ struct ImportState {
     std::set<std::string> grownFiles = {};    // round-file fields that get rounds
     bool strokeIndexesChanged = false;        // golf.strokeIndexBytes is to be written
     std::set<std::string> historyFiles = {};  // round-file fields whose history holds rounds
+    // Of an import that adds: each golfer's rounds stored before it, by RoundKey.
+    std::map<std::string, std::set<std::string>> storedRounds = {};
     // Of a replacing import: the golf before it, the kinds given, the courses file that names
     // a course left out, and each course's stroke index as its row gives it.
     const GolfData* before = nullptr;
@@ -59,6 +61,9 @@ std::string Encoded(const std::vector<Record>& records, Encode encode) {
 
 // Defined with the adding import, used by both.
 std::string Quoted(std::string_view text);
+// What a round holds that the rounds' rows hold: not the golfer field, nor whether counters
+// were entered (a row of counters all 0 says nothing of it).
+std::string RoundKey(RoundRecord round);
 int FindListed(const GolfData& golf, const std::string& name, bool course);
 void TakeWholeRecords(ImportState& state);
 void CheckFiles(ImportState& state, const std::vector<ImportFile>& files, std::string& stopped);

@@ -126,14 +126,6 @@ KindChanges GolferChanges(const ImportState& state) {
     return changes;
 }
 
-// What a round holds that the rounds' rows hold: not the golfer field, nor whether counters
-// were entered (a row of counters all 0 says nothing of it).
-std::string RoundKey(RoundRecord round) {
-    round.golfer.clear();
-    round.statisticsPresent = 0;
-    return EncodeRoundRecord(round);
-}
-
 // The golfer's whole record before and after, or none (a golfer not listed, or one whose
 // rounds are another golfer's, sharing his round file).
 std::vector<RoundRecord> RecordOf(const GolfData& golf, const std::string& name, bool whole) {

@@ -45,10 +45,13 @@ inline constexpr int16_t kLowestPar = 3;
 inline constexpr int16_t kHighestPar = 5;
 
 // The course screen's rating field of four characters and slope field of three; the screen
-// refuses a rating above 99.9.
+// refuses a rating above 99.9. A minus sign fits in either, so "-999" and "-99" are stored as
+// readily as the highest values.
 inline constexpr int16_t kRatingWidth = 4;
 inline constexpr int16_t kSlopeWidth = 3;
+inline constexpr double kLowestRating = -999.0;
 inline constexpr double kHighestRating = 99.9;
+inline constexpr int16_t kLowestCourseSlope = -99;
 inline constexpr int16_t kHighestCourseSlope = 999;
 
 // The round screens' score field of two characters and counter field of three. A counter of a

@@ -327,9 +327,6 @@ TEST_F(ReplaceTest, ShouldRefuseWhatWouldLeaveAReferenceBroken) {
         {"a golfer twice",
          {{"golfers.csv", kGolfersCsv + "Ann,ANN2\n"}},
          {"golfers.csv line 4: golfer ANN is on line 2 already"}},
-        {"one round file for two golfers",
-         {{"golfers.csv", kGolfersCsv + "CARL,bob.glf\n"}},
-         {"golfers.csv line 4: round file BOB.GLF is on line 3 already"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Plan(c.files).refusals, c.refusals) << c.name;

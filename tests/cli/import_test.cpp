@@ -110,7 +110,13 @@ TEST_F(ImportTest, ShouldRefuseEachBadRowWithItsLineAndWhy) {
         {"a par of 6", kCoursesHeader + "OAKS,18,6,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5,70,120\n",
          "par of hole 1 \"6\": a par is 3, 4 or 5"},
         {"a rating past 99.9", kCoursesHeader + "OAKS,18," + kPars + ",100,120\n",
-         "rating \"100\": a number from 0 to 99.9 is needed"},
+         "rating \"100\": a number from -999 to 99.9 is needed"},
+        {"a rating below what the course screens store",
+         kCoursesHeader + "OAKS,18," + kPars + ",-999.5,120\n",
+         "rating \"-999.5\": a number from -999 to 99.9 is needed"},
+        {"a slope below what the course screens store",
+         kCoursesHeader + "OAKS,18," + kPars + ",70,-100\n",
+         "slope \"-100\": a whole number from -99 to 999 is needed"},
         {"a name past 20 characters",
          kCoursesHeader + "TWENTY ONE CHARACTERS,18," + kPars + ",70,120\n",
          "course name \"TWENTY ONE CHARACTERS\": longer than 20 characters"},
@@ -487,6 +493,49 @@ TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
     auto imported = Files(empty);
     imported.erase(".tallyholm.lock");  // the change lock stays once an import has made it
     EXPECT_EQ(imported, files);
+}
+
+// What the screens store and the DOS program left comes back too: ratings and slopes below 0
+// (the course screens take "-999" and "-99"), the same round twice in a round file and in a
+// history, and two golfers sharing one round file, whose rounds are the first golfer's; by
+// the adding import and by the replacing one alike.
+TEST(ImportRoundTrip, ShouldGiveBackTheOddCasesByteForByteInAnEmptyDirectory) {
+    TempDir original;
+    original.Write("Course.lst", CourseBytes("LOW", kEighteenPars, 0xBF800000, -50) +
+                                     CourseBytes("LOWEST", kNinePars, 0xC479C000, -99, 9) +
+                                     CourseBytes("RIVER", kEighteenPars, kRating680, 120));
+    original.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") +
+                                     GolferBytes("ANNA", "ANN     .GLF") +
+                                     GolferBytes("BOB", "BOB     .GLF"));
+    const std::string twice = RoundBytes("LOW", "26-05-01", "ANN", 4);
+    original.Write("ANN.GLF", RoundBytes("RIVER", "25-05-01", "ANN") + twice + twice +
+                                  RoundBytes("LOWEST", "26-06-01", "ANN", 3));
+    const std::string old = RoundBytes("RIVER", "99-01-01", "BOB", 6);
+    std::string bob;
+    for (int i = 0; i < kMaxRounds; ++i) {
+        bob += RoundBytes("RIVER", "00-01-01", "BOB", i % 7);
+    }
+    original.Write("BOB.GLF", bob);
+    original.Write("BOB.GLH", RoundBytes("LOW", "98-12-31", "BOB") + old + old);
+    ASSERT_EQ(RunLine({"export", "-o", original.File("csv")}, original).status, 0);
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "import --replace" : "import");
+        TempDir empty;
+        std::vector<std::string> args = {"import"};
+        if (replace) {
+            args.emplace_back("--replace");
+        }
+        for (const char* file : {"courses.csv", "golfers.csv", "rounds.csv"}) {
+            args.push_back(original.File("csv/" + std::string(file)));
+        }
+        const CommandRun run = RunLine(args, empty);
+        ASSERT_EQ(run.status, 0) << run.err;
+        auto imported = Files(empty);
+        imported.erase(".tallyholm.lock");
+        auto files = Files(original);
+        files.erase("csv");
+        EXPECT_EQ(imported, files);
+    }
 }
 
 }  // namespace
