@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cli/cli_formats.h"
+#include "data/checks.h"
 #include "data/dates.h"
 #include "data/history.h"
 #include "data/textline.h"
@@ -289,17 +290,9 @@ bool NormaliseName(std::string_view utf8, std::string& name) {
     return true;
 }
 
+// A character code page 437 lacks becomes a 0, which no stored name may hold.
 std::string NameTrouble(std::string_view utf8) {
-    std::string text = Utf8ToCp437(utf8, '\0');
-    if (std::any_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 32 || c == '"'; })) {
-        return "a character the program cannot store";
-    }
-    StripText(text);
-    if (IsBlankText(text)) {
-        return "no name";
-    }
-    return text.size() > static_cast<size_t>(kNameWidth) ? "longer than 20 characters" : "";
+    return StorableNameTrouble(Utf8ToCp437(utf8, '\0'));
 }
 
 NameFound FindCourse(const GolfData& data, std::string_view typed) {

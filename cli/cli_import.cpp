@@ -12,6 +12,7 @@
 
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
+#include "data/checks.h"
 #include "data/dates.h"
 #include "data/history.h"
 #include "data/rounds.h"
@@ -46,16 +47,17 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// A whole number from low to high; an empty field is 0 where `emptyIsZero`.
-bool Whole(std::string_view field, int low, int high, int& value, bool emptyIsZero = false) {
+// The field's whole number; an empty field is 0 where `emptyIsZero`. The rules of data/checks.h
+// say which numbers a field takes.
+bool Whole(std::string_view field, int& value, bool emptyIsZero = false) {
     const std::string text = Trimmed(field);
     if (text.empty()) {
         value = 0;
-        return emptyIsZero && low <= 0;
+        return emptyIsZero;
     }
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end && value >= low && value <= high;
+    return result.ec == std::errc() && result.ptr == end;
 }
 
 // Puts the entry before the first one it comes before, as the screens store an entry; gives
@@ -138,9 +140,9 @@ std::string CheckPars(const std::vector<std::string>& f, CourseRecord& course) {
             continue;
         }
         int par = 0;
-        if (!Whole(f[hole + 1], 3, 5, par)) {
-            return "par of hole " + std::to_string(hole) + " " + Quoted(f[hole + 1]) +
-                   ": a par is 3, 4 or 5";
+        if (!Whole(f[hole + 1], par) || !StorablePar(par)) {
+            return "par of hole " + std::to_string(hole) + " " + Quoted(f[hole + 1]) + ": " +
+                   std::string(kParNeed);
         }
         course.par[hole] = static_cast<int16_t>(par);
     }
@@ -170,7 +172,7 @@ std::string CheckStrokeIndex(const std::vector<std::string>& f, const CourseReco
         }
         const std::string& field = f[kFirstStrokeIndexColumn + hole - 1];
         int number = 0;
-        if (!Whole(field, 1, course.holes, number)) {
+        if (!Whole(field, number) || number < 1 || number > course.holes) {
             return "stroke index of hole " + std::to_string(hole) + " " + Quoted(field) +
                    ": a number from 1 to " + std::to_string(course.holes) + " is needed";
         }
@@ -190,20 +192,19 @@ std::string CheckCourse(const ImportState& state, const std::vector<std::string>
         return trouble;
     }
     int holes = 0;
-    if (!Whole(f[1], 9, 18, holes) || (holes != 9 && holes != 18)) {
-        return "holes " + Quoted(f[1]) + ": a course has 9 or 18 holes";
+    if (!Whole(f[1], holes) || !StorableHoles(holes)) {
+        return "holes " + Quoted(f[1]) + ": " + std::string(kCourseHolesNeed);
     }
     course.holes = static_cast<int16_t>(holes);
     if (std::string trouble = CheckPars(f, course); !trouble.empty()) {
         return trouble;
     }
-    if (!ParseRating(f[20], course.rating) || course.rating < static_cast<float>(kLowestRating) ||
-        course.rating > static_cast<float>(kHighestRating)) {
-        return "rating " + Quoted(f[20]) + ": a number from -999 to 99.9 is needed";
+    if (!ParseRating(f[20], course.rating) || !StorableRating(course.rating)) {
+        return "rating " + Quoted(f[20]) + ": " + std::string(kRatingNeed);
     }
     int slope = 0;
-    if (!Whole(f[21], kLowestCourseSlope, kHighestCourseSlope, slope, true)) {
-        return "slope " + Quoted(f[21]) + ": a whole number from -99 to 999 is needed";
+    if (!Whole(f[21], slope, true) || !StorableSlope(slope)) {
+        return "slope " + Quoted(f[21]) + ": " + std::string(kSlopeNeed);
     }
     course.slope = static_cast<int16_t>(slope);
     if (std::string trouble = CheckStrokeIndex(f, course, strokeIndex); !trouble.empty()) {
@@ -229,8 +230,7 @@ std::string CheckGolfer(const ImportState& state, const std::vector<std::string>
     FitText(base, kBaseNameWidth);
     golfer.fileName = base + ".GLF";
     if (!fits || !IsRoundFileName(golfer.fileName)) {
-        return "round file " + Quoted(f[1]) +
-               ": 1 to 8 letters, digits or blanks are needed, and .GLF";
+        return "round file " + Quoted(f[1]) + ": " + std::string(kRoundFileNeed);
     }
     // Golfers of the rows may share a round file, as a list carried over from DOS or edited by
     // hand may have them (the rounds are then the first golfer's of the list, as export
@@ -267,9 +267,8 @@ std::string CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round
     }
     // The round screen takes any eight digits and dashes, a day the calendar lacks included
     // (26-02-30); such a date has no iso_date in an export.
-    if (!stored.empty() && (stored.size() != static_cast<size_t>(kDateWidth) ||
-                            stored.find_first_not_of("0123456789-") != std::string::npos)) {
-        return "date " + Quoted(f[2]) + ": a date yy-mm-dd of eight digits and dashes is needed";
+    if (!stored.empty() && !StorableDate(stored)) {
+        return "date " + Quoted(f[2]) + ": " + std::string(kStoredDateNeed);
     }
     if (!iso.empty() && StoredDate(iso).empty()) {
         return "iso_date " + Quoted(f[3]) + ": a date yyyy-mm-dd from 1980 to 2079 is needed";
@@ -285,24 +284,25 @@ std::string CheckRoundDate(const std::vector<std::string>& f, RoundRecord& round
 // 0 to 99 strokes (the round screens can leave a 0), one not played 0 (or nothing).
 std::string CheckScores(const std::vector<std::string>& f, RoundRecord& round) {
     int holes = 0;
-    if (!Whole(f[4], 9, 18, holes) || (holes != 9 && holes != 18)) {
-        return "holes " + Quoted(f[4]) + ": a round has 9 or 18 holes";
+    if (!Whole(f[4], holes) || !StorableHoles(holes)) {
+        return "holes " + Quoted(f[4]) + ": " + std::string(kRoundHolesNeed);
     }
     round.holes = static_cast<int16_t>(holes);
     std::string nine = Capitalised(Trimmed(f[5]));
-    if (holes == 18 && (nine.empty() || nine == "N")) {
-        nine = "N";
-    } else if (holes != 9 || (nine != "F" && nine != "B")) {
-        return "nine " + Quoted(f[5]) + ": N for eighteen holes, F or B for a front or back nine";
+    if (holes == kHoles && nine.empty()) {
+        nine = "N";  // an eighteen may leave its nine empty
+    }
+    if (!StorableNine(holes, nine)) {
+        return "nine " + Quoted(f[5]) + ": " + std::string(kNineNeed);
     }
     round.nine = nine;
     for (size_t hole = 1; hole <= kHoles; ++hole) {
-        const bool played = nine == "N" || (nine == "F") == (hole <= 9);
+        const bool played = NinePlays(nine, static_cast<int>(hole));
         int score = 0;
         const std::string& field = f[kFirstHoleColumn + hole - 1];
-        if (!Whole(field, 0, played ? kHighestScore : 0, score, !played)) {
-            return "hole " + std::to_string(hole) + " " + Quoted(field) +
-                   (played ? ": a score from 0 to 99 is needed" : ": the hole is not played");
+        if (!Whole(field, score, !played) || !StorableScore(score, played)) {
+            return "hole " + std::to_string(hole) + " " + Quoted(field) + ": " +
+                   std::string(played ? kScoreNeed : kUnplayedScoreNeed);
         }
         round.scores[hole] = static_cast<int16_t>(score);
     }
@@ -327,13 +327,12 @@ std::string CheckRound(const ImportState& state, const std::vector<std::string>&
     if (std::string trouble = CheckScores(f, round); !trouble.empty()) {
         return trouble;
     }
-    const int highest = round.holes == 9 ? 2 * kHighestCounter : kHighestCounter;
     for (size_t counter = 1; counter <= kCounters; ++counter) {
         int value = 0;
         const std::string& field = f[kFirstCounterColumn + counter - 1];
-        if (!Whole(field, 0, highest, value, true)) {
-            return "counter " + std::to_string(counter) + " " + Quoted(field) +
-                   ": a whole number from 0 to " + std::to_string(highest) + " is needed";
+        if (!Whole(field, value, true) || !StorableCounter(value, round.holes)) {
+            return "counter " + std::to_string(counter) + " " + Quoted(field) + ": " +
+                   CounterNeed(round.holes);
         }
         round.statistics[counter] = static_cast<int16_t>(value);
         round.statisticsPresent = value != 0 ? int16_t{1} : round.statisticsPresent;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/checks.h"
 #include "data/files.h"
 #include "data/rules.h"
 #include "data/strokeindex.h"
@@ -90,9 +91,9 @@ bool EditCourseFields(CourseEntry& entry) {
         if (exitKey == Ascii::Esc) {
             return false;
         }
-        if (field == 0 && IsBlankText(entry.name)) {
-            ShowNotice("Course Must Have a Name");
-        } else if (field == 1 && NumericValue(entry.rating) > kHighestRating) {
+        if (field == 0 && !TypedCourseNameTrouble(entry.name).empty()) {
+            ShowNotice(TypedCourseNameTrouble(entry.name));
+        } else if (field == 1 && !TypedRatingTrouble(NumericValue(entry.rating)).empty()) {
             continue;
         } else if (exitKey == Scan::ShiftTab) {
             field = field == 0 ? 0 : field - 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/checks.h"
 #include "data/files.h"
 #include "data/history.h"
 #include "data/rules.h"
@@ -21,11 +22,6 @@
 namespace tlh {
 
 namespace {
-
-// The blank is allowed so that a base name shorter than eight characters passes: the editor
-// checks the filling blanks too.
-constexpr const char* kFileNameChars =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
 
 // The dialog's two fields, held apart from the selection until the golfer is stored.
 struct GolferEntry {
@@ -52,17 +48,18 @@ FieldEnd EditGolferName(std::string& name) {
         if (exitKey == Ascii::Esc) {
             return FieldEnd::Abandon;
         }
-        if (!IsBlankText(name)) {
+        const std::string trouble = TypedGolferNameTrouble(name);
+        if (trouble.empty()) {
             return FieldEnd::Next;
         }
-        ShowNotice("Golfer Must Have A Name");
+        ShowNotice(trouble);
     }
 }
 
 FieldEnd EditFileName(std::string& file) {
     while (true) {
         int16_t exitKey = 0;
-        std::string accepted = kFileNameChars;
+        std::string accepted(kRoundFileCharacters);
         EditLine(15, 28, 0, 7, file, kBaseNameWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
             return FieldEnd::Abandon;
@@ -71,8 +68,8 @@ FieldEnd EditFileName(std::string& file) {
             ShowNotice("Invalid Character");
         } else if (exitKey == Scan::ShiftTab) {
             return FieldEnd::Back;
-        } else if (IsBlankText(file)) {
-            ShowNotice("Golfer's File Must Have A Name");
+        } else if (const std::string trouble = TypedRoundFileTrouble(file); !trouble.empty()) {
+            ShowNotice(trouble);
         } else {
             return FieldEnd::Next;
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/checks.h"
 #include "data/files.h"
 #include "data/rounds.h"
 #include "data/rules.h"
@@ -200,7 +201,7 @@ ScoreEnd EditScoreField(int16_t hole, bool firstEntered, std::string& text, int1
             return ScoreEnd::Back;
         }
         const int16_t value = RoundedValue(text);
-        if (value >= 1 && value <= 99) {
+        if (TypedScoreTrouble(value).empty()) {
             score = value;
             return ScoreEnd::Accepted;
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/checks.h"
 #include "data/files.h"
 #include "data/rounds.h"
 #include "data/rules.h"
@@ -150,7 +151,7 @@ bool EditNine(const NineRow& nine, RoundEdit& edit) {
             continue;
         }
         const int16_t value = RoundedValue(text);
-        if (value > 0) {
+        if (TypedScoreTrouble(value).empty()) {
             score = value;
             PrintAt(nine.screenRow, col, Fitted(text, kScoreWidth));
             ++hole;
