@@ -18,63 +18,7 @@
 
 namespace tlh {
 
-const char* const kCommandsHelp =
-    "Commands (no terminal needed):\n"
-    "  tallyholm report NAME [--golfer NAME] [--course NAME] [--ranked-by N]\n"
-    "                        [-o FILE]\n"
-    "      prints a report of the Print menu, or the golfer rankings sorted by\n"
-    "      criterion N (1 to 8), as the printer receives it, to standard output or\n"
-    "      FILE; without --golfer and --course, for the selection the screens left\n"
-    "  tallyholm report --list\n"
-    "      lists the reports\n"
-    "  tallyholm handicap [--golfer NAME] [--course NAME]\n"
-    "      prints the golfer's WHS Handicap Index, the Course Handicap on the\n"
-    "      course, and the differentials it rests on, a line each; the index is of\n"
-    "      every round of the golfer, whatever the date window\n"
-    "  tallyholm history [--golfer NAME] [--csv] [--svg FILE]\n"
-    "      lists every round of the golfer, history file and round file, oldest\n"
-    "      first, with its WHS figures and the index after its day; --csv as CSV;\n"
-    "      --svg writes a picture of the index over time to FILE instead\n"
-    "  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]\n"
-    "      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into\n"
-    "      DIR, the current directory by default; --only writes one of them, to\n"
-    "      standard output unless -o is given\n"
-    "  tallyholm import FILE.csv... [--replace] [--dry-run]\n"
-    "      adds the courses, golfers and rounds of files in the export's form;\n"
-    "      every row is checked first, and either all of them are stored or none;\n"
-    "      --replace makes each kind given exactly the rows of its file, what the\n"
-    "      file leaves out removed (a golfer with his round and history files);\n"
-    "      --dry-run says what would change and writes nothing\n"
-    "\n"
-    "  --data-dir DIR   work on the data files in DIR, the screens too; it\n"
-    "                   overrides TALLYHOLM_DATA (see Data directory above)\n"
-    "\n"
-    "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
-    "handicap, history and export only read and may run while the screens are\n"
-    "open; import refuses to while they run.\n";
-
 namespace {
-
-struct Command {
-    const char* name;
-    int (*run)(std::span<const std::string> args, CommandOutput& output);
-    bool onlyReads;  // no data file changes, whatever the steps it runs try
-};
-
-constexpr std::array kCommands = {
-    Command{"export", ExportCommand, true},   Command{"handicap", HandicapCommand, true},
-    Command{"history", HistoryCommand, true}, Command{"import", ImportCommand, false},
-    Command{"list", ListCommand, true},       Command{"report", ReportCommand, true},
-};
-
-const Command* FindCommand(std::string_view word) {
-    for (const Command& command : kCommands) {
-        if (word == command.name) {
-            return &command;
-        }
-    }
-    return nullptr;
-}
 
 constexpr std::string_view kDataDirOption = "--data-dir";
 
@@ -83,13 +27,29 @@ constexpr int kMessageRow = 21;
 constexpr std::string_view kReturnToDos = "Return to DOS? (Yes/no)";
 constexpr char kFrameSide = '\xB3';  // the "│" of the message box's frame
 
-// The options of the commands that take a value: the word after one is its value, never an
-// option of its own, --data-dir included.
-constexpr std::array<std::string_view, 7> kValueOptions = {
-    "--golfer", "--course", "--ranked-by", "--output", "-o", "--only", "--svg"};
-
+// Whether a word is an option of a command that takes a value: the word after it is its value,
+// never an option of its own, --data-dir included.
 bool TakesValue(std::string_view arg) {
-    return std::find(kValueOptions.begin(), kValueOptions.end(), arg) != kValueOptions.end();
+    for (const CommandSpec& command : CommandTable()) {
+        for (const OptionSpec& option : command.options) {
+            if (option.takesValue &&
+                (arg == option.name || (option.alias != nullptr && arg == option.alias))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Parses the command's options and runs it; an option it does not know, or one without its
+// value, is a usage error.
+int RunParsed(const CommandSpec& command, std::span<const std::string> args,
+              CommandOutput& output) {
+    CommandArgs parsed;
+    if (std::string error; !ParseCommandArgs(args, command.options, parsed, error)) {
+        return Fail(output, std::string(command.name), error, kExitUsageError);
+    }
+    return command.run(parsed, output);
 }
 
 // Takes --data-dir DIR (or --data-dir=DIR) out of the arguments wherever it stands as an option,
@@ -142,35 +102,18 @@ bool AnswerHelp(const std::vector<std::string>& args, CommandOutput& output, int
     if (args.empty()) {
         return false;
     }
-    std::string topic;
     if (args[0] == "help") {
-        if (args.size() > 2) {
-            status = Fail(output, "help", "takes one COMMAND at most", kExitUsageError);
-            return true;
-        }
-        if (args.size() == 1) {
-            output.out += std::string(kCommandsHelp) +
-                          "\nFor one command's options: tallyholm help COMMAND.\n";
-            status = kExitSuccess;
-            return true;
-        }
-        topic = args[1];
-    } else {
-        const auto end = std::find(args.begin(), args.end(), "--");
-        if (FindCommand(args[0]) == nullptr ||
-            std::none_of(args.begin() + 1, end,
-                         [](const std::string& arg) { return arg == "--help" || arg == "-h"; })) {
-            return false;
-        }
-        topic = args[0];
+        status = RunParsed(*FindCommand("help"), std::span(args).subspan(1), output);
+        return true;
     }
-    if (const char* text = CommandHelpText(topic); text != nullptr) {
-        output.out += text;
-        status = kExitSuccess;
-    } else {
-        status =
-            Fail(output, "help", "no command " + topic + " (try tallyholm help)", kExitUsageError);
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (FindCommand(args[0]) == nullptr ||
+        std::none_of(args.begin() + 1, end,
+                     [](const std::string& arg) { return arg == "--help" || arg == "-h"; })) {
+        return false;
     }
+    output.out += CommandHelpText(args[0]);
+    status = kExitSuccess;
     return true;
 }
 
@@ -233,12 +176,29 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
 }
 
 int RunCommand(const std::vector<std::string>& args, CommandOutput& output) {
-    const Command* command = args.empty() ? nullptr : FindCommand(args[0]);
+    const CommandSpec* command = args.empty() ? nullptr : FindCommand(args[0]);
     if (command == nullptr) {
         output.err += "tallyholm: unknown command (try tallyholm --help)\n";
         return kExitUsageError;
     }
-    return command->run(std::span(args).subspan(1), output);
+    return RunParsed(*command, std::span(args).subspan(1), output);
+}
+
+int HelpCommand(const CommandArgs& parsed, CommandOutput& output) {
+    if (parsed.operands.size() > 1) {
+        return Fail(output, "help", "takes one COMMAND at most", kExitUsageError);
+    }
+    if (parsed.operands.empty()) {
+        output.out += CommandsOverview() + "\nFor one command's options: tallyholm help COMMAND.\n";
+        return kExitSuccess;
+    }
+    const std::string& topic = parsed.operands[0];
+    if (FindCommand(topic) == nullptr) {
+        return Fail(output, "help", "no command " + topic + " (try tallyholm help)",
+                    kExitUsageError);
+    }
+    output.out += CommandHelpText(topic);
+    return kExitSuccess;
 }
 
 bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionSpec> specs,

@@ -1,5 +1,5 @@
-// The command line: the data-directory option, and the commands report, export and import,
-// which work on the data files without a terminal.
+// The command line: the data-directory option, and the commands (a row each in
+// cli/cli_registry.cpp), which work on the data files without a terminal.
 #pragma once
 
 #include <string>
@@ -30,7 +30,7 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
 // Runs the command named by args[0] on the active machine. The exit status.
 int RunCommand(const std::vector<std::string>& args, CommandOutput& output);
 
-// The commands as the program's --help lists them.
-extern const char* const kCommandsHelp;
+// The commands with their forms, as `tallyholm help` and the program's --help list them.
+std::string CommandsOverview();
 
 }  // namespace tlh

@@ -20,17 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array kExportOptions = {
-    OptionSpec{"--golfer", nullptr, true},
-    OptionSpec{"--only", nullptr, true},
-    OptionSpec{"--output", "-o", true},
-};
-
-constexpr std::array kImportOptions = {
-    OptionSpec{"--dry-run", nullptr, false},
-    OptionSpec{"--replace", nullptr, false},
-};
-
 constexpr std::array kAllKinds = {CsvKind::Courses, CsvKind::Golfers, CsvKind::Rounds};
 
 bool KindNamed(const std::string& word, CsvKind& kind) {
@@ -184,12 +173,9 @@ int TakeImportFiles(const std::vector<std::string>& names, std::vector<ImportFil
 
 }  // namespace
 
-int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
-    CommandArgs parsed;
-    std::string error;
-    if (!ParseCommandArgs(args, kExportOptions, parsed, error) || !parsed.operands.empty()) {
-        return Fail(output, "export", error.empty() ? "takes no " + parsed.operands[0] : error,
-                    kExitUsageError);
+int ExportCommand(const CommandArgs& parsed, CommandOutput& output) {
+    if (!parsed.operands.empty()) {
+        return Fail(output, "export", "takes no " + parsed.operands[0], kExitUsageError);
     }
     std::vector<CsvKind> kinds(kAllKinds.begin(), kAllKinds.end());
     if (parsed.Has("--only") && !KindNamed(parsed.Value("--only"), kinds.emplace_back())) {
@@ -201,7 +187,7 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
         kinds.erase(kinds.begin(), kinds.end() - 1);
     }
     GolfData data;
-    if (!ReadGolfData(data, error)) {
+    if (std::string error; !ReadGolfData(data, error)) {
         return Fail(output, "export", error, kExitDataError);
     }
     WarnOfStrokeIndexes(data, "export", output);
@@ -223,12 +209,11 @@ int ExportCommand(std::span<const std::string> args, CommandOutput& output) {
     return WriteExport(data, kinds, golfer, directory, output);
 }
 
-int ImportCommand(std::span<const std::string> args, CommandOutput& output) {
-    CommandArgs parsed;
-    std::string error;
-    if (!ParseCommandArgs(args, kImportOptions, parsed, error) || parsed.operands.empty()) {
-        return Fail(output, "import", error.empty() ? "needs a FILE.csv" : error, kExitUsageError);
+int ImportCommand(const CommandArgs& parsed, CommandOutput& output) {
+    if (parsed.operands.empty()) {
+        return Fail(output, "import", "needs a FILE.csv", kExitUsageError);
     }
+    std::string error;
     const bool dryRun = parsed.Has("--dry-run");
     const bool replace = parsed.Has("--replace");
     if (!dryRun && !ClaimDataDirectory()) {

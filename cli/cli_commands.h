@@ -56,13 +56,37 @@ std::string Counted(int count, const std::string& noun);
 bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::string& command,
                  int& golfer, int& course, CommandOutput& output);
 
-// The help of a command ("report", "help", ...), or null for a word that names none.
-const char* CommandHelpText(std::string_view command);
+// A command of the command line, declared once: the dispatcher, the list of commands, each
+// command's help, the options that take a value and the tests all read its row.
+struct CommandSpec {
+    std::string_view name;
+    std::span<const OptionSpec> options;
+    // Its entry in the list of commands: its forms, each with what it does.
+    std::string_view overview;
+    // Its help: the forms after "Usage: ", then what it does and its options, then an example.
+    std::string_view synopsis;
+    std::string_view help;
+    std::string_view example;
+    bool onlyReads;  // no data file changes, whatever the steps it runs try
+    // Runs it on the active machine with its options parsed; the exit status.
+    int (*run)(const CommandArgs& parsed, CommandOutput& output);
+};
 
-int ExportCommand(std::span<const std::string> args, CommandOutput& output);
-int ImportCommand(std::span<const std::string> args, CommandOutput& output);
-int ReportCommand(std::span<const std::string> args, CommandOutput& output);
-int HandicapCommand(std::span<const std::string> args, CommandOutput& output);
-int ListCommand(std::span<const std::string> args, CommandOutput& output);
+// Every command, in the order the list of commands shows them.
+std::span<const CommandSpec> CommandTable();
+
+// The command a word names, or null.
+const CommandSpec* FindCommand(std::string_view name);
+
+// The help of a command ("report", "help", ...), or "" for a word that names none.
+std::string CommandHelpText(std::string_view command);
+
+int ExportCommand(const CommandArgs& parsed, CommandOutput& output);
+int ImportCommand(const CommandArgs& parsed, CommandOutput& output);
+int ReportCommand(const CommandArgs& parsed, CommandOutput& output);
+int HandicapCommand(const CommandArgs& parsed, CommandOutput& output);
+int HistoryCommand(const CommandArgs& parsed, CommandOutput& output);
+int ListCommand(const CommandArgs& parsed, CommandOutput& output);
+int HelpCommand(const CommandArgs& parsed, CommandOutput& output);
 
 }  // namespace tlh

@@ -14,21 +14,9 @@
 
 namespace tlh {
 
-namespace {
-
-constexpr std::array kHandicapOptions = {
-    OptionSpec{"--golfer", nullptr, true},
-    OptionSpec{"--course", nullptr, true},
-};
-
-}  // namespace
-
-int HandicapCommand(std::span<const std::string> args, CommandOutput& output) {
-    CommandArgs parsed;
-    std::string error;
-    if (!ParseCommandArgs(args, kHandicapOptions, parsed, error) || !parsed.operands.empty()) {
-        return Fail(output, "handicap", error.empty() ? "takes no " + parsed.operands[0] : error,
-                    kExitUsageError);
+int HandicapCommand(const CommandArgs& parsed, CommandOutput& output) {
+    if (!parsed.operands.empty()) {
+        return Fail(output, "handicap", "takes no " + parsed.operands[0], kExitUsageError);
     }
     GolferFigures figures;
     if (const int status = TakeGolferFigures("handicap", parsed, output, figures); status != 0) {

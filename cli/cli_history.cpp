@@ -27,12 +27,6 @@ namespace tlh {
 
 namespace {
 
-constexpr std::array kHistoryOptions = {
-    OptionSpec{"--golfer", nullptr, true},
-    OptionSpec{"--csv", nullptr, false},
-    OptionSpec{"--svg", nullptr, true},
-};
-
 // ---- The figures of each round -----------------------------------------------------------------
 
 // One round of the record with what its line shows; texts in code page 437. A figure the round
@@ -444,12 +438,9 @@ int TakeGolferFigures(const std::string& command, const CommandArgs& parsed, Com
     return kExitSuccess;
 }
 
-int HistoryCommand(std::span<const std::string> args, CommandOutput& output) {
-    CommandArgs parsed;
-    std::string error;
-    if (!ParseCommandArgs(args, kHistoryOptions, parsed, error) || !parsed.operands.empty()) {
-        return Fail(output, "history", error.empty() ? "takes no " + parsed.operands[0] : error,
-                    kExitUsageError);
+int HistoryCommand(const CommandArgs& parsed, CommandOutput& output) {
+    if (!parsed.operands.empty()) {
+        return Fail(output, "history", "takes no " + parsed.operands[0], kExitUsageError);
     }
     GolferFigures figures;
     if (const int status = TakeGolferFigures("history", parsed, output, figures); status != 0) {

@@ -4,7 +4,6 @@
 // files.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,5 @@ struct GolferFigures {
 // --course names; the command's error written and its exit status when it cannot, else 0.
 int TakeGolferFigures(const std::string& command, const CommandArgs& parsed, CommandOutput& output,
                       GolferFigures& figures);
-
-int HistoryCommand(std::span<const std::string> args, CommandOutput& output);
 
 }  // namespace tlh

@@ -10,14 +10,11 @@
 
 namespace tlh {
 
-int ListCommand(std::span<const std::string> args, CommandOutput& output) {
+int ListCommand(const CommandArgs& parsed, CommandOutput& output) {
     constexpr std::array kKinds = {"golfers", "courses", "reports"};
-    CommandArgs parsed;
-    std::string error;
-    if (!ParseCommandArgs(args, {}, parsed, error) || parsed.operands.size() != 1 ||
+    if (parsed.operands.size() != 1 ||
         std::find(kKinds.begin(), kKinds.end(), parsed.operands[0]) == kKinds.end()) {
-        return Fail(output, "list", error.empty() ? "takes golfers, courses or reports" : error,
-                    kExitUsageError);
+        return Fail(output, "list", "takes golfers, courses or reports", kExitUsageError);
     }
     const std::string& kind = parsed.operands[0];
     if (kind == "reports") {
@@ -25,7 +22,7 @@ int ListCommand(std::span<const std::string> args, CommandOutput& output) {
         return kExitSuccess;
     }
     GolfData data;
-    if (!ReadGolfData(data, error)) {
+    if (std::string error; !ReadGolfData(data, error)) {
         return Fail(output, "list", error, kExitDataError);
     }
     if (kind == "golfers") {

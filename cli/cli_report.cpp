@@ -16,12 +16,6 @@ namespace tlh {
 
 namespace {
 
-constexpr std::array kReportOptions = {
-    OptionSpec{"--golfer", nullptr, true},    OptionSpec{"--course", nullptr, true},
-    OptionSpec{"--ranked-by", nullptr, true}, OptionSpec{"--output", "-o", true},
-    OptionSpec{"--list", nullptr, false},
-};
-
 constexpr const char* kRankings = "Golfer Rankings";
 
 // The report a command of the Print menu prints, taken from the printer: byte for byte what
@@ -255,12 +249,7 @@ bool TakeChoices(const CommandArgs& parsed, const GolfData& data, const std::str
     return true;
 }
 
-int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
-    CommandArgs parsed;
-    std::string error;
-    if (!ParseCommandArgs(args, kReportOptions, parsed, error)) {
-        return Usage(output, error);
-    }
+int ReportCommand(const CommandArgs& parsed, CommandOutput& output) {
     if (parsed.Has("--list") && parsed.operands.empty()) {
         output.out += ReportList();
         return kExitSuccess;
@@ -278,7 +267,7 @@ int ReportCommand(std::span<const std::string> args, CommandOutput& output) {
         return kExitUsageError;
     }
     GolfData data;
-    if (!ReadGolfData(data, error)) {
+    if (std::string error; !ReadGolfData(data, error)) {
         return Fail(output, "report", error, kExitDataError);
     }
     WarnOfStrokeIndexes(data, "report", output);

@@ -63,7 +63,8 @@ int HandleArguments(const std::vector<std::string>& args, const tlh::PlatformCon
     const bool help = args[0] == "--help" || args[0] == "-h";
     if (args.size() == 1 && help) {
         std::printf("%s\nData directory in use: %s\n\n%s", kUsage,
-                    tlh::EscapedText(tlh::DataDirectoryShown(config)).c_str(), tlh::kCommandsHelp);
+                    tlh::EscapedText(tlh::DataDirectoryShown(config)).c_str(),
+                    tlh::CommandsOverview().c_str());
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {

@@ -201,8 +201,8 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
 }
 
 TEST(CommandHelp, ShouldFitEveryCommandsHelpIn80Columns) {
-    for (const char* command :
-         {"report", "handicap", "history", "export", "import", "list", "help"}) {
+    for (const CommandSpec& spec : CommandTable()) {
+        const std::string command(spec.name);
         const std::string text = CommandHelpText(command);
         EXPECT_TRUE(text.starts_with("Usage: tallyholm " + std::string(command))) << command;
         EXPECT_NE(text.find("\nExample: tallyholm "), std::string::npos) << command;
@@ -211,6 +211,23 @@ TEST(CommandHelp, ShouldFitEveryCommandsHelpIn80Columns) {
             EXPECT_LE(end - start, 80U) << command << ": " << text.substr(start, end - start);
         }
     }
+}
+
+// `tallyholm help` and --help list every command the dispatcher runs, each within 80 columns.
+TEST(CommandHelp, ShouldNameEveryCommandInTheOverview) {
+    const std::string overview = CommandsOverview();
+    for (const CommandSpec& spec : CommandTable()) {
+        EXPECT_NE(overview.find("\n  tallyholm " + std::string(spec.name) + " "), std::string::npos)
+            << spec.name;
+    }
+    for (size_t start = 0, end; (end = overview.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        EXPECT_LE(end - start, 80U) << overview.substr(start, end - start);
+    }
+    TempDir data;
+    const CommandRun run = RunLine({"help"}, data);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(overview)) << run.out;
 }
 
 // Every option a command's help shows with a value takes the next word as that value, even a
@@ -223,7 +240,8 @@ TEST(CommandHelp, ShouldTakeTheWordAfterEveryValueOptionAsItsValue) {
     TempDir scratch;
     const fs::path started = fs::current_path();
     fs::current_path(scratch.Path());
-    for (const char* command : {"report", "handicap", "history", "export", "import", "list"}) {
+    for (const CommandSpec& spec : CommandTable()) {
+        const std::string command(spec.name);
         const std::string text = CommandHelpText(command);
         for (size_t at = 0; (at = text.find("  -", at)) != std::string::npos; ++at) {
             const size_t end = text.find('\n', at);

@@ -1,0 +1,218 @@
+// The commands of the command line, a row each: its name, its options, its entry in the list
+// of commands, its help, whether it only reads, and the function that runs it.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_commands.h"
+
+namespace tlh {
+
+namespace {
+
+constexpr std::array kReportOptions = {
+    OptionSpec{"--golfer", nullptr, true},    OptionSpec{"--course", nullptr, true},
+    OptionSpec{"--ranked-by", nullptr, true}, OptionSpec{"--output", "-o", true},
+    OptionSpec{"--list", nullptr, false},
+};
+constexpr std::array kHandicapOptions = {
+    OptionSpec{"--golfer", nullptr, true},
+    OptionSpec{"--course", nullptr, true},
+};
+constexpr std::array kHistoryOptions = {
+    OptionSpec{"--golfer", nullptr, true},
+    OptionSpec{"--csv", nullptr, false},
+    OptionSpec{"--svg", nullptr, true},
+};
+constexpr std::array kExportOptions = {
+    OptionSpec{"--golfer", nullptr, true},
+    OptionSpec{"--only", nullptr, true},
+    OptionSpec{"--output", "-o", true},
+};
+constexpr std::array kImportOptions = {
+    OptionSpec{"--dry-run", nullptr, false},
+    OptionSpec{"--replace", nullptr, false},
+};
+
+constexpr std::array kCommands = {
+    CommandSpec{
+        .name = "report",
+        .options = kReportOptions,
+        .overview = R"(  tallyholm report NAME [--golfer NAME] [--course NAME] [--ranked-by N]
+                        [-o FILE]
+      prints a report of the Print menu, or the golfer rankings sorted by
+      criterion N (1 to 8), as the printer receives it, to standard output or
+      FILE; without --golfer and --course, for the selection the screens left
+  tallyholm report --list
+      lists the reports
+)",
+        .synopsis = R"(tallyholm report NAME [--golfer NAME] [--course NAME] [--ranked-by N]
+                        [-o FILE]
+       tallyholm report --list)",
+        .help = R"(Prints a report of the Print menu as the printer receives it (UTF-8, form
+feeds between pages); without --golfer and --course, for the golfer and the
+course the screens left selected. A report that holds nothing is an error.
+  --golfer NAME      the golfer of the report
+  --course NAME      the course of the report
+  --ranked-by N      the Golfer Rankings sorted by criterion N, 1 to 8
+  -o, --output FILE  write it to FILE: a file is replaced whole, a device or
+                     FIFO written as a stream; - is standard output
+  --list             list the reports, a line each
+)",
+        .example = R"(tallyholm report "All Rounds" --golfer "Ann Lee" --course Ashford)",
+        .onlyReads = true,
+        .run = ReportCommand,
+    },
+    CommandSpec{
+        .name = "handicap",
+        .options = kHandicapOptions,
+        .overview = R"(  tallyholm handicap [--golfer NAME] [--course NAME]
+      prints the golfer's WHS Handicap Index, the Course Handicap on the
+      course, and the differentials it rests on, a line each; the index is of
+      every round of the golfer, whatever the date window
+)",
+        .synopsis = "tallyholm handicap [--golfer NAME] [--course NAME]",
+        .help = R"(Prints the golfer's WHS Handicap Index over every round of the golfer
+(history file and round file, whatever the date window), the Course
+Handicap on the course, and the newest 20 differentials, a line each.
+  --golfer NAME      the golfer; the selected one by default
+  --course NAME      the course of the Course Handicap
+)",
+        .example = R"(tallyholm handicap --golfer "Ann Lee" --course "Ashford Links")",
+        .onlyReads = true,
+        .run = HandicapCommand,
+    },
+    CommandSpec{
+        .name = "history",
+        .options = kHistoryOptions,
+        .overview = R"(  tallyholm history [--golfer NAME] [--csv] [--svg FILE]
+      lists every round of the golfer, history file and round file, oldest
+      first, with its WHS figures and the index after its day; --csv as CSV;
+      --svg writes a picture of the index over time to FILE instead
+)",
+        .synopsis = "tallyholm history [--golfer NAME] [--csv] [--svg FILE]",
+        .help = R"(Lists every round of the golfer, history file and round file together, oldest
+first: date, course, holes, gross and adjusted score, the Course Handicap of
+the day, net score, Stableford points, differential and the index after it.
+  --golfer NAME      the golfer; the selected one by default
+  --csv              the same as CSV with a header row
+  --svg FILE         draw the index over time to FILE instead (- is standard
+                     output)
+)",
+        .example = R"(tallyholm history --golfer "Ann Lee" --svg ann.svg)",
+        .onlyReads = true,
+        .run = HistoryCommand,
+    },
+    CommandSpec{
+        .name = "export",
+        .options = kExportOptions,
+        .overview = R"(  tallyholm export [--golfer NAME] [--only courses|golfers|rounds] [-o DIR]
+      writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180) into
+      DIR, the current directory by default; --only writes one of them, to
+      standard output unless -o is given
+)",
+        .synopsis = "tallyholm export [--golfer NAME] [--only KIND] [-o PATH]",
+        .help = R"(Writes courses.csv, golfers.csv and rounds.csv (UTF-8, RFC 4180; rounds of
+the history files included) into the directory PATH, the current one by
+default, as one change: all three new, or all three as they were.
+  --golfer NAME      only the golfer and the golfer's rounds
+  --only KIND        only courses, golfers or rounds: to standard output, or
+                     to the file PATH (a directory when it ends in /)
+  -o, --output PATH  where to write; - is standard output (with --only)
+)",
+        .example = "tallyholm export -o ~/golf-backup",
+        .onlyReads = true,
+        .run = ExportCommand,
+    },
+    CommandSpec{
+        .name = "import",
+        .options = kImportOptions,
+        .overview = R"(  tallyholm import FILE.csv... [--replace] [--dry-run]
+      adds the courses, golfers and rounds of files in the export's form;
+      every row is checked first, and either all of them are stored or none;
+      --replace makes each kind given exactly the rows of its file, what the
+      file leaves out removed (a golfer with his round and history files);
+      --dry-run says what would change and writes nothing
+)",
+        .synopsis = "tallyholm import [--dry-run] [--replace] FILE.csv...",
+        .help = R"(Adds the courses, golfers and rounds of files in the export's form; the kind
+of each file is told by its header row, and - reads standard input. Every
+row is checked first, and all of them are stored as one change or none.
+  --dry-run          check and say what would be done; write nothing
+  --replace          make the data hold exactly what the files hold, for the
+                     kinds given, instead of adding to it
+)",
+        .example = "tallyholm import courses.csv golfers.csv rounds.csv",
+        .onlyReads = false,
+        .run = ImportCommand,
+    },
+    CommandSpec{
+        .name = "list",
+        .options = {},
+        .overview = R"(  tallyholm list golfers|courses|reports
+      prints the names of the golfers, the courses or the reports, one a line,
+      for scripts and shell completion
+)",
+        .synopsis = "tallyholm list golfers|courses|reports",
+        .help = R"(Prints the names of the golfers, the courses or the reports, one a line, for
+scripts and shell completion.
+)",
+        .example = "tallyholm list golfers",
+        .onlyReads = true,
+        .run = ListCommand,
+    },
+    CommandSpec{
+        .name = "help",
+        .options = {},
+        .overview = R"(  tallyholm help [COMMAND]
+      prints the commands, or one command's options; so does COMMAND --help
+)",
+        .synopsis = "tallyholm help [COMMAND]",
+        .help = R"(Prints the commands, or one command's options; so does COMMAND --help.
+)",
+        .example = "tallyholm help export",
+        .onlyReads = true,
+        .run = HelpCommand,
+    },
+};
+
+}  // namespace
+
+std::span<const CommandSpec> CommandTable() {
+    return kCommands;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& command : kCommands) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+std::string CommandHelpText(std::string_view command) {
+    const CommandSpec* spec = FindCommand(command);
+    if (spec == nullptr) {
+        return {};
+    }
+    return "Usage: " + std::string(spec->synopsis) + "\n" + std::string(spec->help) +
+           "Example: " + std::string(spec->example) + "\n";
+}
+
+std::string CommandsOverview() {
+    std::string text = "Commands (no terminal needed):\n";
+    for (const CommandSpec& command : kCommands) {
+        text += command.overview;
+    }
+    return text +
+           "\n"
+           "  --data-dir DIR   work on the data files in DIR, the screens too; it\n"
+           "                   overrides TALLYHOLM_DATA (see Data directory above)\n"
+           "\n"
+           "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
+           "handicap, history and export only read and may run while the screens are\n"
+           "open; import refuses to while they run.\n";
+}
+
+}  // namespace tlh
