@@ -1,6 +1,7 @@
 // The tallyholm program on the user's terminal: the command line, the look at the terminal
 // before anything is drawn, settings from the environment, the terminal console, and the way
 // out that gives the terminal back before anything is printed.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -149,7 +150,9 @@ int main(int argc, char** argv) {
     for (const std::string& note : machine.exitNotes) {
         PrintForUser(note);
     }
-    if (!line.empty()) {
+    // A note that says what the last line says is not said twice.
+    if (!line.empty() && std::find(machine.exitNotes.begin(), machine.exitNotes.end(), line) ==
+                             machine.exitNotes.end()) {
         PrintForUser(line);
     }
     return exitCode;

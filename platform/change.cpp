@@ -233,6 +233,36 @@ bool JournalIsFile(const std::string& directory, std::string_view journal) {
     return ::lstat(PathIn(directory, journal).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// What stands at a journal's name when it is no regular file, said in one line with what to do
+// about it; empty for a file or nothing. Nothing the program makes is ever there but a file, so
+// it is left as it is, and every change waits until the user has moved it away.
+std::string NotAJournal(const std::string& directory, std::string_view journal) {
+    struct stat info {};
+    if (::lstat(PathIn(directory, journal).c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return {};
+    }
+    const char* kind = S_ISDIR(info.st_mode)    ? "a directory"
+                       : S_ISFIFO(info.st_mode) ? "a FIFO"
+                       : S_ISLNK(info.st_mode)  ? "a link"
+                       : S_ISSOCK(info.st_mode) ? "a socket"
+                                                : "a device";
+    const std::string name =
+        directory == Config().dataDirectory ? std::string(journal) : PathIn(directory, journal);
+    return name + " is " + kind + ", not a change Tallyholm made: move it away";
+}
+
+// Notes the line of NotAJournal as the failure, when there is one to say.
+bool NoteNotAJournal(const std::string& directory, std::string_view journal) {
+    std::string line = NotAJournal(directory, journal);
+    if (line.empty()) {
+        return false;
+    }
+    DosState& dos = ActiveMachine().dos;
+    dos.stepFile.clear();
+    dos.stepCause = std::move(line);
+    return true;
+}
+
 // The temporary file of a step that is gone before its rename, in the run that wrote it: only
 // another program can have taken it, and the change is not what it was meant to be.
 int16_t TempFileGone(const std::string& directory, const ChangeStep& step) {
@@ -424,7 +454,9 @@ int16_t FinishChangeBeforeWriting(const std::string& directory) {
     if (!JournalThere()) {
         return 0;
     }
-    NoteFileFailure(kJournalName, "an earlier change of the data files could not be finished");
+    if (!NoteNotAJournal(directory, kJournalName)) {
+        NoteFileFailure(kJournalName, "an earlier change of the data files could not be finished");
+    }
     return ErrorCode::PathFileAccessError;
 }
 
@@ -480,6 +512,9 @@ int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChan
             return code;
         }
     }
+    if (NoteNotAJournal(directory, kPathJournalName)) {
+        return ErrorCode::PathFileAccessError;
+    }
     // What a change cut short here left is finished or undone first, and a rewrite's leftover
     // temporary files go: nothing of an earlier run stays for good.
     if (claimedByThisRun || claim.Held()) {
@@ -504,7 +539,11 @@ int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChan
 }
 
 bool ChangeLeftToFinish() {
-    return JournalThere();
+    return JournalIsFile(Config().dataDirectory, kJournalName);
+}
+
+std::string NotAChangeJournal() {
+    return NotAJournal(Config().dataDirectory, kJournalName);
 }
 
 std::string ReadBetweenChanges(const std::function<void()>& read) {
@@ -522,7 +561,8 @@ std::string ReadBetweenChanges(const std::function<void()>& read) {
             return "a change of the data files is still being made; try again when it is done";
         }
         if (JournalThere()) {
-            return std::string(kCutShort);
+            const std::string notAJournal = NotAChangeJournal();
+            return notAJournal.empty() ? std::string(kCutShort) : notAJournal;
         }
         read();
         if (code == 0) {

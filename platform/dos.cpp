@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "platform/dos_files.h"
+#include "platform/exit.h"
 #include "platform/machine.h"
 
 namespace tlh {
@@ -845,6 +846,9 @@ bool ClaimDataDirectory() {
     // be nobody's; the change first, as its journal names temporary files.
     FinishInterruptedChange();
     TidyClaimedDirectory(Config().dataDirectory);
+    if (std::string line = NotAChangeJournal(); !line.empty()) {
+        NoteAtExit("tallyholm: " + line);  // the screens say it once they are left
+    }
     return true;
 }
 

@@ -127,6 +127,11 @@ int16_t ChangeFiles(const std::vector<FileChange>& changes);
 int16_t ChangePathFiles(const std::string& directory, const std::vector<FileChange>& changes);
 // Whether the journal of a change that could not be finished stands in the data directory.
 bool ChangeLeftToFinish();
+// When something that is no file stands at the journal's name in the data directory, what it
+// is and what to do, in one line (".tallyholm.change is a directory, not a change Tallyholm
+// made: move it away"); else "". Until it is moved away, no file of the data directory is
+// written: the line is the failure of every write.
+std::string NotAChangeJournal();
 
 // Runs `read` when no change of several files is half made in the data directory: a change in
 // progress is waited for (at most PlatformConfig::changeWaitMilliseconds), and one begun while

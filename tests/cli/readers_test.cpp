@@ -63,6 +63,27 @@ TEST(ReadersDuringAChange, ShouldRefuseToReadHalfOfAChangeAKillCutShort) {
     EXPECT_TRUE(data.Has("BOB.GLF"));
 }
 
+// Something that is no file where the journal goes is named on every command's one line, with
+// what to do about it, and the import writes nothing.
+TEST(ReadersDuringAChange, ShouldSayWhatStandsWhereTheJournalGoesWhenItIsNoFile) {
+    TempDir data;
+    WriteSmallGolf(data);
+    std::filesystem::create_directory(data.Path() / ".tallyholm.change");
+    TempDir csv;
+    csv.Write("golfers.csv", "golfer,round_file\nCAL,CAL.GLF\n");
+    const std::vector<std::vector<std::string>> lines = {
+        {"report", "All Stats"}, {"export"}, {"handicap"}, {"import", csv.File("golfers.csv")}};
+    for (const std::vector<std::string>& line : lines) {
+        const CommandRun run = RunLine(line, data);
+        EXPECT_EQ(run.status, 1) << line[0];
+        EXPECT_EQ(run.err, "tallyholm: " + line[0] +
+                               ": .tallyholm.change is a directory, not a change Tallyholm made: "
+                               "move it away\n")
+            << line[0];
+    }
+    EXPECT_FALSE(data.Has("CAL.GLF"));
+}
+
 // An export into the data directory beside a change that another command is making there: the
 // change holds the directory's claim, has written its new files under temporary names and is
 // about to put its journal in place, or has put it in place under the change lock. Whether the

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -33,7 +34,7 @@ std::map<std::string, std::string> Files(const testing::TempDir& data) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(data.Path())) {
         const std::string name = entry.path().filename().string();
-        if (name != ".tallyholm.lock") {
+        if (name != ".tallyholm.lock" && fs::is_regular_file(entry.symlink_status())) {
             files[name] = data.Read(name);
         }
     }
@@ -216,6 +217,47 @@ TEST_F(ChangeTest, ShouldLeaveWhatAnotherCopyHasInHandWhenChangingFilesTheUserNa
     }
     ASSERT_TRUE(ClaimDataDirectory());
     EXPECT_EQ(data.Read("Golfer.lst"), "new golfers");
+}
+
+// Something that is no file where the journal goes: nothing the program made, so it is neither
+// finished nor taken away, and every write says what it is and what to do, as the screens do
+// once they are left.
+TEST_F(ChangeTest, ShouldSayWhatStandsWhereTheJournalGoesWhenItIsNoFile) {
+    struct Case {
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a FIFO", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+        {"a link", [](const fs::path& at) { fs::create_symlink("Golfer.lst", at); }},
+    };
+    for (const Case& c : cases) {
+        const fs::path journal = data.Path() / ".tallyholm.change";
+        c.make(journal);
+        const std::string line = ".tallyholm.change is " + std::string(c.kind) +
+                                 ", not a change Tallyholm made: move it away";
+        HeadlessConsole next;
+        Machine started(next, machine.config);
+        MachineScope startedScope(started);
+        ASSERT_TRUE(ClaimDataDirectory()) << c.kind;
+        EXPECT_EQ(started.exitNotes, std::vector<std::string>{"tallyholm: " + line}) << c.kind;
+        EXPECT_EQ(ReadBetweenChanges([] {}), line) << c.kind;
+        for (const int16_t code :
+             {WriteWholeFile("Golfer.lst", "new golfers"), ChangeFiles(AChange())}) {
+            EXPECT_EQ(code, ErrorCode::PathFileAccessError) << c.kind;
+            EXPECT_EQ(FailureLine(code), line) << c.kind;
+        }
+        EXPECT_FALSE(ChangeLeftToFinish()) << c.kind;
+        EXPECT_EQ(Files(data), old) << c.kind;
+        fs::remove(journal);
+        EXPECT_EQ(ChangeFiles(AChange()), 0) << c.kind;
+        EXPECT_EQ(Files(data), changed) << c.kind;
+        for (const auto& [name, bytes] : old) {
+            data.Write(name, bytes);
+        }
+        fs::remove(data.Path() / "ZED.GLF");
+    }
 }
 
 // A kill at any step: the next claim leaves every file old, or every file new.
