@@ -1,23 +1,21 @@
 // The history command: every round of the golfer, the history file's and the round file's,
 // oldest first, with the WHS figures of its day (the adjusted score, the Course Handicap, the
 // net score and Stableford points, the differential and the index once the day was over); as a
-// listing of 80 columns, as CSV, or as an SVG picture of the index over time. The figures are
+// listing of 80 columns, as CSV, or as the index chart (cli/cli_chart.h). The figures are
 // those of the handicap command's record (stats/whs.h); no state of its own.
 #include "cli/cli_history.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "cli/cli_chart.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
 #include "cli/cli_report.h"
-#include "data/dates.h"
 #include "data/files.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -183,217 +181,6 @@ std::string Csv(const std::vector<HistoryRow>& rows) {
     return text;
 }
 
-// ---- SVG --------------------------------------------------------------------------------------
-
-// The picture: 800 x 400, the plot inside these margins.
-constexpr double kSvgWidth = 800;
-constexpr double kSvgHeight = 400;
-constexpr double kPlotLeft = 64;
-constexpr double kPlotRight = kSvgWidth - 24;
-constexpr double kPlotTop = 56;
-constexpr double kPlotBottom = kSvgHeight - 44;
-constexpr const char* kIndexColour = "#1f5fa8";
-constexpr const char* kDotColour = "#c0392b";
-
-std::string XmlEscaped(std::string_view utf8) {
-    std::string text;
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&apos;"; break;
-        default: text += c;
-        }
-    }
-    return text;
-}
-
-std::string Number(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", value);
-    return text.data();
-}
-
-// Where days and tenths of a stroke fall in the plot.
-struct Scale {
-    int32_t firstDay = 0;
-    int32_t lastDay = 1;
-    int32_t lowest = 0;  // tenths, at the bottom
-    int32_t highest = 400;
-    int32_t step = 100;  // between the lines of the axis
-
-    double X(int32_t day) const {
-        return kPlotLeft + (kPlotRight - kPlotLeft) * (day - firstDay) / (lastDay - firstDay);
-    }
-    double Y(int32_t tenths) const {
-        return kPlotBottom - (kPlotBottom - kPlotTop) * (tenths - lowest) / (highest - lowest);
-    }
-};
-
-// The days run a little past the first and the newest round; the values from 0 (or the lowest
-// plus figure) to the highest, in whole steps of 1, 2, 5, 10 or 20 strokes, at most eight.
-Scale ScaleOf(const std::vector<int32_t>& days, const std::vector<int32_t>& values) {
-    Scale scale;
-    if (!days.empty()) {
-        const auto [first, last] = std::minmax_element(days.begin(), days.end());
-        const int32_t margin = std::max(1, (*last - *first) / 50);
-        scale.firstDay = *first - margin;
-        scale.lastDay = *last + margin;
-    }
-    int32_t low = 0;
-    int32_t high = 10;
-    for (const int32_t value : values) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    for (const int32_t step : {10, 20, 50, 100, 200}) {
-        scale.step = step;
-        scale.lowest = -((-low + step - 1) / step) * step;
-        scale.highest = (high + step - 1) / step * step;
-        if ((scale.highest - scale.lowest) / step <= 8) {
-            break;
-        }
-    }
-    return scale;
-}
-
-int YearOf(std::string_view date) {
-    const bool digits =
-        date.size() >= 2 && date[0] >= '0' && date[0] <= '9' && date[1] >= '0' && date[1] <= '9';
-    return FullYear(digits ? (date[0] - '0') * 10 + (date[1] - '0') : 0);
-}
-
-int32_t NewYearsDay(int year) {
-    const int yy = year % 100;
-    return DayNumber(std::string(yy < 10 ? "0" : "") + std::to_string(yy) + "-01-01");
-}
-
-// A whole number of strokes on the axis: "10", a plus figure "+5".
-std::string AxisLabel(int32_t tenths) {
-    const std::string text = IndexText(tenths);
-    return text.substr(0, text.size() - 2);
-}
-
-std::string SvgText(double x, double y, const char* anchor, const std::string& utf8,
-                    const char* size = "12") {
-    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor +
-           "\" font-size=\"" + size + "\">" + XmlEscaped(utf8) + "</text>\n";
-}
-
-std::string SvgLine(double x1, double y1, double x2, double y2, const char* colour) {
-    return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-           "\" y2=\"" + Number(y2) + "\" stroke=\"" + colour + "\"/>\n";
-}
-
-// The axis of index values at the left with a light line across for each, and the years
-// along the bottom, at the first of January of each (every second, fifth or tenth when there
-// are many), or the one year under the middle.
-std::string SvgAxes(const Scale& scale, int firstYear, int lastYear) {
-    std::string svg;
-    for (int32_t value = scale.lowest; value <= scale.highest; value += scale.step) {
-        const double y = scale.Y(value);
-        svg += SvgLine(kPlotLeft, y, kPlotRight, y, value == 0 ? "#999999" : "#e4e4e4");
-        svg += SvgText(kPlotLeft - 6, y + 4, "end", AxisLabel(value));
-    }
-    svg += SvgLine(kPlotLeft, kPlotTop, kPlotLeft, kPlotBottom, "#333333");
-    svg += SvgLine(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, "#333333");
-    int every = 1;
-    for (const int candidate : {1, 2, 5, 10, 20}) {
-        every = candidate;
-        if ((lastYear - firstYear) / candidate < 12) {
-            break;
-        }
-    }
-    bool labelled = false;
-    for (int year = firstYear; year <= lastYear + 1; ++year) {
-        const int32_t day = NewYearsDay(year);
-        if (year % every != 0 || day < scale.firstDay || day > scale.lastDay) {
-            continue;
-        }
-        const double x = scale.X(day);
-        svg += SvgLine(x, kPlotBottom, x, kPlotBottom + 5, "#333333");
-        svg += SvgText(x, kPlotBottom + 18, "middle", std::to_string(year));
-        labelled = true;
-    }
-    if (!labelled) {
-        svg += SvgText((kPlotLeft + kPlotRight) / 2, kPlotBottom + 18, "middle",
-                       std::to_string(firstYear));
-    }
-    return svg;
-}
-
-std::string SvgKey() {
-    const double y = kPlotTop - 14;
-    const std::string used = kDotColour;
-    return "<polyline points=\"430," + Number(y - 4) + " 450," + Number(y - 4) +
-           "\" fill=\"none\" stroke=\"" + kIndexColour + "\" stroke-width=\"2\"/>\n" +
-           SvgText(456, y, "start", "Handicap Index") + "<circle class=\"key\" cx=\"572\" cy=\"" +
-           Number(y - 4) + "\" r=\"4\" fill=\"" + used + "\" stroke=\"" + used + "\"/>\n" +
-           SvgText(580, y, "start", "used") + "<circle class=\"key\" cx=\"628\" cy=\"" +
-           Number(y - 4) + "\" r=\"4\" fill=\"#ffffff\" stroke=\"" + used + "\"/>\n" +
-           SvgText(636, y, "start", "other differentials");
-}
-
-// The Handicap Index over time as a line (its value once each day was over), each
-// differential a dot on the day it was made, filled for those the index now rests on.
-std::string Svg(const HandicapIndexRecord& record, std::span<const RoundRecord> rounds,
-                const std::string& golfer) {
-    std::vector<int32_t> days;
-    std::vector<int32_t> values;
-    for (const WhsRound& whs : record.rounds) {
-        days.push_back(DayNumber(rounds[static_cast<size_t>(whs.place - 1)].date));
-        if (whs.indexAfterDay) {
-            values.push_back(*whs.indexAfterDay);
-        }
-    }
-    for (const WhsDifferential& d : record.differentials) {
-        values.push_back(d.differential);
-    }
-    const Scale scale = ScaleOf(days, values);
-    const auto yearOf = [&](const WhsRound& whs) {
-        return YearOf(rounds[static_cast<size_t>(whs.place - 1)].date);
-    };
-    const int firstYear = record.rounds.empty() ? 2000 : yearOf(record.rounds.front());
-    const int lastYear = record.rounds.empty() ? firstYear : yearOf(record.rounds.back());
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"400\" "
-        "viewBox=\"0 0 800 400\" font-family=\"sans-serif\">\n";
-    const std::string title = "Handicap Index of " + NameText(golfer);
-    svg += "<title>" + XmlEscaped(title) + "</title>\n";
-    svg += "<rect width=\"800\" height=\"400\" fill=\"#ffffff\"/>\n";
-    svg += SvgText(kPlotLeft, 24, "start", title + ": " + Cp437ToUtf8(HandicapIndexText(record)),
-                   "16");
-    svg += SvgKey();
-    svg += SvgAxes(scale, firstYear, lastYear);
-    std::string points;
-    for (size_t i = 0; i < record.rounds.size(); ++i) {
-        const bool lastOfDay = i + 1 == record.rounds.size() || days[i + 1] != days[i];
-        if (lastOfDay && record.rounds[i].indexAfterDay) {
-            points += Number(scale.X(days[i])) + "," +
-                      Number(scale.Y(*record.rounds[i].indexAfterDay)) + " ";
-        }
-    }
-    if (!points.empty()) {
-        points.pop_back();
-        svg += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + kIndexColour +
-               "\" stroke-width=\"2\"/>\n";
-    }
-    for (const WhsDifferential& d : record.differentials) {
-        const int32_t day = DayNumber(rounds[static_cast<size_t>(d.place - 1)].date);
-        svg += "<circle class=\"dot\" cx=\"" + Number(scale.X(day)) + "\" cy=\"" +
-               Number(scale.Y(d.differential)) + "\" r=\"3.5\" fill=\"" +
-               (d.used ? kDotColour : "#ffffff") + "\" stroke=\"" + kDotColour + "\"/>\n";
-    }
-    if (record.differentials.empty()) {
-        svg += SvgText((kPlotLeft + kPlotRight) / 2, (kPlotTop + kPlotBottom) / 2, "middle",
-                       "no differentials yet");
-    }
-    return svg + "</svg>\n";
-}
-
 }  // namespace
 
 namespace {
@@ -449,9 +236,9 @@ int HistoryCommand(const CommandArgs& parsed, CommandOutput& output) {
     const std::vector<RoundRecord>& rounds = figures.rounds;
     const HandicapIndexRecord& record = figures.record;
     if (parsed.Has("--svg")) {
-        const int status =
-            WriteNamedOutput("history", parsed.Value("--svg"),
-                             Svg(record, rounds, CurrentSelection.golferName), output);
+        const int status = WriteNamedOutput(
+            "history", parsed.Value("--svg"),
+            IndexChartSvg(IndexChartOf(record, rounds, CurrentSelection.golferName)), output);
         if (status != kExitSuccess || !parsed.Has("--csv")) {
             return status;
         }

@@ -1,0 +1,50 @@
+// The index chart of `history --svg`: the figures it shows, taken from a golfer's WHS record,
+// and the one writer that turns them into an SVG picture. The writer reads nothing but the
+// figures it is given, so whatever has them can draw the same chart. No state.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "stats/whs.h"
+
+namespace tlh {
+
+// A day with a round, as data/dates.h numbers days, and the index once it was over (none
+// before the golfer had one).
+struct IndexChartDay {
+    int32_t day = 0;
+    std::optional<int32_t> index;
+};
+
+// A differential on the day it was made, in tenths; `used` when the present index rests on it.
+struct IndexChartDot {
+    int32_t day = 0;
+    int32_t differential = 0;
+    bool used = false;
+};
+
+struct IndexChart {
+    std::string title;                // UTF-8: "Handicap Index of ANN LEE"
+    std::string current;              // UTF-8: the present index as the handicap command writes it
+    std::vector<IndexChartDay> days;  // oldest first
+    std::vector<IndexChartDot> dots;
+};
+
+// The chart's figures of the record computed over these rounds, for the golfer of that name
+// (code page 437).
+IndexChart IndexChartOf(const HandicapIndexRecord& record, std::span<const RoundRecord> rounds,
+                        const std::string& golfer);
+
+// The chart as an SVG picture of 800 x 400: the index as steps, since it changes only at the end
+// of a day with a score; each differential a dot, filled for those the index rests on; a tick
+// for each month along the bottom when the record spans under two years, else for the years;
+// and a gap of more than a year between two days drawn as a break in the time axis, so that the
+// seasons on either side keep their width.
+std::string IndexChartSvg(const IndexChart& chart);
+
+}  // namespace tlh
