@@ -17,12 +17,12 @@ namespace tlh {
 
 namespace {
 
-// Reads one fixed-record file into `out`, leaving out records of a blank name. A missing file
-// is an empty list.
-template <typename Record, typename Decode, typename IsFree>
+// Reads one fixed-record file into `out`, leaving out free records (a blank name). A missing
+// file is an empty list.
+template <typename Record>
 bool ReadRecords(const std::string& file, const std::string& shown, size_t recordSize,
-                 int16_t limit, Decode decode, IsFree isFree, std::vector<Record>& out,
-                 std::string& error) {
+                 int16_t limit, std::vector<Record> (*decode)(std::string_view, size_t),
+                 bool (*isFree)(const Record&), std::vector<Record>& out, std::string& error) {
     // One record past the limit is enough to tell that a file is too long.
     const size_t most = static_cast<size_t>(limit) + 1;
     std::string bytes;
@@ -34,7 +34,7 @@ bool ReadRecords(const std::string& file, const std::string& shown, size_t recor
         error = shown + ": " + FailureCause(code);
         return false;
     }
-    if (bytes.size() % recordSize != 0) {
+    if (EndsInPartOfRecord(bytes, recordSize)) {
         error = shown + ": the file ends in part of a record";
         return false;
     }
@@ -44,34 +44,13 @@ bool ReadRecords(const std::string& file, const std::string& shown, size_t recor
                 std::to_string(limit) + " the program keeps";
         return false;
     }
-    for (size_t record = 0; record < count; ++record) {
-        Record decoded = decode(std::string_view(bytes).substr(record * recordSize));
-        // An empty record in the middle is closed up, as the screens' loaders do.
-        if (isFree(decoded)) {
-            continue;
+    // An empty record in the middle is closed up, as the screens' loaders do.
+    for (Record& record : decode(bytes, count)) {
+        if (!isFree(record)) {
+            out.push_back(std::move(record));
         }
-        out.push_back(std::move(decoded));
     }
     return true;
-}
-
-bool CourseFreeRecord(CourseRecord& course) {
-    FitText(course.name, kNameWidth);
-    return IsBlankText(course.name);
-}
-
-bool GolferFreeRecord(GolferRecord& golfer) {
-    FitText(golfer.name, kNameWidth);
-    FitText(golfer.fileName, kFileNameWidth);
-    return IsBlankText(golfer.name);
-}
-
-bool RoundFreeRecord(RoundRecord& round) {
-    FitText(round.golfer, kNameWidth);
-    FitText(round.course, kNameWidth);
-    FitText(round.date, kDateWidth);
-    FitText(round.nine, 1);
-    return IsBlankText(round.golfer);
 }
 
 bool ReadRounds(GolfData& data, std::string& error) {
@@ -91,8 +70,8 @@ bool ReadRounds(GolfData& data, std::string& error) {
             history = data.history[it->second];
             continue;
         }
-        if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
-                         RoundFreeRecord, rounds, error)) {
+        if (!ReadRecords(golfer.fileName, shown, kRoundRecordSize, kMaxRounds, DecodeRoundRecords,
+                         RoundFree, rounds, error)) {
             return false;
         }
         // In the calendar order, as the screens' loader puts them.
@@ -248,9 +227,9 @@ namespace {
 bool ReadGolfDataOnce(GolfData& data, std::string& error) {
     data = GolfData{};
     if (!ReadRecords(kCourseListFile, kCourseListFile, kCourseRecordSize, kMaxCourses,
-                     DecodeCourseRecord, CourseFreeRecord, data.courses, error) ||
+                     DecodeCourseRecords, CourseFree, data.courses, error) ||
         !ReadRecords(kGolferListFile, kGolferListFile, kGolferRecordSize, kMaxGolfers,
-                     DecodeGolferRecord, GolferFreeRecord, data.golfers, error) ||
+                     DecodeGolferRecords, GolferFree, data.golfers, error) ||
         !ReadRounds(data, error)) {
         return false;
     }

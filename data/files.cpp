@@ -73,43 +73,49 @@ struct TableFile {
     std::string_view name;
     size_t recordSize;
     int16_t limit;  // the entries the table may hold
-    Record (*decode)(std::string_view bytes);
+    std::vector<Record> (*decode)(std::string_view bytes, size_t most);
     bool (*isFree)(const Record& record);
 };
 
-// Reads the file and puts its used records into slots 1, 2, ... (at most `limit`), the slots
-// after them cleared to `blank`, then normalises the table with `normalise`. A file that
-// cannot be read leaves the table as it was. The tail of a damaged file is never taken as
+// Every slot but the staging one in the form the tables hold, as a load leaves them, also when
+// the file could not be read.
+template <typename Table>
+void NormaliseTable(Table& table) {
+    std::for_each(table.begin() + 1, table.end(),
+                  [](typename Table::value_type& record) { NormaliseRecord(record); });
+}
+
+// Reads the file and puts its used records into slots 1, 2, ... (at most `limit`), normalised,
+// the slots after them cleared to `blank`. A file that cannot be read leaves the table as it
+// was, normalised. The tail of a damaged file is never taken as
 // data: the whole records that fit are kept. No more than one record past what the table may
 // hold is read, which is enough to tell that a file is too long.
-template <typename Table, typename Normalise>
+template <typename Table>
 LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& table,
-                      const typename Table::value_type& blank, Normalise normalise) {
+                      const typename Table::value_type& blank) {
     const auto most = static_cast<size_t>(file.limit) + 1;
     std::string bytes;
     const int16_t code = ReadWholeFile(file.name, bytes, most * file.recordSize);
     if (code == ErrorCode::FileNotFound) {
         if (!CheckStep(WriteWholeFile(file.name, ""))) {
-            normalise();
+            NormaliseTable(table);
             return LoadOutcome::Failed;
         }
     } else if (!CheckStep(code)) {
-        normalise();
+        NormaliseTable(table);
         return LoadOutcome::Failed;
     }
     std::fill(table.begin() + 1, table.end(), blank);
     // At most limit + 1 records: the table has a slot for each, the last one freed below.
-    const size_t records = std::min(bytes.size() / file.recordSize, most);
-    for (size_t record = 0; record < records; ++record) {
-        table[record + 1] = file.decode(std::string_view(bytes).substr(record * file.recordSize));
-    }
-    normalise();
+    const std::vector<typename Table::value_type> decoded = file.decode(bytes, most);
+    std::copy(decoded.begin(), decoded.end(), table.begin() + 1);
+    const size_t records = decoded.size();
     const size_t empty = CloseFreeSlots(table, records, file.isFree, blank);
     table[most] = blank;  // the last slot always stays free
     if (empty > 0) {
         ShowEmptyRecordsNotice(file.name);
     }
-    if (bytes.size() % file.recordSize != 0) {
+    if (EndsInPartOfRecord(bytes, file.recordSize)) {
         RaiseError(ErrorCode::InputPastEnd);
         return LoadOutcome::Damaged;
     }
@@ -156,29 +162,6 @@ RoundRecord BlankRound() {
     return round;
 }
 
-void NormaliseCourses() {
-    for (size_t slot = 1; slot < CourseTable.size(); ++slot) {
-        FitText(CourseTable[slot].name, kNameWidth);
-    }
-}
-
-void NormaliseGolfers() {
-    for (size_t slot = 1; slot < GolferTable.size(); ++slot) {
-        FitText(GolferTable[slot].name, kNameWidth);
-        FitText(GolferTable[slot].fileName, kFileNameWidth);
-    }
-}
-
-void NormaliseRounds(RoundTableType& table) {
-    for (size_t slot = 1; slot < table.size(); ++slot) {
-        RoundRecord& round = table[slot];
-        FitText(round.golfer, kNameWidth);
-        FitText(round.course, kNameWidth);
-        FitText(round.date, kDateWidth);
-        FitText(round.nine, 1);
-    }
-}
-
 // A round file written by the DOS program holds its rounds in the text order of their dates,
 // so one with rounds from both sides of 2000 has the 2000s first. The table takes them in the
 // calendar order, rounds of one date in the order of the file; the file itself keeps its bytes
@@ -190,7 +173,7 @@ void OrderRounds(RoundTableType& table) {
 }
 
 TableFile<RoundRecord> RoundFileOf(const std::string& fileName) {
-    return TableFile<RoundRecord>{fileName, kRoundRecordSize, kMaxRounds, DecodeRoundRecord,
+    return TableFile<RoundRecord>{fileName, kRoundRecordSize, kMaxRounds, DecodeRoundRecords,
                                   RoundFree};
 }
 
@@ -234,15 +217,15 @@ void ClearRoundTable() {
 LoadOutcome LoadCourseListChecked() {
     FileHandlerScope handler;
     const TableFile<CourseRecord> file{kCourseList, kCourseRecordSize, kMaxCourses,
-                                       DecodeCourseRecord, CourseFree};
-    return LoadTable(file, CourseTable, BlankCourse(), NormaliseCourses);
+                                       DecodeCourseRecords, CourseFree};
+    return LoadTable(file, CourseTable, BlankCourse());
 }
 
 LoadOutcome LoadGolferListChecked() {
     FileHandlerScope handler;
     const TableFile<GolferRecord> file{kGolferList, kGolferRecordSize, kMaxGolfers,
-                                       DecodeGolferRecord, GolferFree};
-    return LoadTable(file, GolferTable, BlankGolfer(), NormaliseGolfers);
+                                       DecodeGolferRecords, GolferFree};
+    return LoadTable(file, GolferTable, BlankGolfer());
 }
 
 void LoadCourseList() {
@@ -256,11 +239,10 @@ void LoadGolferList() {
 void LoadRoundFile(const std::string& fileName) {
     FileHandlerScope handler;
     if (!IsRoundFileName(fileName)) {
-        NormaliseRounds(RoundTable);
+        NormaliseTable(RoundTable);
         return;
     }
-    const LoadOutcome outcome = LoadTable(RoundFileOf(fileName), RoundTable, BlankRound(),
-                                          [] { NormaliseRounds(RoundTable); });
+    const LoadOutcome outcome = LoadTable(RoundFileOf(fileName), RoundTable, BlankRound());
     OrderRounds(RoundTable);
     roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
 }
@@ -269,7 +251,7 @@ void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
     FileHandlerScope handler;
     table.fill(BlankRound());
     if (IsRoundFileName(fileName)) {
-        LoadTable(RoundFileOf(fileName), table, BlankRound(), [&table] { NormaliseRounds(table); });
+        LoadTable(RoundFileOf(fileName), table, BlankRound());
         OrderRounds(table);
     }
 }

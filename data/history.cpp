@@ -5,23 +5,8 @@
 
 #include "data/dates.h"
 #include "platform/dos.h"
-#include "ui/strip.h"
 
 namespace tlh {
-
-namespace {
-
-// A record as the loaders hold it: its text fields filled to their widths. A blank golfer
-// field marks an empty record.
-bool NormalisedRound(RoundRecord& round) {
-    FitText(round.golfer, kNameWidth);
-    FitText(round.course, kNameWidth);
-    FitText(round.date, kDateWidth);
-    FitText(round.nine, 1);
-    return !IsBlankText(round.golfer);
-}
-
-}  // namespace
 
 std::string HistoryFileOf(const std::string& roundFile) {
     if (!IsRoundFileName(roundFile)) {
@@ -47,21 +32,14 @@ int16_t ReadHistory(const std::string& roundFile, std::vector<RoundRecord>& roun
     if (code != 0) {
         return code;
     }
-    const size_t records = std::min(bytes.size() / kRoundRecordSize, kMostHistoryRounds);
-    rounds.reserve(records);
-    for (size_t record = 0; record < records; ++record) {
-        RoundRecord round =
-            DecodeRoundRecord(std::string_view(bytes).substr(record * kRoundRecordSize));
-        if (NormalisedRound(round)) {
-            rounds.push_back(std::move(round));
-        }
-    }
+    rounds = DecodeRoundRecords(bytes, kMostHistoryRounds);
+    std::erase_if(rounds, RoundFree);
     std::stable_sort(rounds.begin(), rounds.end(), PlayedBefore);
     if (bytes.size() / kRoundRecordSize > kMostHistoryRounds) {
         NoteFileFailure(DiskFileName(name), "more rounds than a history file may hold");
         return ErrorCode::BadRecordNumber;
     }
-    if (bytes.size() % kRoundRecordSize != 0) {
+    if (EndsInPartOfRecord(bytes, kRoundRecordSize)) {
         NoteFileFailure(DiskFileName(name), "the file ends in part of a record");
         return ErrorCode::InputPastEnd;
     }

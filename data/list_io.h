@@ -15,19 +15,6 @@ namespace tlh {
 // records than the table may; the whole records that fit were loaded and the user was asked.
 enum class LoadOutcome : uint8_t { Loaded, Damaged, Failed };
 
-// Whether a table slot is free: a blank course or golfer name, a blank golfer for a round.
-inline bool CourseFree(const CourseRecord& course) {
-    return IsBlankText(course.name);
-}
-
-inline bool GolferFree(const GolferRecord& golfer) {
-    return IsBlankText(golfer.name);
-}
-
-inline bool RoundFree(const RoundRecord& round) {
-    return IsBlankText(round.golfer);
-}
-
 LoadOutcome LoadCourseListChecked();
 LoadOutcome LoadGolferListChecked();
 

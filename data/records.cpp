@@ -1,8 +1,11 @@
 // Byte forms of the course, golfer and round records.
 #include "data/records.h"
-#include "data/rules.h"
 
+#include <algorithm>
 #include <bit>
+
+#include "data/rules.h"
+#include "ui/strip.h"
 
 namespace tlh {
 
@@ -54,6 +57,19 @@ bool IsBaseNameChar(char c) {
 
 char Capital(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+template <typename Record>
+std::vector<Record> DecodeRecords(std::string_view bytes, size_t most, size_t recordSize,
+                                  Record (*decode)(std::string_view bytes)) {
+    const size_t count = std::min(bytes.size() / recordSize, most);
+    std::vector<Record> records;
+    records.reserve(count);
+    for (size_t record = 0; record < count; ++record) {
+        records.push_back(decode(bytes.substr(record * recordSize)));
+        NormaliseRecord(records.back());
+    }
+    return records;
 }
 
 }  // namespace
@@ -131,6 +147,34 @@ RoundRecord DecodeRoundRecord(std::string_view bytes) {
     round.statisticsPresent = WordAt(bytes, 98);
     round.nine = TextAt(bytes, 100, 1);
     return round;
+}
+
+void NormaliseRecord(CourseRecord& course) {
+    FitText(course.name, kNameWidth);
+}
+
+void NormaliseRecord(GolferRecord& golfer) {
+    FitText(golfer.name, kNameWidth);
+    FitText(golfer.fileName, kFileNameWidth);
+}
+
+void NormaliseRecord(RoundRecord& round) {
+    FitText(round.golfer, kNameWidth);
+    FitText(round.course, kNameWidth);
+    FitText(round.date, kDateWidth);
+    FitText(round.nine, 1);
+}
+
+std::vector<CourseRecord> DecodeCourseRecords(std::string_view bytes, size_t most) {
+    return DecodeRecords(bytes, most, kCourseRecordSize, DecodeCourseRecord);
+}
+
+std::vector<GolferRecord> DecodeGolferRecords(std::string_view bytes, size_t most) {
+    return DecodeRecords(bytes, most, kGolferRecordSize, DecodeGolferRecord);
+}
+
+std::vector<RoundRecord> DecodeRoundRecords(std::string_view bytes, size_t most) {
+    return DecodeRecords(bytes, most, kRoundRecordSize, DecodeRoundRecord);
 }
 
 bool IsBlankText(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/rules.h"
 
@@ -60,6 +61,38 @@ RoundRecord DecodeRoundRecord(std::string_view bytes);
 
 // Whether a text is empty or all blanks: a blank name marks a free slot.
 bool IsBlankText(std::string_view text);
+
+// A record in the form the tables hold it: each text field with characters of code 32 or less
+// trimmed at both ends, a..z capitalised and filled with blanks to its width (FitText), so that
+// names compare as the program compares them.
+void NormaliseRecord(CourseRecord& course);
+void NormaliseRecord(GolferRecord& golfer);
+void NormaliseRecord(RoundRecord& round);
+
+// Whether a (normalised) record is a free slot: a blank course or golfer name, a blank golfer
+// for a round.
+inline bool CourseFree(const CourseRecord& course) {
+    return IsBlankText(course.name);
+}
+
+inline bool GolferFree(const GolferRecord& golfer) {
+    return IsBlankText(golfer.name);
+}
+
+inline bool RoundFree(const RoundRecord& round) {
+    return IsBlankText(round.golfer);
+}
+
+// The one reading of a list, round or history file's bytes: its whole records in the file's
+// order, at most `most` of them, each decoded and normalised, free ones included (where each
+// stood matters to a loader). The bytes past the last whole record are no record.
+std::vector<CourseRecord> DecodeCourseRecords(std::string_view bytes, size_t most);
+std::vector<GolferRecord> DecodeGolferRecords(std::string_view bytes, size_t most);
+std::vector<RoundRecord> DecodeRoundRecords(std::string_view bytes, size_t most);
+// Whether the bytes end in part of a record of that size.
+inline bool EndsInPartOfRecord(std::string_view bytes, size_t recordSize) {
+    return bytes.size() % recordSize != 0;
+}
 
 // Whether a round-file field names a file this program may open: a base name of 1 to 8
 // letters, digits or blanks (not all blanks) followed by ".GLF". A field read from a damaged

@@ -1,6 +1,8 @@
 // The byte forms of the three records, the round-file name rule and the quoted-field line.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/records.h"
 #include "data/textline.h"
 #include "tests/data/record_bytes.h"
@@ -82,6 +84,28 @@ TEST(RoundRecordBytes, ShouldKeepNegativeCountersAndCutOverlongText) {
     EXPECT_EQ(bytes.substr(28, 20), Field("BO", 20));
     EXPECT_EQ(bytes.substr(88, 2), "\xFD\xFF");
     EXPECT_EQ(DecodeRoundRecord(bytes).statistics[2], -3);
+}
+
+// The one reading of a file's records, as every loader and the command line take them.
+TEST(RecordFileBytes, ShouldDecodeWholeRecordsNormalisedKeepingFreeOnesInPlace) {
+    const std::string bytes = GolferBytes(" ann lee", "ann     .glf") + GolferBytes("", "") +
+                              GolferBytes("bob", "BOB.GLF") + GolferBytes("carl", "C.GLF");
+    const std::vector<GolferRecord> golfers = DecodeGolferRecords(bytes + "CUT", 3);
+    ASSERT_EQ(golfers.size(), 3U);
+    EXPECT_EQ(golfers[0].name, "ANN LEE             ");
+    EXPECT_EQ(golfers[0].fileName, "ANN     .GLF");
+    EXPECT_TRUE(GolferFree(golfers[1]));
+    EXPECT_EQ(golfers[2].name, "BOB                 ");
+    EXPECT_TRUE(EndsInPartOfRecord(bytes + "CUT", kGolferRecordSize));
+    EXPECT_FALSE(EndsInPartOfRecord(bytes, kGolferRecordSize));
+
+    const std::vector<RoundRecord> rounds =
+        DecodeRoundRecords(RoundBytes("oaks", "98-05-01", "ann", 5, "f"), 99);
+    ASSERT_EQ(rounds.size(), 1U);
+    EXPECT_EQ(rounds[0].course, "OAKS                ");
+    EXPECT_EQ(rounds[0].golfer, "ANN                 ");
+    EXPECT_EQ(rounds[0].nine, "F");
+    EXPECT_TRUE(DecodeCourseRecords(CourseBytes("x").substr(1), 64).empty());
 }
 
 TEST(RoundFileName, ShouldAcceptOnlyABaseNameOfLettersDigitsAndBlanksWithGlf) {
