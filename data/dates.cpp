@@ -42,6 +42,14 @@ bool UpToNewest(std::string_view date, std::string_view newest, WindowDay day) {
     if (newest == kOpenNewestDate) {
         return true;
     }
+    // A newest date cut short names a year or a month ("02", "02-05", filled with blanks as
+    // Change Dates takes them) and the window runs to its end: only as much of the date is
+    // compared as the newest date holds. A shorter oldest date already means its start.
+    const size_t named = newest.find_last_not_of(' ') + 1;
+    if (named >= 2 && named < date.size()) {
+        newest = newest.substr(0, named);
+        date = date.substr(0, named);
+    }
     const int order = CompareDates(date, newest);
     return day == WindowDay::Included ? order <= 0 : order < 0;
 }

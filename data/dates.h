@@ -47,7 +47,9 @@ enum class WindowDay : uint8_t { Included, Excluded };
 
 // Whether the date passes the window's oldest end: on or after it, or strictly after it.
 bool FromOldest(std::string_view date, std::string_view oldest, WindowDay day);
-// Whether the date passes the window's newest end: on or before it, or strictly before it.
+// Whether the date passes the window's newest end: on or before it, or strictly before it. A
+// newest date cut short is the end of what it names: "02" is through 02-12-31, "02-05" through
+// 02-05-31.
 bool UpToNewest(std::string_view date, std::string_view newest, WindowDay day);
 
 // Inside the window with both end days included.

@@ -112,8 +112,7 @@ bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& cour
     for (size_t slot = 1; slot < rounds.size(); ++slot) {
         const RoundRecord& round = rounds[slot];
         if (round.course == courseName && round.statisticsPresent != 0 &&
-            FromOldest(round.date, oldestDate, WindowDay::Excluded) &&
-            UpToNewest(round.date, newestDate, WindowDay::Excluded)) {
+            InDateWindow(round.date, oldestDate, newestDate)) {
             return true;
         }
     }

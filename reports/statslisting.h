@@ -18,8 +18,8 @@ struct StatisticsListingData {
     std::array<std::string, kCounters + 1> statisticNames;  // counters 1 to kCounters
 };
 
-// Whether a round of the course with counters lies strictly inside the date window; only
-// then is there a listing to print.
+// Whether a round of the course with counters lies inside the date window, either end day
+// included, as the counter screens count it; only then is there a listing to print.
 bool HasStatisticsInWindow(const RoundTableType& rounds, const std::string& courseName,
                            const std::string& oldestDate, const std::string& newestDate);
 

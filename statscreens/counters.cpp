@@ -35,22 +35,16 @@ bool HasCountersOnCourse(const RoundRecord& round) {
     return round.course == CurrentSelection.courseName && round.statisticsPresent == 1;
 }
 
-// The charts, and the test whether there is anything to show at all, leave out a round dated
-// on newestDate itself; the table lists it.
-bool CountsForCharts(const RoundRecord& round) {
-    return HasCountersOnCourse(round) &&
-           FromOldest(round.date, ProgramDefaults.oldestDate, WindowDay::Included) &&
-           UpToNewest(round.date, ProgramDefaults.newestDate, WindowDay::Excluded);
-}
-
-bool CountsForTable(const RoundRecord& round) {
+// The table, the charts and the test whether there is anything to show at all count a round
+// on either day of the window, as List Rounds' round statistics count it.
+bool CountsForCounters(const RoundRecord& round) {
     return HasCountersOnCourse(round) &&
            InDateWindow(round.date, ProgramDefaults.oldestDate, ProgramDefaults.newestDate);
 }
 
 // Any slot of the table, free or not, holding a round for the charts; else the user is told.
 bool StatisticsAvailable() {
-    const bool any = std::any_of(RoundTable.begin() + 1, RoundTable.end(), CountsForCharts);
+    const bool any = std::any_of(RoundTable.begin() + 1, RoundTable.end(), CountsForCounters);
     if (!any) {
         ShowNotice("No Statistics Available");
     }
@@ -147,7 +141,7 @@ int16_t ListCounterRounds(TableFigures& figures) {
     int16_t line = 1;
     for (int16_t slot = 1;
          slot <= kMaxRounds && !IsBlankText(RoundTable[static_cast<size_t>(slot)].golfer); ++slot) {
-        if (!CountsForTable(RoundTable[static_cast<size_t>(slot)])) {
+        if (!CountsForCounters(RoundTable[static_cast<size_t>(slot)])) {
             continue;
         }
         if (line > kTableLines) {
@@ -228,7 +222,7 @@ std::vector<int16_t> CounterValues(int16_t counter, int16_t first, int16_t last)
     std::vector<int16_t> values;
     for (int16_t slot = first; slot <= last; ++slot) {
         const RoundRecord& round = RoundTable[static_cast<size_t>(slot)];
-        if (CountsForCharts(round)) {
+        if (CountsForCounters(round)) {
             values.push_back(round.statistics[static_cast<size_t>(counter)]);
         }
     }

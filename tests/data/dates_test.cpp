@@ -63,6 +63,14 @@ TEST(DateOrderTest, ShouldTestTheWindowInTheCalendarWithTheDosEndsOpen) {
         // A short oldest date admits its whole year.
         {"95-01-01", "95      ", "99-12-31", true, true},
         {"94-12-31", "95      ", "99-12-31", false, false},
+        // A short newest date runs to the end of the year or month it names.
+        {"02-12-31", "95-01-01", "02      ", true, false},
+        {"02-06-15", "95-01-01", "02", true, false},
+        {"03-01-01", "95-01-01", "02      ", false, false},
+        {"01-12-31", "95-01-01", "02      ", true, true},
+        {"02-05-31", "95-01-01", "02-05   ", true, false},
+        {"02-06-01", "95-01-01", "02-05", false, false},
+        {"99-12-31", "95-01-01", "99      ", true, false},
         // Each DOS end at the other end of the window is a day like any other.
         {"99-12-30", "99-12-31", "99-12-31", false, false},
         {"00-01-01", "99-12-31", "05-12-31", true, true},

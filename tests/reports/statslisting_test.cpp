@@ -46,7 +46,8 @@ StatisticsListingData OakHill(const std::array<std::string, 7>& names = kNames) 
     return d;
 }
 
-TEST(StatisticsListing, OnlyRoundsWithCountersStrictlyInsideTheWindowOpenIt) {
+// Either day of the window counts, as on the counter screens.
+TEST(StatisticsListing, OnlyRoundsWithCountersInsideTheWindowOpenIt) {
     struct Case {
         const char* name;
         const char* date;
@@ -56,8 +57,10 @@ TEST(StatisticsListing, OnlyRoundsWithCountersStrictlyInsideTheWindowOpenIt) {
     };
     const Case cases[] = {
         {"inside the window", "26-05-17", 1, "OAK HILL            ", true},
-        {"on the oldest date", "25-01-01", 1, "OAK HILL            ", false},
-        {"on the newest date", "26-12-31", 1, "OAK HILL            ", false},
+        {"on the oldest date", "25-01-01", 1, "OAK HILL            ", true},
+        {"on the newest date", "26-12-31", 1, "OAK HILL            ", true},
+        {"before the oldest date", "24-12-31", 1, "OAK HILL            ", false},
+        {"after the newest date", "27-01-01", 1, "OAK HILL            ", false},
         {"without counters", "26-05-17", 0, "OAK HILL            ", false},
         {"another course", "26-05-17", 1, "PINE VALLEY         ", false},
     };

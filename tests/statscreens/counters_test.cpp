@@ -182,22 +182,22 @@ TEST_F(CounterScreenTest, AKeyPausesTheTableAndEscThenClosesItWithoutTheSummary)
 
 // ---- Availability ---------------------------------------------------------------------------
 
-// Both screens ask for a round with counters on the course dated before newestDate; without
-// one they only say so, and any key closes the message.
-TEST_F(CounterScreenTest, BothScreensNeedARoundWithCountersBeforeTheNewestDate) {
+// Both screens ask for a round with counters on the course inside the window; without one
+// they only say so, and any key closes the message.
+TEST_F(CounterScreenTest, BothScreensNeedARoundWithCountersInTheWindow) {
     struct Case {
         const char* what;
         void (*screen)();
         void (*rounds)();
     };
     const Case cases[] = {
-        {"table, all on newestDate", ShowStatisticsTable,
+        {"table, all after newestDate", ShowStatisticsTable,
          [] {
-             AddCounted("29-12-31", 80, {1, 1, 1, 1, 1, 1});
+             AddCounted("30-01-01", 80, {1, 1, 1, 1, 1, 1});
          }},
-        {"graph, all on newestDate", ShowStatisticsGraph,
+        {"graph, all before oldestDate", ShowStatisticsGraph,
          [] {
-             AddCounted("29-12-31", 80, {1, 1, 1, 1, 1, 1});
+             AddCounted("19-12-31", 80, {1, 1, 1, 1, 1, 1});
          }},
         {"graph, no counters entered", ShowStatisticsGraph,
          [] { AddEighteenOfTotal("Pine Hill", DateOf(0), 80); }},
@@ -280,14 +280,52 @@ TEST_F(CounterScreenTest, AlikeAndZeroCountersFillEveryBar) {
     }
 }
 
-// The charts leave out a round dated on newestDate; the table lists it.
-TEST_F(CounterScreenTest, TheChartsLeaveOutARoundOnTheNewestDate) {
-    AddCounted(DateOf(0), 80, {1, 0, 0, 0, 0, 0});
-    AddCounted(DateOf(1), 80, {5, 0, 0, 0, 0, 0});
-    AddCounted("29-12-31", 80, {9, 0, 0, 0, 0, 0});
-    RunToTheWait(ShowStatisticsGraph);
-    EXPECT_EQ(Scale(12, 6), "  1.0|  2.3|  3.7|  5.0");
-    EXPECT_EQ(Bars(12, 7, 3, 10), "2a0");  // thresholds 1 1 2 2 3 3 3 4 4 5
+// The table, the charts and the zoom count a round on either day of the window, as List Rounds
+// does; a newest date cut short runs to the end of the year or month it names.
+TEST_F(CounterScreenTest, EveryCounterScreenCountsARoundOnEitherDayOfTheWindow) {
+    struct Window {
+        const char* oldest;
+        const char* newest;
+        const char* date;  // of the one round
+    };
+    const Window windows[] = {
+        {"20-01-01", "29-12-31", "29-12-31"},
+        {"20-01-01", "29      ", "29-12-31"},
+        {"20-01-01", "29-05   ", "29-05-31"},
+        {"24-03-01", "29-12-31", "24-03-01"},
+    };
+    struct Screen {
+        const char* what;
+        void (*show)();
+        bool zoom;
+    };
+    const Screen screens[] = {
+        {"table", ShowStatisticsTable, false},
+        {"charts", ShowStatisticsGraph, false},
+        {"zoom", ShowStatisticsGraph, true},
+    };
+    for (const Window& w : windows) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(std::string(screen.what) + " of " + w.date + " in " + w.oldest + " .. " +
+                         w.newest);
+            ResetWindows();
+            StartOver();
+            ProgramDefaults.oldestDate = w.oldest;
+            ProgramDefaults.newestDate = w.newest;
+            AddCounted(w.date, 80, {7, 7, 7, 7, 7, 7});
+            if (screen.zoom) {
+                console.Extended(Scan::Alt1);
+            }
+            RunToTheWait(screen.show);
+            const std::string shown = ScreenText(2, 25);
+            EXPECT_EQ(shown.find("No Statistics Available"), std::string::npos) << shown;
+            if (screen.show == ShowStatisticsTable) {
+                EXPECT_NE(shown.find(w.date), std::string::npos) << shown;
+            } else {
+                EXPECT_EQ(ScreenAt(screen.zoom ? 23 : 12, 7, 1), "▓") << shown;
+            }
+        }
+    }
 }
 
 // Alt 1 to Alt 6, or a click on the digit of the key hint, zoom a chart and come back to the
