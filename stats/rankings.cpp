@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/dates.h"
 #include "data/files.h"
 #include "stats/handicap.h"
 #include "ui/numform.h"
@@ -73,6 +74,22 @@ std::string Centred(const std::string& text) {
     return std::string(static_cast<size_t>(std::max<int16_t>(col - 1, 0)), ' ') + text;
 }
 
+// Whether a round of the input's lies in the window on a course of its course table, where the
+// summary looks for rounds.
+bool PlayedInWindow(const StatisticsInput& input) {
+    for (size_t slot = 1; slot <= kMaxRounds && !IsBlankText(input.rounds[slot].golfer); ++slot) {
+        const RoundRecord& round = input.rounds[slot];
+        const bool listed =
+            std::any_of(input.courses.begin() + 1, input.courses.end(),
+                        [&](const CourseRecord& course) { return course.name == round.course; });
+        if (listed && !IsBlankText(round.course) &&
+            InDateWindow(round.date, input.options.oldestDate, input.options.newestDate)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& input) {
@@ -81,6 +98,7 @@ RankingRow RankGolfer(const std::string& golferName, const StatisticsInput& inpu
     row.summary = CourseSummary(input);
     row.allHandicap = HandicapValue(EighteenHoleHandicap(input, HandicapCourses::All));
     row.nineHandicap = HandicapValue(NineHoleHandicap(input));
+    row.playedInWindow = PlayedInWindow(input);
     row.line = RankingLine(row);
     return row;
 }
@@ -126,7 +144,9 @@ float RankingSortValue(const RankingRow& row, int16_t criterion) {
 // Rows are numbered from 1 here as the procedure numbers them: for each gap, each row from
 // the gap's end on sinks back a gap at a time while the row before it is greater.
 void SortRankings(RankingRows& rows, int16_t criterion) {
-    const auto n = static_cast<int>(rows.size());
+    const auto played = std::stable_partition(
+        rows.begin(), rows.end(), [](const RankingRow& row) { return row.playedInWindow; });
+    const auto n = static_cast<int>(played - rows.begin());
     auto row = [&](int i) -> RankingRow& { return rows[static_cast<size_t>(i - 1)]; };
     auto value = [&](int i) { return RankingSortValue(row(i), criterion); };
     for (int gap = n / 2; gap > 0; gap /= 2) {

@@ -27,7 +27,8 @@ struct RankingRow {
     CourseSummaryTableType summary{};  // rows and columns from 1, as the summary fills it
     float allHandicap = kNoHandicap;   // eighteen holes over all courses
     float nineHandicap = kNoHandicap;
-    std::string line;  // RankingLine of the values above, kept for showing the row again
+    bool playedInWindow = true;  // a round of the golfer on a listed course in the date window
+    std::string line;            // RankingLine of the values above, kept for showing the row again
 };
 using RankingRows = std::vector<RankingRow>;
 
@@ -48,7 +49,10 @@ const std::string& RankingCriterionName(int16_t criterion);
 float RankingSortValue(const RankingRow& row, int16_t criterion);
 
 // Ascending by the criterion, by the Shell sort the rankings have always used: rows of equal
-// value end in the order it leaves them, which is not always the order they came in.
+// value end in the order it leaves them, which is not always the order they came in. Only the
+// golfers who played in the date window are ranked: the rows are first split, each part in its
+// order, into those who did and those who did not, and the second part follows the sorted
+// first as it stands (its figures are all 0, which would rank first).
 void SortRankings(RankingRows& rows, int16_t criterion);
 
 // The 77 characters a row shows: name, plus or minus par rounded to whole strokes, par-type

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,37 @@ TEST(SortRankingsTest, AMissingHandicapSortsLast) {
     RankingRows none;
     SortRankings(none, 7);
     EXPECT_TRUE(none.empty());
+}
+
+// Golfers without a round in the window follow, in the order they stood, every golfer with
+// one, whose part alone is sorted; their figures of 0 would otherwise rank first.
+TEST(SortRankingsTest, GolfersWhoDidNotPlayInTheWindowFollowInTheirOrder) {
+    struct Case {
+        const char* what;
+        const char* played;  // "1" for each golfer with a round in the window, A, B, C, ...
+        std::array<float, 5> values;
+        int16_t criterion;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"none played", "00000", {0, 0, 0, 0, 0}, 1, "ABCDE"},
+        {"all played", "11111", {5, 4, 3, 2, 1}, 1, "EDCBA"},
+        {"two did not play", "10110", {5, 0, 3, 2, 0}, 1, "DCABE"},
+        {"one who did not play first", "01111", {0, 4, -3, 2, 1}, 3, "CEDBA"},
+        {"by a handicap", "11001", {kNoHandicap, 5, 0, 0, 2}, 7, "EBACD"},
+    };
+    for (const Case& c : cases) {
+        RankingRows rows;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            RankingRow row = Row(std::string(1, static_cast<char>('A' + i)));
+            row.playedInWindow = c.played[i] == '1';
+            row.summary[1][static_cast<size_t>(std::min<int16_t>(c.criterion, 3))] = c.values[i];
+            row.allHandicap = c.values[i];
+            rows.push_back(row);
+        }
+        SortRankings(rows, c.criterion);
+        EXPECT_EQ(Names(rows), c.order) << c.what;
+    }
 }
 
 TEST(RankingCriterionTest, NamesTheCriteriaAndUnsorted) {

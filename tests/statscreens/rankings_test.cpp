@@ -287,6 +287,24 @@ TEST_F(RankingsTest, SortingShowsTheStoredRowsInTheCriterionsOrder) {
     EXPECT_EQ(RowAt(10), kBob);
 }
 
+// With the window over 2028 only Fay played: she ranks first, and the golfers without a round
+// in the window follow in the order they were listed, whatever the criterion.
+TEST_F(RankingsTest, GolfersWithoutARoundInTheWindowFollowThoseWithOne) {
+    ListGolfer("Fay", [] { AddEighteenOfTotal("Pine Hill", "28-06-01", 95); });
+    ProgramDefaults.oldestDate = "28-01-01";
+    for (const char* criterion : {"1", "3", "6", "7"}) {
+        SCOPED_TRACE(criterion);
+        ResetWindows();
+        AfterThePass().Type("x").Type(criterion);
+        RunToTheWait();
+        std::string names;
+        for (int row = 7; row <= 11; ++row) {
+            names += RowAt(row).substr(0, 4);
+        }
+        EXPECT_EQ(names, "FAY ANN BOB CAL EVE ");
+    }
+}
+
 // P before any sort prints the rows as first listed, ranked by "Unsorted"; other keys in
 // the sort window change nothing.
 TEST_F(RankingsTest, PrintingBeforeAnySortPrintsTheListAsBuilt) {
