@@ -24,24 +24,25 @@ void UseSample() {
     ActiveMachine().config.printer = "/dev/null";
 }
 
-void BM_Report(benchmark::State& state, void (*report)()) {
+// Each report as its Print menu item prints it.
+void BM_Report(benchmark::State& state, const char* name) {
     UseSample();
+    const ReportEntry& entry = *ReportNamed(name);
     for (auto _ : state) {
-        report();
+        PrintReportEntry(entry);
     }
 }
-BENCHMARK_CAPTURE(BM_Report, CourseListing, PrintCourseListing)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, GolferListing, PrintGolferListing)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, AllCoursesForGolfer, PrintAllCoursesForGolfer)
+BENCHMARK_CAPTURE(BM_Report, CourseListing, "Course Listing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, GolferListing, "Golfer Listing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, AllCoursesForGolfer, "Course Summaries")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, AllGolfersForCourse, PrintAllGolfersForCourse)
+BENCHMARK_CAPTURE(BM_Report, AllGolfersForCourse, "Golfer Summaries")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, RoundsListing, PrintRoundsListing)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, RoundsSummary, PrintRoundsSummary)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, StatisticsListing, PrintStatisticsListing)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, NameTitlesForm, PrintNameTitlesForm)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Report, AllGolfersSummary, PrintAllGolfersSummary)
+BENCHMARK_CAPTURE(BM_Report, RoundsListing, "All Rounds")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, RoundsSummary, "Rounds Summary")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, StatisticsListing, "All Stats")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, NameTitlesForm, "Name Form")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Report, AllGolfersSummary, "Database Summaries")
     ->Unit(benchmark::kMillisecond);
 
 // The summary of all golfers without the reading of the 96 round files: each golfer's

@@ -1,4 +1,4 @@
-// The reports the command line prints: their table, the names it takes, the tables it fills.
+// The reports the command line prints: the names it takes, the tables it fills.
 #include "cli/cli_report.h"
 
 #include <array>
@@ -9,69 +9,15 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/services.h"
-#include "reports/print.h"
+#include "reports/catalog.h"
 #include "stats/rankings.h"
+#include "ui/strip.h"
 
 namespace tlh {
 
 namespace {
 
 constexpr const char* kRankings = "Golfer Rankings";
-
-// The report a command of the Print menu prints, taken from the printer: byte for byte what
-// the Print menu sends. A notice the command shows instead waits for a key, which ends the
-// report command with the notice's text.
-std::string Printed(void (*print)()) {
-    std::optional<std::string>& capture = ActiveMachine().dos.printerCapture;
-    capture = std::string();
-    print();
-    std::string text = std::move(*capture);
-    capture.reset();
-    return text;
-}
-
-// The golfer rankings as the rankings screen prints them after sorting once by the criterion:
-// every listed golfer with rounds, each row from the golfer's round file.
-std::string RankingsText(const ReportRequest& request) {
-    RankingRows rows;
-    RankListedGolfers([&rows](const RankingRow& row) {
-        rows.push_back(row);
-        return true;
-    });
-    if (request.rankedBy != kUnsorted) {
-        SortRankings(rows, request.rankedBy);
-    }
-    return GolferRankingsReport(rows, RankingCriterionName(request.rankedBy), request.date);
-}
-
-// A Print menu command as a report of the table.
-template <void (*Print)()>
-std::string PrintedBy(const ReportRequest&) {
-    return Printed(Print);
-}
-
-constexpr std::array kReports = {
-    ReportEntry{"Course Listing", "Course Listing", "Print All Courses", ReportNeeds::Nothing,
-                PrintedBy<PrintCourseListing>},
-    ReportEntry{"Course Summaries", "Course Summaries", "Print all Courses for Golfer",
-                ReportNeeds::Golfer, PrintedBy<PrintAllCoursesForGolfer>},
-    ReportEntry{"Golfer Listing", "Golfer Listing", "Print All Golfers", ReportNeeds::Nothing,
-                PrintedBy<PrintGolferListing>},
-    ReportEntry{"Golfer Summaries", "Golfer Summaries", "Print all Golfers for Course",
-                ReportNeeds::Course, PrintedBy<PrintAllGolfersForCourse>},
-    ReportEntry{"All Rounds", "Print All Rounds", "Print All Rounds", ReportNeeds::GolferAndCourse,
-                PrintedBy<PrintRoundsListing>},
-    ReportEntry{"Rounds Summary", "Print Rounds Summary", "Selected Course/Golfer Only",
-                ReportNeeds::GolferAndCourse, PrintedBy<PrintRoundsSummary>},
-    ReportEntry{"All Stats", "Print All Stats", "Print Statistics for Rounds",
-                ReportNeeds::GolferAndCourse, PrintedBy<PrintStatisticsListing>},
-    ReportEntry{"Name Form", "Name Stats Print", "Print Page of Name Titles", ReportNeeds::Nothing,
-                PrintedBy<PrintNameTitlesForm>},
-    ReportEntry{"Database Summaries", "Database Summaries", "Print Summaries-All Golfers",
-                ReportNeeds::Course, PrintedBy<PrintAllGolfersSummary>},
-    ReportEntry{"Golfer Rankings", "Golfer Rankings", "All golfers on all courses, ranked",
-                ReportNeeds::Course, RankingsText},
-};
 
 // A name in the form names are compared in: lower case, one blank between words.
 std::string Folded(std::string_view text) {
@@ -113,7 +59,7 @@ void FillTable(Table& table, const Records& records) {
 
 const ReportEntry* FindReport(std::string_view typed) {
     const std::string wanted = Folded(typed);
-    for (const ReportEntry& entry : kReports) {
+    for (const ReportEntry& entry : ReportTable()) {
         if (wanted == Folded(entry.name) || wanted == Folded(entry.menuText)) {
             return &entry;
         }
@@ -123,17 +69,19 @@ const ReportEntry* FindReport(std::string_view typed) {
 
 std::string ReportList() {
     std::string text;
-    for (const ReportEntry& entry : kReports) {
+    for (const ReportEntry& entry : ReportTable()) {
         std::string name = entry.name;
         name.resize(20, ' ');
-        text += name + entry.description + NeedsText(entry.needs) + "\n";
+        std::string description = entry.description;
+        StripText(description);
+        text += name + description + NeedsText(entry.needs) + "\n";
     }
     return text;
 }
 
 std::string ReportNames(std::string_view between) {
     std::string text;
-    for (const ReportEntry& entry : kReports) {
+    for (const ReportEntry& entry : ReportTable()) {
         text += (text.empty() ? "" : std::string(between)) + std::string(entry.name);
     }
     return text;
@@ -280,8 +228,15 @@ int ReportCommand(const CommandArgs& parsed, CommandOutput& output) {
     if (!SelectionServes(*entry, data, output)) {
         return kExitUsageError;
     }
+    if (entry->freshRounds) {
+        ReadSelectedRoundsAfresh();
+    }
     request.date = SystemDate();
-    const std::string text = entry->build(request);
+    const BuiltReport built = entry->build(request);
+    if (built.notice != nullptr) {
+        return Fail(output, "report", built.notice, kExitDataError);
+    }
+    const std::string& text = built.report.text;
     if (text.empty()) {
         return Fail(output, "report", "nothing to print: " + NothingToPrint(*entry),
                     kExitDataError);

@@ -1,18 +1,15 @@
-// The reports of the Print menu that print one thing of the selection: the two listings, the
-// statistics report of the selected golfer and course, the statistics listing and the name
-// titles form. Each checks the printer first and sends its text as one job.
+// The reports that print one thing of the tables or the selection: the two listings, the
+// statistics listing, the name titles form and the golfer rankings.
 #include "reports/print.h"
 
 #include "data/files.h"
-#include "platform/services.h"
 #include "reports/figures.h"
 #include "reports/golferstats.h"
 #include "reports/listings.h"
 #include "reports/runs.h"
-#include "reports/sink.h"
 #include "reports/statslisting.h"
+#include "stats/rankings.h"
 #include "stats/roundstats.h"
-#include "ui/prompts.h"
 
 namespace tlh {
 
@@ -31,16 +28,12 @@ bool HasRoundInWindow(const StatisticsInput& input, const std::string& golferNam
 
 }  // namespace
 
-void PrintCourseListing() {
-    if (CheckPrinter()) {
-        SendReport(CourseListingReport(CourseTable, SystemDate()));
-    }
+BuiltReport BuildCourseListing(const ReportRequest& request) {
+    return {CourseListingReport(CourseTable, request.date)};
 }
 
-void PrintGolferListing() {
-    if (CheckPrinter()) {
-        SendReport(GolferListingReport(GolferTable, SystemDate()));
-    }
+BuiltReport BuildGolferListing(const ReportRequest& request) {
+    return {GolferListingReport(GolferTable, request.date)};
 }
 
 bool AddGolferStatistics(Report& report, int16_t form, const std::string& title,
@@ -55,37 +48,35 @@ bool AddGolferStatistics(Report& report, int16_t form, const std::string& title,
     return true;
 }
 
-void PrintGolferStatistics(int16_t form, const std::string& title) {
-    if (CheckRoundsAvailable() == 1 || !CheckPrinter()) {
-        return;
-    }
-    Report report;
-    if (AddGolferStatistics(report, form, title, SystemDate(), MakeSelectionInput(),
-                            CurrentSelection.golferName)) {
-        SendReport(report);
-    }
-}
-
-void PrintStatisticsListing() {
-    if (CheckRoundsAvailable() == 1 || !CheckPrinter()) {
-        return;
-    }
+BuiltReport BuildStatisticsListing(const ReportRequest& request) {
     const SelectionState& selection = CurrentSelection;
     if (!HasStatisticsInWindow(RoundTable, selection.courseName, ProgramDefaults.oldestDate,
                                ProgramDefaults.newestDate)) {
-        ShowNotice("No Statistics Available");
-        return;
+        return {{}, "No Statistics Available"};
     }
     const StatisticsListingData data{selection.golferName, selection.courseName,
                                      CourseTable[static_cast<size_t>(selection.courseSlot)],
                                      ProgramDefaults.statisticNames};
-    SendReport(StatisticsListingReport(RoundTable, data, SystemDate()));
+    return {StatisticsListingReport(RoundTable, data, request.date)};
 }
 
-void PrintNameTitlesForm() {
-    if (CheckPrinter()) {
-        SendReport(NameTitlesFormReport(ProgramDefaults.statisticNames));
+BuiltReport BuildNameTitlesForm(const ReportRequest&) {
+    return {NameTitlesFormReport(ProgramDefaults.statisticNames)};
+}
+
+// The golfer rankings as the rankings screen prints them after sorting once by the criterion:
+// every listed golfer with rounds, each row from the golfer's round file.
+BuiltReport BuildGolferRankings(const ReportRequest& request) {
+    RankingRows rows;
+    RankListedGolfers([&rows](const RankingRow& row) {
+        rows.push_back(row);
+        return true;
+    });
+    if (request.rankedBy != kUnsorted) {
+        SortRankings(rows, request.rankedBy);
     }
+    return {
+        Report{GolferRankingsReport(rows, RankingCriterionName(request.rankedBy), request.date)}};
 }
 
 }  // namespace tlh

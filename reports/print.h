@@ -1,10 +1,9 @@
-// The Print menu and the reports it prints. Each report checks the printer, builds its text
-// from the tables and the selection, and sends it as one print job.
+// The Print menu and the builders of its reports. A builder reads the tables and the
+// selection and gives the report's text; the Print menu checks the printer, builds the
+// report and sends it as one print job.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "reports/catalog.h"
 #include "ui/pulldown.h"
 
 namespace tlh {
@@ -14,21 +13,21 @@ void PrintMenu();
 // Its ten items, hot keys and descriptions.
 const MenuTable& PrintMenuTable();
 
-void PrintCourseListing();
-void PrintGolferListing();
+// Prints the report as its Print menu item does: reads the golfer's rounds afresh when it
+// wants them, checks the printer, builds the report, then sends it or shows its notice.
+void PrintReportEntry(const ReportEntry& entry);
 
-// The statistics report of the selected golfer on the selected course in one of its forms
-// (kRoundsListingForm, kCourseSummaryForm, kAllCoursesForm) with the title as header line 2.
-void PrintGolferStatistics(int16_t form, const std::string& title);
+BuiltReport BuildCourseListing(const ReportRequest& request);
+BuiltReport BuildGolferListing(const ReportRequest& request);
+BuiltReport BuildStatisticsListing(const ReportRequest& request);
+BuiltReport BuildNameTitlesForm(const ReportRequest& request);
+BuiltReport BuildGolferRankings(const ReportRequest& request);
 
-// The five runs of the statistics report.
-void PrintAllCoursesForGolfer();
-void PrintAllGolfersForCourse();
-void PrintRoundsListing();
-void PrintRoundsSummary();
-void PrintAllGolfersSummary();
-
-void PrintStatisticsListing();
-void PrintNameTitlesForm();
+// The runs of the statistics report.
+BuiltReport BuildAllCoursesForGolfer(const ReportRequest& request);
+BuiltReport BuildAllGolfersForCourse(const ReportRequest& request);
+BuiltReport BuildRoundsListing(const ReportRequest& request);
+BuiltReport BuildRoundsSummary(const ReportRequest& request);
+BuiltReport BuildAllGolfersSummary(const ReportRequest& request);
 
 }  // namespace tlh

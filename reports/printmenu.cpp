@@ -1,52 +1,70 @@
-// The Print pull-down: every item needs a selected golfer and course, with the round table
-// brought up to date with the selection before the item runs.
+// The Print pull-down, made from the table of the reports: every item needs a selected golfer
+// and course, with the round table brought up to date with the selection before it runs.
 #include <string>
+#include <vector>
 
 #include "data/files.h"
-#include "reports/golferstats.h"
+#include "platform/services.h"
+#include "reports/catalog.h"
 #include "reports/print.h"
+#include "reports/sink.h"
 #include "stats/roundstats.h"
 #include "ui/prompts.h"
+#include "ui/state.h"
+#include "ui/windows.h"
 
 namespace tlh {
 
 namespace {
 
 constexpr PullDownPlace kPrintPlace{2, 29, 25};
+constexpr size_t kLabelWidth = 21;  // the item's text, then its Ctrl key's two characters
 
-// Ctrl-letters as the keyboard gives them.
-constexpr char kCtrlC = 3;
-constexpr char kCtrlG = 7;
-constexpr char kCtrlP = 16;
+// A small window that tells how far a run over the database has got.
+class WorkingWindow : public ReportProgress {
+public:
+    void Begin() override {
+        OpenWindow(11, 25, 3, 32, ColourAttribute(0, 7), 1, 1, ExplodeWindows);
+        WindowTitle(2, FrameTitle("Printing"));
+    }
+    void Step(const std::string& what, int16_t done, int16_t total) override {
+        WindowPrint(1, 2,
+                    what + " " + std::to_string(done) + " of " + std::to_string(total) + "   ");
+        ShowProgress();
+    }
+    void End() override { CloseWindow(); }
+};
 
-// Items 5 and 7 share the hot key P: the pull-down takes the first, so P prints all rounds
-// and "Print All Stats" is reached with the arrows or the mouse.
-MenuTable BuildPrintMenuTable() {
-    return MenuTable{
-        {"Course Listing         ", "Course Summaries     ^C", "Golfer Listing         ",
-         "Golfer Summaries     ^G", "Print All Rounds       ", "Print Rounds Summary ^P",
-         "Print All Stats        ", "Name Stats Print       ", "Database Summaries     ",
-         "Quit Print Menu        "},
-        std::string{'C', kCtrlC, 'G', kCtrlG, 'P', kCtrlP, 'P', 'N', 'D', 'Q'},
-        {"Print All Courses", "Print all Courses for Golfer", "Print All Golfers",
-         "Print all Golfers for Course", "Print All Rounds", "Selected Course/Golfer Only",
-         "Print Statistics for Rounds", "Print Page of Name Titles  ",
-         "Print Summaries-All Golfers", "Return to Main Menu"}};
+// The reports of the Print menu, in the order of its items.
+std::vector<const ReportEntry*> MenuReports() {
+    std::vector<const ReportEntry*> reports;
+    for (const ReportEntry& entry : ReportTable()) {
+        if (entry.onPrintMenu) {
+            reports.push_back(&entry);
+        }
+    }
+    return reports;
 }
 
-void RunPrintItem(int16_t item) {
-    switch (item) {
-    case 1: PrintCourseListing(); break;
-    case 2: PrintAllCoursesForGolfer(); break;
-    case 3: PrintGolferListing(); break;
-    case 4: PrintAllGolfersForCourse(); break;
-    case 5: PrintRoundsListing(); break;
-    case 6: PrintRoundsSummary(); break;
-    case 7: PrintStatisticsListing(); break;
-    case 8: PrintNameTitlesForm(); break;
-    case 9: PrintAllGolfersSummary(); break;
-    default: break;
+// "Course Summaries     ^C": the item's text, and the Ctrl key that is its hot key.
+std::string MenuItemText(const ReportEntry& entry) {
+    std::string text = entry.menuText;
+    text.resize(kLabelWidth, ' ');
+    const bool ctrl = entry.hotKey > 0 && entry.hotKey < ' ';
+    return text + (ctrl ? std::string{'^', static_cast<char>(entry.hotKey + '@')} : "  ");
+}
+
+MenuTable BuildPrintMenuTable() {
+    MenuTable table;
+    for (const ReportEntry* entry : MenuReports()) {
+        table.items.push_back(MenuItemText(*entry));
+        table.hotKeys.push_back(entry->hotKey);
+        table.descriptions.emplace_back(entry->description);
     }
+    table.items.emplace_back("Quit Print Menu        ");
+    table.hotKeys.push_back('Q');
+    table.descriptions.emplace_back("Return to Main Menu");
+    return table;
 }
 
 // False sends the user back to the main menu.
@@ -56,11 +74,30 @@ bool PrintCommand(int16_t item) {
         ShowNotice("Golfer/Course Not Selected");
         return false;
     }
-    RunPrintItem(item);
+    const std::vector<const ReportEntry*> reports = MenuReports();
+    if (item >= 1 && static_cast<size_t>(item) <= reports.size()) {
+        PrintReportEntry(*reports[static_cast<size_t>(item) - 1]);
+    }
     return true;
 }
 
 }  // namespace
+
+void PrintReportEntry(const ReportEntry& entry) {
+    if (entry.freshRounds) {
+        ReadSelectedRoundsAfresh();
+    }
+    if (!CheckPrinter()) {
+        return;
+    }
+    WorkingWindow working;
+    const BuiltReport built = entry.build({SystemDate(), kUnsorted, &working});
+    if (built.notice != nullptr) {
+        ShowNotice(built.notice);
+        return;
+    }
+    SendReport(built.report);
+}
 
 const MenuTable& PrintMenuTable() {
     static const MenuTable table = BuildPrintMenuTable();

@@ -1,21 +1,16 @@
 // The runs of the statistics report: every course of the selected golfer, every golfer of the
 // selected course, the rounds listing, the rounds summary and the summary of all golfers. The
 // runs over many golfers or courses read each golfer's round file into a table of their own,
-// so the selection and the round table stay as they are, and build the whole job first,
-// showing how far they are.
+// so the selection and the round table stay as they are, and tell how far they are.
 #include <string>
 
 #include "data/files.h"
 #include "data/rules.h"
-#include "platform/services.h"
 #include "reports/golferstats.h"
 #include "reports/print.h"
 #include "reports/runs.h"
-#include "reports/sink.h"
 #include "stats/roundstats.h"
-#include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/windows.h"
 
 namespace tlh {
 
@@ -25,16 +20,25 @@ namespace {
 constexpr int kCourseSummariesPerPage = 2;
 constexpr int kGolferSummariesPerPage = 4;
 
-// A small window that tells how far a run over the database has got.
-void OpenWorkingWindow() {
-    OpenWindow(11, 25, 3, 32, ColourAttribute(0, 7), 1, 1, ExplodeWindows);
-    WindowTitle(2, FrameTitle("Printing"));
-}
-
-void ShowWorking(const std::string& what, int16_t done, int16_t total) {
-    WindowPrint(1, 2, what + " " + std::to_string(done) + " of " + std::to_string(total) + "   ");
-    ShowProgress();
-}
+// The run's progress to whoever shows it, if anyone does.
+struct Progress {
+    ReportProgress* shown;
+    void Begin() const {
+        if (shown != nullptr) {
+            shown->Begin();
+        }
+    }
+    void Step(const std::string& what, int16_t done, int16_t total) const {
+        if (shown != nullptr) {
+            shown->Step(what, done, total);
+        }
+    }
+    void End() const {
+        if (shown != nullptr) {
+            shown->End();
+        }
+    }
+};
 
 // Whether the rounds hold one of the course before their first slot without a course.
 bool HasRoundOnCourse(const RoundTableType& rounds, const std::string& courseName) {
@@ -57,128 +61,107 @@ void ReadGolferRounds(const std::string& fileName, RoundTableType& rounds) {
 // with a form feed after every `perPage` reports added; `onlyWithRounds` passes over golfers
 // without a round of the course.
 int16_t AddEveryGolfer(Report& report, int16_t form, const std::string& title, int perPage,
-                       bool onlyWithRounds) {
+                       bool onlyWithRounds, const ReportRequest& request) {
     const StatisticsInput selected = MakeSelectionInput();
-    const std::string date = SystemDate();
     const int16_t golfers = GolferCount();
+    const Progress progress{request.progress};
     RoundTableType rounds;
     int16_t added = 0;
-    OpenWorkingWindow();
+    progress.Begin();
     for (size_t slot = 1; slot <= kMaxGolfers && !IsBlankText(GolferTable[slot].name); ++slot) {
-        ShowWorking("Golfer", static_cast<int16_t>(slot), golfers);
+        progress.Step("Golfer", static_cast<int16_t>(slot), golfers);
         ReadGolferRounds(GolferTable[slot].fileName, rounds);
         const StatisticsInput input{rounds, selected.courses, selected.courseName,
                                     selected.courseSlot, selected.options};
         if (onlyWithRounds && !HasRoundOnCourse(rounds, input.courseName)) {
             continue;
         }
-        if (AddGolferStatistics(report, form, title, date, input, GolferTable[slot].name) &&
+        if (AddGolferStatistics(report, form, title, request.date, input, GolferTable[slot].name) &&
             ++added % perPage == 0) {
             PrintFormFeed(report);
         }
     }
-    CloseWindow();
+    progress.End();
     return added;
-}
-
-// The runs over every golfer need a selected course and a ready printer.
-bool ReadyForEveryGolfer() {
-    if (IsBlankText(CurrentSelection.courseName)) {
-        ShowNotice("Course Not Selected");
-        return false;
-    }
-    return CheckPrinter();
 }
 
 }  // namespace
 
-void PrintAllCoursesForGolfer() {
-    if (!CheckPrinter()) {
-        return;
-    }
+BuiltReport BuildAllCoursesForGolfer(const ReportRequest& request) {
     if (IsBlankText(CurrentSelection.golferName)) {
-        ShowNotice("Golfer Not Selected");
-        return;
+        return {{}, "Golfer Not Selected"};
     }
     RoundTableType rounds;
     ReadGolferRounds(CurrentSelection.golferFile, rounds);
     const StatisticsInput selected = MakeSelectionInput();
     const StatisticsInput golfer{rounds, selected.courses, selected.courseName, selected.courseSlot,
                                  selected.options};
-    const std::string date = SystemDate();
     const int16_t courses = CourseCount();
-    Report report;
+    const Progress progress{request.progress};
+    BuiltReport built;
     int16_t added = 0;
-    OpenWorkingWindow();
+    progress.Begin();
     for (int16_t slot = 1;
          slot <= kMaxCourses && !IsBlankText(CourseTable[static_cast<size_t>(slot)].name); ++slot) {
-        ShowWorking("Course", slot, courses);
+        progress.Step("Course", slot, courses);
         const StatisticsInput input = ChooseCourse(golfer, slot);
         if (HasRoundOnCourse(rounds, input.courseName) &&
-            AddGolferStatistics(report, kCourseSummaryForm, "All Courses - Selected Golfer", date,
-                                input, CurrentSelection.golferName) &&
+            AddGolferStatistics(built.report, kCourseSummaryForm, "All Courses - Selected Golfer",
+                                request.date, input, CurrentSelection.golferName) &&
             ++added % kCourseSummariesPerPage == 0) {
-            PrintFormFeed(report);
+            PrintFormFeed(built.report);
         }
     }
-    CloseWindow();
+    progress.End();
     if (added > 0) {
-        PrintFormFeed(report);
+        PrintFormFeed(built.report);
     }
-    SendReport(report);
+    return built;
 }
 
-void PrintAllGolfersForCourse() {
-    if (!ReadyForEveryGolfer()) {
-        return;
+BuiltReport BuildAllGolfersForCourse(const ReportRequest& request) {
+    if (IsBlankText(CurrentSelection.courseName)) {
+        return {{}, "Course Not Selected"};
     }
-    Report report;
-    if (AddEveryGolfer(report, kCourseSummaryForm, "All Golfers - Selected Course",
-                       kCourseSummariesPerPage, true) > 0) {
-        PrintFormFeed(report);
+    BuiltReport built;
+    if (AddEveryGolfer(built.report, kCourseSummaryForm, "All Golfers - Selected Course",
+                       kCourseSummariesPerPage, true, request) > 0) {
+        PrintFormFeed(built.report);
     }
-    SendReport(report);
+    return built;
 }
 
-void PrintRoundsListing() {
-    CurrentSelection.golferChanged = true;
-    ReloadRounds();
-    PrintGolferStatistics(kRoundsListingForm, "Rounds Listing");
+BuiltReport BuildRoundsListing(const ReportRequest& request) {
+    BuiltReport built;
+    AddGolferStatistics(built.report, kRoundsListingForm, "Rounds Listing", request.date,
+                        MakeSelectionInput(), CurrentSelection.golferName);
+    return built;
 }
 
-void PrintRoundsSummary() {
-    if (CheckRoundsAvailable() == 1) {
-        ShowNotice("Golfer/Course Not Selected");
-        return;
-    }
-    CurrentSelection.golferChanged = true;
-    ReloadRounds();
-    if (!CheckPrinter()) {
-        return;
-    }
+BuiltReport BuildRoundsSummary(const ReportRequest& request) {
     bool found = false;
     for (size_t slot = 1; slot <= kLastRoundSlot; ++slot) {
         found = found || RoundTable[slot].course == CurrentSelection.courseName;
     }
     if (!found) {
-        ShowNotice("No Rounds Entered");
-        return;
+        return {{}, "No Rounds Entered"};
     }
-    Report report;
-    AddGolferStatistics(report, kCourseSummaryForm, "Rounds Summary", SystemDate(),
+    BuiltReport built;
+    AddGolferStatistics(built.report, kCourseSummaryForm, "Rounds Summary", request.date,
                         MakeSelectionInput(), CurrentSelection.golferName);
-    PrintFormFeed(report);
-    SendReport(report);
+    PrintFormFeed(built.report);
+    return built;
 }
 
-void PrintAllGolfersSummary() {
-    if (!ReadyForEveryGolfer()) {
-        return;
+BuiltReport BuildAllGolfersSummary(const ReportRequest& request) {
+    if (IsBlankText(CurrentSelection.courseName)) {
+        return {{}, "Course Not Selected"};
     }
-    Report report;
-    AddEveryGolfer(report, kAllCoursesForm, "All Rounds Summary", kGolferSummariesPerPage, false);
-    PrintFormFeed(report);
-    SendReport(report);
+    BuiltReport built;
+    AddEveryGolfer(built.report, kAllCoursesForm, "All Rounds Summary", kGolferSummariesPerPage,
+                   false, request);
+    PrintFormFeed(built.report);
+    return built;
 }
 
 }  // namespace tlh

@@ -93,7 +93,7 @@ TEST_F(PrintTest, APrinterNotReadyPrintsNothing) {
     AddCourse("Oak Hill");
     machine.config.printer = data.File("no such directory/printer.txt");
     Answer("\r");
-    PrintCourseListing();
+    PrintReportEntry(*ReportNamed("Course Listing"));
     EXPECT_EQ(messages, std::vector<std::string>{"Printer Not Ready"});
     EXPECT_FALSE(data.Has("no such directory"));
 }
@@ -106,7 +106,7 @@ TEST_F(PrintTest, APrinterFailingMidReportAnsweredNoEndsTheReport) {
     AddCourse("Quail Run");
     machine.config.printer = "|head -c 300 >'" + data.File("kept.txt") + "'; exit 1";
     Answer("n");
-    PrintCourseListing();
+    PrintReportEntry(*ReportNamed("Course Listing"));
     EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
     EXPECT_EQ(data.Read("kept.txt"),
               (kCourseTop +
@@ -126,7 +126,7 @@ TEST_F(PrintTest, AllGolfersForACourseWithAnEvenNumberOfSummariesEndsWithTwoForm
     AddGolfer("Bob Ray", "BOB", {"Pine Valley"});
     AddGolfer("Cy Dunn", "CY", {"Oak Hill", "Pine Valley"});
     Select(1, 1);
-    PrintAllGolfersForCourse();
+    PrintReportEntry(*ReportNamed("Golfer Summaries"));
     const std::string printed = Printed();
     EXPECT_NE(printed.find("Summary including all courses for: ANN LEE\n"), std::string::npos);
     EXPECT_EQ(printed.find("BOB RAY"), std::string::npos);
@@ -165,7 +165,7 @@ TEST_F(PrintTest, AGolferWithoutRoundsStillGetsASummaryOfTheDatabase) {
     AddGolfer("Ann Lee", "ANN", {"Oak Hill"});
     AddGolfer("Dee Fox", "DEE", {});
     Select(1, 1);
-    PrintAllGolfersSummary();
+    PrintReportEntry(*ReportNamed("Database Summaries"));
     EXPECT_TRUE(Printed().ends_with("\n" + testing::kAllRoundsSummaryTop +
                                     testing::ZeroSummary("DEE FOX") + "\f\n"));
 }
