@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -300,11 +299,7 @@ int16_t PrintToFile(const std::string& path, std::string_view bytes) {
 }
 
 // The first line the command wrote on its error output, empty when it wrote none.
-std::string FirstLine(int fd) {
-    std::array<char, 1024> buffer{};
-    ::lseek(fd, 0, SEEK_SET);
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    std::string_view text(buffer.data(), n > 0 ? static_cast<size_t>(n) : 0);
+std::string FirstLine(std::string_view text) {
     const size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos) {
         return {};
@@ -314,8 +309,8 @@ std::string FirstLine(int fd) {
 }
 
 // The job's end by the command's status and error output.
-int16_t JudgeCommand(int status, int errorFd, bool tookAll) {
-    const std::string complaint = FirstLine(errorFd);
+int16_t JudgeCommand(int status, std::string_view errors, bool tookAll) {
+    const std::string complaint = FirstLine(errors);
     if (!complaint.empty()) {
         return Failed(ErrorCode::DeviceIoError, Utf8ToCp437(complaint));
     }
@@ -334,7 +329,7 @@ int16_t JudgeCommand(int status, int errorFd, bool tookAll) {
 }
 
 // In the child, between fork and exec: the command gets the report on its input and the
-// program's files for its outputs, and a session of its own, so that it cannot reach the
+// program's pipes for its outputs, and a session of its own, so that it cannot reach the
 // terminal either.
 [[noreturn]] void StartCommand(const char* command, int input, int output, int error) {
     ::dup2(input, STDIN_FILENO);
@@ -357,9 +352,50 @@ void CloseIfOpen(int& fd) {
 // again after this long.
 constexpr int kNoPidFdRecheckMs = 50;
 
-// One run of the printer command: its process, the pipe its report goes through and the files
-// its outputs go to. However the job ends (an answer of No, a question that ends the program)
-// every descriptor is closed, and a command still running is left to be reaped once it ends.
+// Of the command's error output only the start is kept, enough for the line that names its
+// complaint; the rest, and all of its standard output, is read and dropped as it comes.
+constexpr size_t kKeptErrorBytes = 4096;
+// How much of an output one look takes before the wait goes on, so that a command that never
+// stops writing cannot keep the job from its deadline.
+constexpr int kReadsPerLook = 16;
+
+// Opens a pipe whose read end is the program's, without blocking; false with errno on failure.
+bool OpenOutputPipe(int& readEnd, int& writeEnd) {
+    std::array<int, 2> ends = {-1, -1};
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0) {
+        return false;
+    }
+    readEnd = ends[0];
+    writeEnd = ends[1];
+    ::fcntl(readEnd, F_SETFL, O_NONBLOCK);
+    return true;
+}
+
+// Reads what the pipe holds now, up to kReadsPerLook blocks, into `kept` until it holds
+// `keep` bytes; closes the pipe at its end.
+void TakeOutput(int& fd, std::string& kept, size_t keep) {
+    std::array<char, 65536> block{};
+    for (int reads = 0; fd >= 0 && reads < kReadsPerLook; ++reads) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n > 0) {
+            const size_t room = keep - std::min(keep, kept.size());
+            kept.append(block.data(), std::min(room, static_cast<size_t>(n)));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n == 0 || errno != EAGAIN) {
+            CloseIfOpen(fd);  // its end, or a pipe that cannot be read
+        }
+        return;
+    }
+}
+
+// One run of the printer command: its process, the pipe its report goes through and the pipes
+// its outputs come back through. However the job ends (an answer of No, a question that ends
+// the program) every descriptor is closed, so a command that goes on writing ends on a broken
+// pipe, and a command still running is left to be reaped once it ends.
 class CommandJob {
 public:
     explicit CommandJob(PrinterPortState& portIn) : port(portIn) {}
@@ -377,20 +413,27 @@ public:
 
     // 0 when the command runs, else DeviceUnavailable with the reason noted.
     int16_t Start(const std::string& command) {
-        output = ::memfd_create("tallyholm-printer-output", MFD_CLOEXEC);
-        error = ::memfd_create("tallyholm-printer-errors", MFD_CLOEXEC);
         std::array<int, 2> pipe = {-1, -1};
-        if (output < 0 || error < 0 || ::pipe2(pipe.data(), O_CLOEXEC) != 0) {
+        int outputEnd = -1;
+        int errorEnd = -1;
+        if (!OpenOutputPipe(output, outputEnd) || !OpenOutputPipe(error, errorEnd) ||
+            ::pipe2(pipe.data(), O_CLOEXEC) != 0) {
+            const int openError = errno;
+            CloseIfOpen(outputEnd);
+            CloseIfOpen(errorEnd);
+            errno = openError;
             return FailedWithErrno(ErrorCode::DeviceUnavailable);
         }
         input = pipe[1];
         ::fcntl(input, F_SETFL, O_NONBLOCK);
         child = ::fork();
         if (child == 0) {
-            StartCommand(command.c_str(), pipe[0], output, error);
+            StartCommand(command.c_str(), pipe[0], outputEnd, errorEnd);
         }
         const int forkError = errno;
         ::close(pipe[0]);
+        ::close(outputEnd);
+        ::close(errorEnd);
         if (child < 0) {
             errno = forkError;
             return FailedWithErrno(ErrorCode::DeviceUnavailable);
@@ -407,7 +450,9 @@ public:
         int64_t deadline = SteadyClockMs() + period;
         while (true) {
             Feed(rest);
+            TakeOutputs();
             if (Ended()) {
+                TakeOutputs();  // what it wrote before it ended is in the pipes by now
                 break;
             }
             if (SteadyClockMs() < deadline) {
@@ -424,7 +469,7 @@ public:
                 return GiveUp(rest.empty() ? "" : "the command did not take the whole report");
             }
         }
-        return JudgeCommand(status, error, rest.empty());
+        return JudgeCommand(status, errors, rest.empty());
     }
 
 private:
@@ -457,9 +502,17 @@ private:
         return false;
     }
 
-    // Sleeps in poll until the command ends, its pipe takes more, or the deadline comes.
+    void TakeOutputs() {
+        std::string dropped;
+        TakeOutput(output, dropped, 0);
+        TakeOutput(error, errors, kKeptErrorBytes);
+    }
+
+    // Sleeps in poll until the command ends, its pipe takes more, it writes, or the deadline
+    // comes.
     void WaitForEvent(int64_t deadline) {
-        std::array<pollfd, 2> events = {pollfd{pidFd, POLLIN, 0}, pollfd{input, POLLOUT, 0}};
+        std::array<pollfd, 4> events = {pollfd{pidFd, POLLIN, 0}, pollfd{input, POLLOUT, 0},
+                                        pollfd{output, POLLIN, 0}, pollfd{error, POLLIN, 0}};
         const int timeout = TimeoutUntil(deadline);
         ::poll(events.data(), events.size(),
                pidFd >= 0 ? timeout : std::min(timeout, kNoPidFdRecheckMs));
@@ -477,8 +530,9 @@ private:
     pid_t child = -1;
     int pidFd = -1;
     int input = -1;
-    int output = -1;
+    int output = -1;  // the read ends of the command's standard output and error output
     int error = -1;
+    std::string errors;  // the start of its error output
     int status = 0;
 };
 

@@ -8,8 +8,11 @@
 //     UTF-8 with LF line ends and form feeds; a FIFO gets the same, is not ready while nothing
 //     reads from it, and fails the job as a device does when its reader takes nothing;
 //   "|command": the shell runs the command with the report, in UTF-8 with LF line ends and form
-//     feeds, on its standard input; its standard output and error output are the program's
-//     (never the screen's), and error output or a failure status fail the job. The command
+//     feeds, on its standard input; its standard output and error output come back to the
+//     program through pipes (never to the screen), read as they come: the output is dropped,
+//     and of the error output only the first few KiB are kept, for the failure's line. Error
+//     output or a failure status fail the job. When the job is left the pipes are closed, so
+//     a command that goes on writing ends on a broken pipe. The command
 //     has the printer's wait to take the report and finish; then DosState::
 //     keepWaitingForPrinter decides whether to wait another period or to leave it running,
 //     to be reaped once it ends (at the next print or wait for input), and without that

@@ -11,13 +11,17 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/dos.h"
@@ -365,6 +369,64 @@ TEST_F(PrinterWaitTest, ShouldAskAboutACommandThatDoesNotFinishAndReapItWhenLeft
         EXPECT_EQ(::waitpid(command, nullptr, WNOHANG), -1) << c.what << ": not reaped";
         EXPECT_EQ(errno, ECHILD) << c.what;
     }
+}
+
+// The regular files among the program's open descriptors (a memory file is one) with their
+// sizes: where a command's output kept in the program would show.
+std::vector<std::pair<std::string, off_t>> OpenFiles() {
+    std::vector<std::pair<std::string, off_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat info {};
+        if (::stat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            std::error_code error;
+            files.emplace_back(std::filesystem::read_symlink(entry.path(), error).string(),
+                               info.st_size);
+        }
+    }
+    return files;
+}
+
+// A command that writes 200 MB, half on each output: the program reads them as they come and
+// keeps only the start of the error output, so nothing it holds grows with them, and the
+// complaint still names the job's failure. Its descriptors all go with the job.
+TEST_F(PrinterWaitTest, ShouldKeepOnlyTheStartOfACommandsOutputsWhateverItWrites) {
+    machine.config.printerWaitMilliseconds = 50;
+    machine.config.printer =
+        "|cat >/dev/null; head -c 100000000 /dev/zero; "
+        "yes 'lp: out of toner' | head -c 100000000 >&2";
+    const size_t before = OpenFiles().size();
+    off_t largest = 0;
+    int asked = 0;
+    machine.dos.keepWaitingForPrinter = [&] {
+        ++asked;
+        for (const auto& [name, size] : OpenFiles()) {
+            largest = std::max(largest, size);
+        }
+        return true;
+    };
+    const int16_t result = PrintReport(kReport);
+    EXPECT_EQ(result, ErrorCode::DeviceIoError);
+    EXPECT_EQ(FailureLine(result), machine.config.printer + ": lp: out of toner");
+    EXPECT_GE(asked, 1) << "the command ended before it could be looked at";
+    EXPECT_LT(largest, off_t{1} << 20);
+    EXPECT_EQ(OpenFiles().size(), before);
+    EXPECT_TRUE(machine.dos.printer.commandsLeft.empty());
+}
+
+// A command left running (No) that goes on writing ends on a broken pipe, soon, and is
+// reaped: nothing is left to take what it writes.
+TEST_F(PrinterWaitTest, ShouldEndACommandLeftRunningThatGoesOnWriting) {
+    machine.config.printer = "|cat >/dev/null; while :; do echo printing; done";
+    machine.dos.keepWaitingForPrinter = [] { return false; };
+    EXPECT_EQ(PrintReport(kReport), 0);
+    ASSERT_EQ(machine.dos.printer.commandsLeft.size(), 1U);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!machine.dos.printer.commandsLeft.empty() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        machine.dos.printer.ReapCommandsLeft();
+    }
+    EXPECT_TRUE(machine.dos.printer.commandsLeft.empty()) << "the command writes on";
 }
 
 }  // namespace
