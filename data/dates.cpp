@@ -19,7 +19,32 @@ int32_t TwoDigits(std::string_view date, size_t at) {
     return value;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 }  // namespace
+
+bool IsCalendarDay(std::string_view date) {
+    if (date.size() != 8 || date[2] != '-' || date[5] != '-') {
+        return false;
+    }
+    for (const size_t at : {0U, 1U, 3U, 4U, 6U, 7U}) {
+        if (!IsDigit(date[at])) {
+            return false;
+        }
+    }
+    const int year = FullYear(TwoDigits(date, 0));
+    const int32_t month = TwoDigits(date, 3);
+    const int32_t day = TwoDigits(date, 6);
+    if (month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day <= last;
+}
 
 int CompareDates(std::string_view a, std::string_view b) {
     const int centuries = Century(a) - Century(b);

@@ -58,6 +58,12 @@ inline bool InDateWindow(std::string_view date, std::string_view oldest, std::st
            UpToNewest(date, newest, WindowDay::Included);
 }
 
+// Whether a date typed for a round is a day of the calendar: eight characters "yy-mm-dd", the
+// month 1 to 12 and the day one of that month (29 February in a leap year only) of 1980 to
+// 2079. Dates already stored are not held to it: a round file may hold a 26-02-30 and keeps
+// loading, listing and moving as it is.
+bool IsCalendarDay(std::string_view date);
+
 // The day of a "yy-mm-dd" date counted from 1 March of year 0, a digit that is not one read as
 // 0: what spans of days (the 365 of the Low Handicap Index) are counted in.
 int32_t DayNumber(std::string_view date);

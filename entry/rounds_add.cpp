@@ -1,13 +1,17 @@
 // "Add a Golf Round": the score card from the screen library, the holes, date and strokes of
-// the round, its summary and its counters. The round being entered lives in staging slot 0
-// of RoundTable, the rest of the entry in a local RoundEntry while the screen is open.
+// the round, its summary and its counters. What the user types lives in a local RoundEntry
+// while the screen is open, so that corrections start from it; each pass over the card puts
+// the round in staging slot 0 of RoundTable, from which it is stored.
 #include "entry/rounds_add.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "data/checks.h"
+#include "data/dates.h"
 #include "data/files.h"
 #include "data/rounds.h"
 #include "data/rules.h"
@@ -18,6 +22,7 @@
 #include "ui/help.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/statusline.h"
 #include "ui/strip.h"
 #include "ui/windows.h"
 
@@ -30,16 +35,27 @@ constexpr int16_t kScoreRow = 11;
 
 // How a pass over the form ended: Esc anywhere, "C" to enter the round again, or "F".
 enum class PassEnd : uint8_t { Abandon, Corrections, Finished };
-// How one hole's entry ended.
-enum class ScoreEnd : uint8_t { Accepted, Back, Abandon };
+// How one hole's entry ended: a score typed, the score from before the corrections kept, back
+// a hole, abandoned, or the hole before made a 10 (a 0 typed right after its 1).
+enum class ScoreEnd : uint8_t { Accepted, Kept, Back, Abandon, Ten };
 
-// The entry besides slot 0. The counter texts outlive a pass of corrections, so a round
-// entered again keeps the counters already typed.
+// The score card's status line with single keys: how a 10 is typed, and the setting that
+// takes scores of 11 and more.
+constexpr const char* kSingleKeyHint = "1 0=10  11+: Nine or Better No";
+
+// The entry as typed. It outlives a pass of corrections: the holes, the date, the scores (and
+// in fields their texts) and the counters are offered again as they were, so only what was
+// wrong is typed again.
 struct RoundEntry {
+    std::string holesAnswer = "2";
     int16_t holes = 18;
     std::string nine = "N";
     int16_t firstHole = 1;
+    std::string date;  // empty until typed: today's is offered
+    std::array<int16_t, kHoles + 1> scores{};
+    std::array<std::string, kHoles + 1> scoreTexts;
     std::array<std::string, kCounters + 1> counterTexts;
+    bool tenPending = false;    // the last hole's 1 may still become a 10 at the summary
     std::string roomAgreedFor;  // the round file of the golfer whose oldest round may move
 };
 
@@ -49,6 +65,31 @@ int16_t ScoreCol(int16_t hole) {
 
 bool IsYes(const std::string& setting) {
     return setting == "Y" || setting == "y";
+}
+
+bool HasScores(const RoundEntry& entry) {
+    for (const int16_t score : entry.scores) {
+        if (score > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Esc or a right click: a card with a score typed on it is dropped only when the user says
+// so; Enter, Esc and No go back to where the key was pressed. A card without one closes at
+// once.
+bool Abandoned(const RoundEntry& entry) {
+    return !HasScores(entry) || AskAnswer("Abandon This Round? (yes/No)", "NY") == "Y";
+}
+
+// A hole's score on the card in bright white, the cell's second column given back to the
+// card's colours after a 10 there.
+void ShowHoleScore(int16_t hole, const std::string& text) {
+    ScreenPrint(kScoreRow, ScoreCol(hole), 15, 1, text);
+    if (text.size() < 2) {
+        ScreenPrint(kScoreRow, static_cast<int16_t>(ScoreCol(hole) + 1), 14, 1, " ");
+    }
 }
 
 // Today as "yy-mm-dd", from DOS's "mm-dd-yyyy".
@@ -79,11 +120,15 @@ void OpenAddDialog() {
 }
 
 // Esc here leaves the screen, as it does at every other step of it: a round is never stored
-// with a nine that is neither front nor back.
+// with a nine that is neither front nor back. Corrections of a back nine offer the back nine.
 bool AskWhichNine(RoundEntry& entry) {
-    const std::string answer = AskAnswer("Front Nine or Back Nine? (F/b)", "FB");
-    if (answer != "F" && answer != "B") {
-        return false;
+    std::string answer;
+    while (answer != "F" && answer != "B") {
+        answer = entry.nine == "B" ? AskAnswer("Front Nine or Back Nine? (f/B)", "BF")
+                                   : AskAnswer("Front Nine or Back Nine? (F/b)", "FB");
+        if (answer != "F" && answer != "B" && Abandoned(entry)) {
+            return false;
+        }
     }
     entry.holes = 9;
     entry.nine = answer;
@@ -116,12 +161,15 @@ bool MadeRoomForRound(RoundEntry& entry) {
 // here, before the round is typed; a golfer whose oldest round stays asks the holes again.
 bool AskHoles(RoundEntry& entry) {
     while (true) {
-        std::string text = "2";
+        std::string text = entry.holesAnswer;
         std::string accepted = "12nN";
         int16_t exitKey = 0;
         EditLine(13, 54, 0, 7, text, 1, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
-            return false;
+            if (Abandoned(entry)) {
+                return false;
+            }
+            continue;
         }
         if (accepted == "Bad") {
             continue;
@@ -131,34 +179,35 @@ bool AskHoles(RoundEntry& entry) {
         } else if (!MadeRoomForRound(entry)) {
             continue;
         } else if (text == "2") {
+            entry.holesAnswer = text;
             entry.holes = 18;
             entry.nine = "N";
             entry.firstHole = 1;
             return true;
         } else {
+            entry.holesAnswer = text;
             return AskWhichNine(entry);
         }
     }
 }
 
-// False on Esc. A date the editor refuses (a blank in it, so any shorter date) has come back
-// as the date the field started with: today's.
-bool AskDate() {
-    std::string text = TodayDate();
-    std::string accepted = "0123456789-";
-    int16_t exitKey = 0;
-    EditLine(15, 33, 0, 7, text, kDateWidth, exitKey, accepted);
-    if (exitKey == Ascii::Esc) {
+// False on Esc. The field starts with today's date, or the one typed before the corrections.
+bool AskDate(RoundEntry& entry) {
+    std::string date = entry.date.empty() ? TodayDate() : entry.date;
+    if (!EditRoundDate(15, 33, date, "", [&entry] { return Abandoned(entry); })) {
         return false;
     }
-    RoundTable[0].date = text;
+    entry.date = date;
     return true;
 }
 
-// "Scores of Nine or Better": one key 1 to 9 at the hole's cell; every other key is passed
-// over. Shift+Tab goes back a hole, except on the first hole entered.
-ScoreEnd ReadScoreKey(int16_t hole, bool firstEntered, int16_t& score) {
-    while (true) {
+// "Scores of Nine or Better": one key 1 to 9 at the hole's cell. Enter (or a click) keeps the
+// score the hole has from before the corrections; a 0 right after a 1 makes the hole before
+// a 10 (`afterOne`), a 0 after any other key is passed over as every other key is. Shift+Tab
+// goes back a hole, except on the first hole entered.
+ScoreEnd ReadScoreKey(const RoundEntry& entry, int16_t hole, bool firstEntered, bool afterOne,
+                      int16_t& score) {
+    for (bool mayTen = afterOne;; mayTen = false) {
         SetCursorPosition(kScoreRow, ScoreCol(hole));
         ShowCursor(true);
         int16_t ascii = 0;
@@ -166,16 +215,20 @@ ScoreEnd ReadScoreKey(int16_t hole, bool firstEntered, int16_t& score) {
         int16_t left = 0;
         int16_t right = 0;
         WaitKeyOrMouse(MouseButtons, ascii, scan, left, right);
+        const int16_t kept = entry.scores[static_cast<size_t>(hole)];
         if (right > 0 || ascii == Ascii::Esc) {
-            return ScoreEnd::Abandon;
-        }
-        if (left > 0) {
-            continue;  // a click is Enter, and Enter is no score
-        }
-        if (ascii == 0 && scan == Scan::F1 && HelpTopicsHook) {
+            if (Abandoned(entry)) {
+                return ScoreEnd::Abandon;
+            }
+        } else if ((left > 0 || ascii == Ascii::Enter) && kept > 0) {
+            score = kept;
+            return ScoreEnd::Kept;
+        } else if (ascii == 0 && scan == Scan::F1 && HelpTopicsHook) {
             HelpTopicsHook();
         } else if (ascii == 0 && scan == Scan::ShiftTab && !firstEntered) {
             return ScoreEnd::Back;
+        } else if (ascii == '0' && mayTen) {
+            return ScoreEnd::Ten;
         } else if (ascii >= '1' && ascii <= '9') {
             score = static_cast<int16_t>(ascii - '0');
             return ScoreEnd::Accepted;
@@ -185,13 +238,17 @@ ScoreEnd ReadScoreKey(int16_t hole, bool firstEntered, int16_t& score) {
 
 // Two-character scores, 1 to 99. Going back leaves the text typed at the hole, and the hole's
 // field starts with it when the user comes forward again.
-ScoreEnd EditScoreField(int16_t hole, bool firstEntered, std::string& text, int16_t& score) {
+ScoreEnd EditScoreField(const RoundEntry& entry, int16_t hole, bool firstEntered, std::string& text,
+                        int16_t& score) {
     while (true) {
         std::string accepted = "1234567890 ";
         int16_t exitKey = 0;
         EditLine(kScoreRow, ScoreCol(hole), 0, 7, text, kScoreWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
-            return ScoreEnd::Abandon;
+            if (Abandoned(entry)) {
+                return ScoreEnd::Abandon;
+            }
+            continue;
         }
         if (exitKey == Scan::ShiftTab) {
             if (firstEntered) {
@@ -208,33 +265,65 @@ ScoreEnd EditScoreField(int16_t hole, bool firstEntered, std::string& text, int1
     }
 }
 
-// The strokes of the nine or eighteen holes into slot 0; false on Esc.
-bool EnterScores(const RoundEntry& entry) {
+int16_t LastHole(const RoundEntry& entry) {
+    return static_cast<int16_t>(entry.firstHole + entry.holes - 1);
+}
+
+// The scores kept from before the corrections, back on the new card.
+void ShowKeptScores(const RoundEntry& entry) {
+    for (int16_t hole = 1; hole <= kHoles; ++hole) {
+        const int16_t score = entry.scores[static_cast<size_t>(hole)];
+        if (score > 0) {
+            ShowHoleScore(hole, NumberText(score));
+        }
+    }
+}
+
+// The strokes of the nine or eighteen holes; false on Esc. With single keys a 1 followed by
+// a 0 is a 10; on the last hole that 0 comes at the summary's question (tenPending).
+bool EnterScores(RoundEntry& entry) {
     OpenWindow(16, 27, 3, 27, ColourAttribute(0, 7), 1, 1, ExplodeWindows);
     WindowCentre(1, "Enter Score For Each Hole");
     const bool singleKeys = IsYes(ProgramDefaults.ninesOrBetter);
-    const auto last = static_cast<int16_t>(entry.firstHole + entry.holes - 1);
-    std::array<std::string, kHoles + 1> texts;
+    if (singleKeys) {
+        std::string hint = kSingleKeyHint;
+        StatusDescription(hint, 0, 7);
+    }
     ScoreEnd end = ScoreEnd::Accepted;
+    bool afterOne = false;
     int16_t hole = entry.firstHole;
-    while (hole <= last && end != ScoreEnd::Abandon) {
+    while (hole <= LastHole(entry) && end != ScoreEnd::Abandon) {
         const bool first = hole == entry.firstHole;
         const auto h = static_cast<size_t>(hole);
         int16_t score = 0;
-        end = singleKeys ? ReadScoreKey(hole, first, score)
-                         : EditScoreField(hole, first, texts[h], score);
+        end = singleKeys ? ReadScoreKey(entry, hole, first, afterOne, score)
+                         : EditScoreField(entry, hole, first, entry.scoreTexts[h], score);
+        afterOne = singleKeys && end == ScoreEnd::Accepted && score == 1;
         if (end == ScoreEnd::Back) {
             --hole;
-        } else if (end == ScoreEnd::Accepted) {
-            RoundTable[0].scores[h] = score;
-            ScreenPrint(kScoreRow, ScoreCol(hole), 15, 1,
-                        singleKeys ? NumberText(score) : texts[h]);
+        } else if (end == ScoreEnd::Ten) {
+            entry.scores[h - 1] = 10;
+            ShowHoleScore(static_cast<int16_t>(hole - 1), "10");
+        } else if (end == ScoreEnd::Accepted || end == ScoreEnd::Kept) {
+            entry.scores[h] = score;
+            ShowHoleScore(hole, singleKeys ? NumberText(score) : entry.scoreTexts[h]);
             ++hole;
         }
     }
+    entry.tenPending = afterOne;
     ShowCursor(false);
     CloseWindow();
     return end != ScoreEnd::Abandon;
+}
+
+// The pass's round in slot 0: its date and the scores of the holes played, the others 0.
+void StageRound(const RoundEntry& entry) {
+    RoundTable[0] = RoundRecord{};
+    RoundTable[0].date = entry.date;
+    for (int16_t hole = entry.firstHole; hole <= LastHole(entry); ++hole) {
+        const auto h = static_cast<size_t>(hole);
+        RoundTable[0].scores[h] = entry.scores[h];
+    }
 }
 
 int16_t SumScores(int16_t firstHole, int16_t lastHole) {
@@ -245,18 +334,23 @@ int16_t SumScores(int16_t firstHole, int16_t lastHole) {
     return static_cast<int16_t>(sum);
 }
 
-void ShowSummary() {
+// The three sums at column 73.
+void ShowSums() {
     const int16_t front = SumScores(1, 9);
     const int16_t back = SumScores(10, 18);
+    ScreenPrint(14, 73, 0, 7, " " + NumberText(front));
+    ScreenPrint(15, 73, 0, 7, " " + NumberText(back));
+    ScreenPrint(17, 73, 0, 7, " " + NumberText(front + back));
+}
+
+void ShowSummary() {
     OpenWindow(13, 47, 6, 32, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Round Summary"));
     WindowPrint(1, 1, "Score For the Front Nine: ");
     WindowPrint(2, 1, " Score For the Back Nine: ");
     WindowPrint(3, 1, std::string(30, '\xC4'));
     WindowPrint(4, 1, "            Round Totals: ");
-    ScreenPrint(14, 73, 0, 7, " " + NumberText(front));
-    ScreenPrint(15, 73, 0, 7, " " + NumberText(back));
-    ScreenPrint(17, 73, 0, 7, " " + NumberText(front + back));
+    ShowSums();
 }
 
 void OpenStatisticsWindow() {
@@ -270,10 +364,12 @@ void OpenStatisticsWindow() {
 // The six counter fields; false on Esc. Shift+Tab goes back one, its field keeping its text.
 bool EditCounterTexts(RoundEntry& entry) {
     return EditFieldsInTurn(kCounters, [&entry](int16_t i) {
-        std::string accepted = "0123456789 ";
         int16_t exitKey = 0;
-        EditLine(static_cast<int16_t>(i + 14), 49, 0, 7, entry.counterTexts[static_cast<size_t>(i)],
-                 kCounterWidth, exitKey, accepted);
+        do {
+            std::string accepted = "0123456789 ";
+            EditLine(static_cast<int16_t>(i + 14), 49, 0, 7,
+                     entry.counterTexts[static_cast<size_t>(i)], kCounterWidth, exitKey, accepted);
+        } while (exitKey == Ascii::Esc && !Abandoned(entry));
         return exitKey;
     });
 }
@@ -295,10 +391,29 @@ bool RunStatisticsDialog(RoundEntry& entry) {
     }
 }
 
+// The last hole's 1 is a 10 after all: the card and the sums say so at once.
+void MakeLastHoleTen(RoundEntry& entry) {
+    const int16_t last = LastHole(entry);
+    entry.scores[static_cast<size_t>(last)] = 10;
+    RoundTable[0].scores[static_cast<size_t>(last)] = 10;
+    entry.tenPending = false;
+    ShowHoleScore(last, "10");
+    ShowSums();
+}
+
 PassEnd AskFinished(RoundEntry& entry) {
     while (true) {
         const std::string answer =
-            AskAnswer("Finished, Statistics, or Corrections? - Press F, s, or c", "FSC");
+            AskAnswer("Finished, Statistics, or Corrections? - Press F, s, or c",
+                      entry.tenPending ? "FSC0" : "FSC");
+        if (answer == "0") {
+            MakeLastHoleTen(entry);
+            continue;
+        }
+        entry.tenPending = false;
+        if (answer != "F" && answer != "S" && answer != "C" && !Abandoned(entry)) {
+            continue;
+        }
         CloseWindow();  // the summary, or the counters confirmed at an earlier "S"
         if (answer == "S") {
             if (!RunStatisticsDialog(entry)) {
@@ -315,10 +430,11 @@ PassEnd AskFinished(RoundEntry& entry) {
 
 // One pass over the form, the dialog open on the score card.
 PassEnd RunPass(RoundEntry& entry) {
-    RoundTable[0] = RoundRecord{};
-    if (!AskHoles(entry) || !AskDate() || !EnterScores(entry)) {
+    ShowKeptScores(entry);
+    if (!AskHoles(entry) || !AskDate(entry) || !EnterScores(entry)) {
         return PassEnd::Abandon;
     }
+    StageRound(entry);
     ShowSummary();
     return AskFinished(entry);
 }
@@ -357,6 +473,31 @@ void StoreRound(const RoundEntry& entry) {
 }
 
 }  // namespace
+
+bool EditRoundDate(int16_t row, int16_t col, std::string& date, std::string_view stored,
+                   const std::function<bool()>& leave) {
+    std::string start = date;
+    while (true) {
+        std::string text = start;
+        std::string accepted = "0123456789-";
+        int16_t exitKey = 0;
+        EditLine(row, col, 0, 7, text, kDateWidth, exitKey, accepted);
+        if (exitKey == Ascii::Esc) {
+            if (leave()) {
+                return false;
+            }
+            continue;
+        }
+        if (accepted == "Good" && (IsCalendarDay(text) || text == stored)) {
+            date = text;
+            return true;
+        }
+        ShowNotice("Invalid Date");
+        if (accepted == "Good") {
+            start = text;
+        }
+    }
+}
 
 std::string StatisticLabel(int16_t counter) {
     std::string label = ProgramDefaults.statisticNames[static_cast<size_t>(counter)];

@@ -50,7 +50,14 @@ struct RoundEdit {
     int16_t statisticsPresent = 0;
     bool showFront = true;
     bool showBack = true;
+    bool operator==(const RoundEdit&) const = default;
 };
+
+// Esc in a field after a field before it was changed: the change is dropped only when the
+// user says so; Enter, Esc and No go back to the field. An unchanged round closes at once.
+bool DropChange(const RoundEdit& edit, const RoundEdit& original) {
+    return edit == original || AskAnswer("Abandon This Round? (yes/No)", "NY") == "Y";
+}
 
 // Writes at a screen position inside the modify window, in the window's colours.
 void PrintAt(int16_t screenRow, int16_t screenCol, const std::string& text) {
@@ -115,23 +122,19 @@ void DrawModifyWindow(const RoundEdit& edit) {
     }
 }
 
-// False on Esc. A refused date has come back as the one the field started with.
-bool EditDate(RoundEdit& edit) {
-    std::string text = edit.date;
-    std::string accepted = "0123456789-";
-    int16_t exitKey = 0;
-    EditLine(6, 36, 0, 7, text, kDateWidth, exitKey, accepted);
-    if (exitKey == Ascii::Esc) {
+// False on Esc. The date the round was stored with passes as it is, whatever it is.
+bool EditDate(RoundEdit& edit, const RoundEdit& original) {
+    if (!EditRoundDate(6, 36, edit.date, original.date,
+                       [&] { return DropChange(edit, original); })) {
         return false;
     }
-    edit.date = Fitted(text, kDateWidth);
     WindowPrint(1, 16, edit.date);
     return true;
 }
 
 // The holes of one nine, each edited until its value is above 0; false on Esc. Shift+Tab goes
 // back one hole, but not past the nine's first.
-bool EditNine(const NineRow& nine, RoundEdit& edit) {
+bool EditNine(const NineRow& nine, RoundEdit& edit, const RoundEdit& original) {
     int16_t hole = nine.firstHole;
     while (hole < nine.firstHole + 9) {
         const int16_t col = HoleCol(nine, hole);
@@ -141,7 +144,10 @@ bool EditNine(const NineRow& nine, RoundEdit& edit) {
         int16_t exitKey = 0;
         EditLine(nine.screenRow, col, 0, 7, text, kScoreWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
-            return false;
+            if (DropChange(edit, original)) {
+                return false;
+            }
+            continue;
         }
         if (exitKey == Scan::ShiftTab) {
             if (hole > nine.firstHole) {
@@ -162,7 +168,7 @@ bool EditNine(const NineRow& nine, RoundEdit& edit) {
 
 // The six counters as typed (a nine's are not doubled here); false on Esc. The round has
 // statistics when any counter is not 0 once they have all been through.
-bool EditCounters(RoundEdit& edit) {
+bool EditCounters(RoundEdit& edit, const RoundEdit& original) {
     int16_t i = 1;
     while (i <= kCounters) {
         int16_t& counter = edit.statistics[static_cast<size_t>(i)];
@@ -171,7 +177,10 @@ bool EditCounters(RoundEdit& edit) {
         int16_t exitKey = 0;
         EditLine(CounterRow(i), 35, 0, 7, text, kCounterWidth, exitKey, accepted);
         if (exitKey == Ascii::Esc) {
-            return false;
+            if (DropChange(edit, original)) {
+                return false;
+            }
+            continue;
         }
         if (exitKey == Scan::ShiftTab) {
             if (i > 1) {
@@ -195,17 +204,18 @@ bool EditCounters(RoundEdit& edit) {
 
 // Round and round the fields until the user confirms them; false on Esc in any field.
 bool EditRound(RoundEdit& edit) {
+    const RoundEdit original = edit;
     while (true) {
-        if (!EditDate(edit)) {
+        if (!EditDate(edit, original)) {
             return false;
         }
-        if (edit.showFront && !EditNine(kFrontRow, edit)) {
+        if (edit.showFront && !EditNine(kFrontRow, edit, original)) {
             return false;
         }
-        if (edit.showBack && !EditNine(kBackRow, edit)) {
+        if (edit.showBack && !EditNine(kBackRow, edit, original)) {
             return false;
         }
-        if (!EditCounters(edit)) {
+        if (!EditCounters(edit, original)) {
             return false;
         }
         if (AskAnswer("Correct? (Yes/no):", "YN") == "Y") {

@@ -97,6 +97,20 @@ TEST(DateOrderTest, ShouldCountDaysAcross2000) {
 class RoundFileOrderTest : public DataTest {};
 
 // The DOS program wrote rounds in the text order of their dates: the 2000s first.
+TEST(DateOrderTest, ShouldTakeOnlyDaysOfTheCalendarAsTypedDates) {
+    const std::pair<const char*, bool> cases[] = {
+        {"26-05-17", true},  {"80-01-01", true},   {"79-12-31", true},  {"24-02-29", true},
+        {"00-02-29", true},  // 2000 is a leap year
+        {"26-02-29", false}, {"26-02-30", false},  {"26-04-31", false}, {"26-13-01", false},
+        {"26-00-10", false}, {"26-05-00", false},  {"26-5-17 ", false}, {"26-5-17", false},
+        {"26/05/17", false}, {"2026-05-", false},  {"        ", false}, {"", false},
+        {"26-05-1x", false}, {"26-05-171", false},
+    };
+    for (const auto& [date, day] : cases) {
+        EXPECT_EQ(IsCalendarDay(date), day) << date;
+    }
+}
+
 TEST_F(RoundFileOrderTest, ShouldLoadADosFileInTextOrderIntoTheCalendarAndWriteItBackSo) {
     const std::vector<std::pair<std::string, std::string>> inFile = {
         {"02-05-01", "LATER A"}, {"02-05-01", "LATER B"}, {"24-06-01", "NEWEST"},

@@ -11,6 +11,7 @@
 
 #include "entry/rounds_add.h"
 #include "tests/entry/rounds_fixture.h"
+#include "ui/statusline.h"
 
 namespace tlh {
 namespace {
@@ -81,12 +82,68 @@ TEST_F(AddRoundTest, ShouldEndWithoutTheScreenLibrary) {
 }
 
 TEST_F(AddRoundTest, ShouldTakeSingleKeysOneToNineAndPassOverEverythingElse) {
-    // "1" then "0" is a one and a passed-over key, never a ten.
-    console.Enter().Enter().Type("10").Type("a").Enter().Type("2222222222222222").Type("9");
+    console.Enter().Enter().Type("3").Type("a").Enter().Type("2222222222222222").Type("9");
     console.Type("f");
     AddRound();
     ASSERT_EQ(RoundCount(), 1);
-    EXPECT_EQ(Scores(RoundTable[1]), "1 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 9");
+    EXPECT_EQ(Scores(RoundTable[1]), "3 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 9");
+}
+
+// With single keys a 0 right after a 1 makes that hole a 10, on the last hole at the summary's
+// question; a 0 anywhere else is passed over.
+TEST_F(AddRoundTest, ShouldMakeAOneFollowedByAZeroATen) {
+    struct Case {
+        const char* what;
+        const char* holes;  // "2" or "1f"
+        const char* keys;   // the score keys, then any answers to the summary's question
+        std::string scores;
+        std::string card;  // the front nine's cells, holes 1 to 9
+        const char* total;
+    };
+    const Case cases[] = {
+        {"on the first hole", "2", "1044444444444444444", "10 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4",
+         "10│ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 ", "78"},
+        {"twice in a row", "1f", "1010444444400", "10 10 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 0",
+         "10│ 10│ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 ", "48"},
+        {"on the last hole, at the summary", "1f", "4444444410",
+         "4 4 4 4 4 4 4 4 10 0 0 0 0 0 0 0 0 0", "4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 10", "42"},
+        {"a 0 not right after a 1", "1f", "0401a04444444", "4 1 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 0",
+         "4 │ 1 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 ", "33"},
+        {"a 0 after a 10 is no 100", "1f", "100444444440", "10 4 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 0",
+         "10│ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 │ 4 ", "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string holes = c.holes;
+        for (const bool finish : {false, true}) {
+            StartOver();
+            console.Type(holes.substr(0, 1)).Enter().Type(holes.substr(1)).Enter().Type(c.keys);
+            if (!finish) {
+                RunUntilScriptEnds(AddRound);
+                EXPECT_EQ(ScreenAt(11, 6, 34), c.card);
+                EXPECT_EQ(ScreenAt(17, 48, 29),
+                          "            Round Totals: " + std::string(c.total) + " ");
+                ResetWindows();
+                continue;
+            }
+            console.Type("f");
+            AddRound();
+            ASSERT_EQ(RoundCount(), 1);
+            EXPECT_EQ(Scores(RoundTable[1]), c.scores);
+        }
+    }
+}
+
+TEST_F(AddRoundTest, ShouldTellOnTheStatusLineHowATenAndMoreAreTyped) {
+    console.Enter().Enter().Type("4");
+    RunUntilScriptEnds(AddRound);
+    EXPECT_EQ(ScreenAt(25, 25, 32), "1 0=10  11+: Nine or Better No  ");
+    ResetWindows();
+    ProgramDefaults.ninesOrBetter = "N";
+    ClearStatusLine();
+    console.Enter().Enter().Type("11");
+    RunUntilScriptEnds(AddRound);
+    EXPECT_EQ(ScreenAt(25, 25, 32), std::string(32, ' '));
 }
 
 TEST_F(AddRoundTest, ShouldTakeScoresUpToNinetyNineInFieldsWhenNotNinesOrBetter) {
@@ -187,18 +244,41 @@ TEST_F(AddRoundTest, ShouldLabelTheCountersByTheirNamesAndRetypeThemAfterNo) {
     EXPECT_EQ(RoundTable[1].statistics, (std::array<int16_t, 7>{0, 3, 1, 1, 1, 1, 1}));
 }
 
-TEST_F(AddRoundTest, ShouldGiveARoundTodaysDateWhenTheTypedDateIsRefused) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"26-5-17", "26-12-20"},   // seven characters end in a blank
-        {"26/05/17", "26-12-20"},  // a character outside the date's set
-        {"25-07-04", "25-07-04"},
+// A date that is no day of the calendar, or shorter than the field, is answered "Invalid
+// Date" and edited again; the field starts again with the date typed, or with today's when
+// the editor refused the text.
+TEST_F(AddRoundTest, ShouldAnswerInvalidDateAndEditTheDateAgain) {
+    struct Case {
+        const char* typed;
+        bool refused;
+        const char* fieldAgain;  // what the field shows when edited again
     };
-    for (auto [typed, stored] : cases) {
+    const Case cases[] = {
+        {"26-5-17", true, "26-12-20"},   // seven characters end in a blank
+        {"26/05/17", true, "26-12-20"},  // a character outside the date's set
+        {"26-02-30", true, "26-02-30"}, {"26-13-01", true, "26-13-01"},
+        {"25-07-04", false, ""},        {"24-02-29", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         StartOver();
-        console.Enter().Type(typed).Enter().Type("444444444444444444").Type("f");
+        shown.clear();
+        HelpTopicsHook = [this] { shown.push_back(ScreenText(21, 21)); };
+        console.Enter().Type(c.typed).Enter();
+        if (c.refused) {
+            console.Extended(59).Enter();
+            RunUntilScriptEnds(AddRound);
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_NE(shown[0].find("│Invalid Date│"), std::string::npos) << shown[0];
+            EXPECT_EQ(ScreenAt(15, 33, 8), c.fieldAgain);
+            ResetWindows();
+            continue;
+        }
+        console.Type("444444444444444444").Type("f");
         AddRound();
-        ASSERT_EQ(RoundCount(), 1) << typed;
-        EXPECT_EQ(RoundTable[1].date, stored) << typed;
+        ASSERT_EQ(RoundCount(), 1);
+        EXPECT_EQ(RoundTable[1].date, c.typed);
+        EXPECT_TRUE(shown.empty());
     }
 }
 
@@ -246,7 +326,7 @@ TEST_F(AddRoundTest, ShouldMoveFromTheLastGolferToTheFirstWithThatGolfersRounds)
 
 TEST_F(AddRoundTest, ShouldStartTheScoresAtHoleOneWhenCorrectionsChangeABackNineToEighteen) {
     console.Type("1").Enter().Type("b").Enter().Type("555555555").Type("c");
-    console.Enter().Enter().Type("444444444444444444").Type("f");
+    console.Type("2").Enter().Enter().Type("444444444444444444").Type("f");
     AddRound();
     const auto rounds = FileRounds("ANN.GLF");
     ASSERT_EQ(rounds.size(), 1U);
@@ -275,21 +355,39 @@ TEST_F(AddRoundTest, ShouldKeepTheCountersAndTheirFlagThroughCorrections) {
     EXPECT_EQ(RoundTable[2].statisticsPresent, 0);
 }
 
-TEST_F(AddRoundTest, ShouldStoreNothingAfterEscAtAnyStep) {
+constexpr const char* kAbandonQuestion = "Abandon This Round? (yes/No)";
+
+// The text of each message box F1 is pressed at.
+class AbandonTest : public AddRoundTest {
+protected:
+    AbandonTest() {
+        HelpTopicsHook = [this] {
+            const WindowRecord& box = TopWindow();
+            shown.push_back(ScreenAt(21, box.left + 1, box.width - 2));
+        };
+    }
+};
+
+// A card without a score closes at once; one with a score typed asks first, and goes on Yes.
+TEST_F(AbandonTest, ShouldStoreNothingAfterEscAtAnyStep) {
     struct Case {
         const char* step;
+        bool scoresTyped;
         void (*script)(HeadlessConsole&);
     };
     const Case cases[] = {
-        {"holes", [](HeadlessConsole& c) { c.Esc(); }},
-        {"front or back", [](HeadlessConsole& c) { c.Type("1").Enter().Esc(); }},
-        {"date", [](HeadlessConsole& c) { c.Enter().Esc(); }},
-        {"score", [](HeadlessConsole& c) { c.Enter().Enter().Type("444").Esc(); }},
-        {"score click", [](HeadlessConsole& c) { c.Enter().Enter().RightClick(11, 6); }},
-        {"summary", [](HeadlessConsole& c) { c.Enter().Enter().Type("444444444444444444").Esc(); }},
-        {"counter",
+        {"holes", false, [](HeadlessConsole& c) { c.Esc(); }},
+        {"front or back", false, [](HeadlessConsole& c) { c.Type("1").Enter().Esc(); }},
+        {"date", false, [](HeadlessConsole& c) { c.Enter().Esc(); }},
+        {"first score", false, [](HeadlessConsole& c) { c.Enter().Enter().Esc(); }},
+        {"score", true, [](HeadlessConsole& c) { c.Enter().Enter().Type("444").Esc(); }},
+        {"score click", true,
+         [](HeadlessConsole& c) { c.Enter().Enter().Type("4").RightClick(11, 6); }},
+        {"summary", true,
+         [](HeadlessConsole& c) { c.Enter().Enter().Type("444444444444444444").Esc(); }},
+        {"counter", true,
          [](HeadlessConsole& c) { c.Enter().Enter().Type("444444444444444444s5").Enter().Esc(); }},
-        {"after counters",
+        {"after counters", true,
          [](HeadlessConsole& c) {
              c.Enter().Enter().Type("444444444444444444s");
              for (int i = 0; i < 6; ++i) {
@@ -297,14 +395,92 @@ TEST_F(AddRoundTest, ShouldStoreNothingAfterEscAtAnyStep) {
              }
              c.Type("y").Esc();
          }},
+        {"date of the corrections", true,
+         [](HeadlessConsole& c) { c.Enter().Enter().Type("444444444444444444c").Enter().Esc(); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        shown.clear();
         c.script(console);
+        if (c.scoresTyped) {
+            console.Extended(59).Type("y");
+        }
         AddRound();
-        EXPECT_EQ(data.Read("ANN.GLF"), "") << c.step;
-        EXPECT_EQ(RoundCount(), 0) << c.step;
-        EXPECT_EQ(WindowCount, 0) << c.step;
-        EXPECT_EQ(console.ScriptLeft(), 0U) << c.step;
+        EXPECT_EQ(shown, c.scoresTyped ? std::vector<std::string>{kAbandonQuestion}
+                                       : std::vector<std::string>{});
+        EXPECT_EQ(data.Read("ANN.GLF"), "");
+        EXPECT_EQ(RoundCount(), 0);
+        EXPECT_EQ(WindowCount, 0);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+    }
+}
+
+// Anything but Yes goes back to where Esc was pressed, with everything typed kept.
+TEST_F(AbandonTest, ShouldGoBackWhereItWasOnAnythingButYes) {
+    struct Case {
+        const char* step;
+        const char* toEsc;  // from the date on
+        const char* rest;   // after the answer, to the end
+        std::string scores;
+    };
+    const Case cases[] = {
+        {"a score", "\r4", "44444444444444444f", "4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4"},
+        {"the summary", "\r444444444444444445", "f", "4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5"},
+        {"a counter", "\r444444444444444444s7\r", "\r\r\r\r\ryf",
+         "4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4"},
+    };
+    for (const Case& c : cases) {
+        for (const char* answer : {"n", "\r", "\x1B"}) {
+            SCOPED_TRACE(std::string(c.step) + " " +
+                         (answer[0] == 'n'  ? "N"
+                          : answer[0] == 13 ? "Enter"
+                                            : "Esc"));
+            StartOver();
+            shown.clear();
+            console.Enter().Type(c.toEsc).Esc().Extended(59).Type(answer).Type(c.rest);
+            AddRound();
+            EXPECT_EQ(shown, std::vector<std::string>{kAbandonQuestion});
+            ASSERT_EQ(RoundCount(), 1);
+            EXPECT_EQ(Scores(RoundTable[1]), c.scores);
+            EXPECT_EQ(console.ScriptLeft(), 0U);
+        }
+    }
+    ASSERT_EQ(RoundTable[1].statistics[1], 7);
+}
+
+// Corrections bring back the card as typed: Enter keeps a hole's score and steps on, so only
+// the wrong one is typed again; the holes and the date are offered as typed, and so is the
+// back nine.
+TEST_F(AddRoundTest, ShouldOfferEverythingAsTypedAtCorrections) {
+    const std::string keepAll(17, '\r');
+    struct Case {
+        const char* what;
+        bool singleKeys;
+        std::string first;  // the keys of the first pass, to the summary's question
+        std::string again;  // those of the corrections
+        const char* date;
+        std::string scores;
+    };
+    const Case cases[] = {
+        {"one hole typed again with single keys", true, "1\rb26-05-03\r445544554",
+         "\r\r\r\r\r\r6\r\r\r\r\r", "26-05-03", "0 0 0 0 0 0 0 0 0 4 4 5 6 4 4 5 5 4"},
+        {"a 10 on the last hole kept", true, "2\r\r10444444444444444410", "\r\r" + keepAll + "9",
+         "26-12-20", "10 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 9"},
+        {"the whole card typed again", true, "2\r\r444444444444444444", "1\rf25-01-02\r555555555",
+         "25-01-02", "5 5 5 5 5 5 5 5 5 0 0 0 0 0 0 0 0 0"},
+        {"one field typed again", false, "1\rf\r12\r3\r4\r4\r4\r4\r4\r4\r4\r",
+         "\r\r\r\r11\r\r\r\r\r\r\r\r", "26-12-20", "12 11 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartOver();
+        ProgramDefaults.ninesOrBetter = c.singleKeys ? "Y" : "N";
+        console.Type(c.first).Type("c").Type(c.again).Type("f");
+        AddRound();
+        ASSERT_EQ(RoundCount(), 1);
+        EXPECT_EQ(RoundTable[1].date, c.date);
+        EXPECT_EQ(Scores(RoundTable[1]), c.scores);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
     }
 }
 
@@ -443,7 +619,8 @@ TEST_F(FullRoundFileTest, ShouldKeepEveryRoundWhereItIsWhenTheOldestStays) {
 // Yes says the oldest may move; it moves with the round stored, so a round abandoned in the
 // score card, or after corrections, moves nothing.
 TEST_F(FullRoundFileTest, ShouldMoveNothingWhenTheRoundIsAbandonedAfterYes) {
-    const char* const abandons[] = {"\x1B", "333333333333333333c\r\x1B"};
+    // A card with scores on it is abandoned on Yes to "Abandon This Round?".
+    const char* const abandons[] = {"\x1B", "333333333333333333c\r\x1By"};
     for (const char* abandon : abandons) {
         SCOPED_TRACE(abandon);
         shown.clear();

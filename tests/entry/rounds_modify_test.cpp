@@ -115,12 +115,49 @@ TEST_F(ModifyRoundTest, ShouldMoveARoundByItsNewDateAndKeepTheFileInDateOrder) {
     EXPECT_EQ(rounds[2].date, "26-03-01");
     EXPECT_EQ(RoundTable[2].date, "26-02-15");
     EXPECT_EQ(WindowCount, 0);
+}
 
-    // A refused date keeps the one the round had.
-    console.Type("26-3-1");
-    KeepEverything();
-    ModifyRound(3);
-    EXPECT_EQ(FileRounds("ANN.GLF")[2].date, "26-03-01");
+// A date typed that is no day of the calendar is answered "Invalid Date" and edited again; the
+// date a round was stored with passes as it is, whatever it is.
+TEST_F(ModifyRoundTest, ShouldAnswerInvalidDateAndKeepAStoredDateAsItIs) {
+    struct Case {
+        const char* stored;
+        const char* typed;       // "" keeps the field as it starts
+        const char* fieldAgain;  // what the field starts with again, "" when not refused
+        const char* then;        // typed into it then
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"26-03-01", "26-3-1", "26-03-01", "", "26-03-01"},
+        {"26-03-01", "26-02-30", "26-02-30", "26-02-28", "26-02-28"},
+        {"26-03-01", "26-02-28", "", "", "26-02-28"},
+        {"26-02-30", "", "", "", "26-02-30"},
+        {"26-02-30", "26-02-31", "26-02-31", "26-03-02", "26-03-02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " " + c.typed);
+        AnnPlayed({c.stored});
+        shown.clear();
+        HelpTopicsHook = [this] {
+            const WindowRecord& box = TopWindow();
+            shown.push_back(ScreenAt(21, box.left + 1, box.width - 2));
+        };
+        const bool refused = *c.fieldAgain != '\0';
+        console.Type(c.typed);
+        if (refused) {
+            console.Enter();
+            console.Extended(59).Enter();
+            RunUntilScriptEnds(ModifySlot1);
+            EXPECT_EQ(shown, std::vector<std::string>{"Invalid Date"});
+            EXPECT_EQ(ScreenAt(6, 36, 8), c.fieldAgain);
+            ResetWindows();
+            console.Type(c.typed).Enter().Enter().Type(c.then);
+        }
+        KeepEverything();
+        ModifyRound(1);
+        EXPECT_EQ(FileRounds("ANN.GLF")[0].date, c.saved);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+    }
 }
 
 TEST_F(ModifyRoundTest, ShouldStoreEditedStrokesOnBothNinesAndCountersAsTyped) {
@@ -183,6 +220,9 @@ TEST_F(ModifyRoundTest, ShouldLeaveTheRoundAsItWasAfterEscInAnyField) {
             console.Type("2").Enter();
         }
         console.Esc();
+        if (c.fieldsBefore > 0) {
+            console.Type("y");  // "Abandon This Round?" after the change
+        }
         ModifyRound(1);
         EXPECT_EQ(data.Read("ANN.GLF"), before) << c.where;
         EXPECT_EQ(RoundTable[1].date, "26-01-01") << c.where;
@@ -193,9 +233,54 @@ TEST_F(ModifyRoundTest, ShouldLeaveTheRoundAsItWasAfterEscInAnyField) {
     for (int field = 0; field < 1 + 18 + 6; ++field) {
         console.Enter();
     }
-    console.Type("n").Esc();
+    console.Type("n").Esc().Type("y");
     ModifyRound(1);
     EXPECT_EQ(data.Read("ANN.GLF"), before);
+}
+
+// Esc after a change asks before dropping it: anything but Yes goes back to the field. An
+// unchanged round closes at once.
+TEST_F(ModifyRoundTest, ShouldAskBeforeDroppingAChange) {
+    struct Case {
+        const char* what;
+        const char* before;  // the keys before Esc
+        const char* answer;  // "" when no question is asked
+        int16_t hole2;
+    };
+    const Case cases[] = {
+        {"nothing changed", "\r\r", "", 5},
+        {"a score changed, No", "\r\r7\r", "n", 7},
+        {"a score changed, Enter", "\r\r7\r", "\r", 7},
+        {"a score changed, Esc", "\r\r7\r", "\x1B", 7},
+        {"a score changed, Yes", "\r\r7\r", "y", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnnPlayed({"26-01-01"});
+        shown.clear();
+        HelpTopicsHook = [this] {
+            const WindowRecord& box = TopWindow();
+            shown.push_back(ScreenAt(21, box.left + 1, box.width - 2));
+        };
+        console.Type(c.before).Esc();
+        const bool asked = *c.answer != '\0';
+        if (asked) {
+            console.Extended(59).Type(c.answer);
+        }
+        if (asked && *c.answer != 'y') {
+            // back in the field Esc was pressed in (hole 3): the rest of the holes and counters
+            for (int field = 3; field < 1 + 18 + 6; ++field) {
+                console.Enter();
+            }
+            console.Type("y");
+        }
+        ModifyRound(1);
+        EXPECT_EQ(shown, asked ? std::vector<std::string>{"Abandon This Round? (yes/No)"}
+                               : std::vector<std::string>{});
+        EXPECT_EQ(FileRounds("ANN.GLF")[0].scores[2], c.hole2);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+        EXPECT_EQ(WindowCount, 0);
+    }
 }
 
 TEST_F(ModifyRoundTest, ShouldShowAndEditOnlyTheNinePlayed) {

@@ -146,8 +146,9 @@ private:
             homing = true;
         }
         if (homing) {
+            // Mostly Esc; now and then No, Enter, or Yes, which leaves a card with scores on it.
             const uint32_t r = Below(20);
-            Push(DecodeKey(r < 16 ? "\x1b" : r < 18 ? "n" : "\r"));
+            Push(DecodeKey(r < 16 ? "\x1b" : r < 17 ? "n" : r < 18 ? "y" : "\r"));
             return;
         }
         for (int attempt = 0; attempt < 10; ++attempt) {
