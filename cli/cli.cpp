@@ -13,8 +13,8 @@
 #include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "platform/strip.h"
 #include "shell/state.h"
-#include "ui/strip.h"
 
 namespace tlh {
 

@@ -11,7 +11,7 @@
 #include "data/textline.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
-#include "ui/strip.h"
+#include "platform/strip.h"
 
 namespace tlh {
 

@@ -19,7 +19,7 @@
 #include "data/rules.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
-#include "ui/strip.h"
+#include "platform/strip.h"
 
 namespace tlh {
 

@@ -9,9 +9,9 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "reports/catalog.h"
 #include "stats/rankings.h"
-#include "ui/strip.h"
 
 namespace tlh {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "data/rules.h"
-#include "ui/strip.h"
+#include "platform/strip.h"
 
 namespace tlh {
 

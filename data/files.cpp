@@ -11,9 +11,9 @@
 #include "data/list_io.h"
 #include "data/rules.h"
 #include "platform/dos.h"
+#include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/prompts.h"
-#include "ui/strip.h"
 
 namespace tlh {
 

@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "data/rules.h"
-#include "ui/strip.h"
+#include "platform/strip.h"
 
 namespace tlh {
 

@@ -10,9 +10,9 @@
 #include "data/records.h"
 #include "data/textline.h"
 #include "platform/dos.h"
+#include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 
 namespace tlh {
 

@@ -14,13 +14,13 @@
 #include "platform/cp437.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
 #include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

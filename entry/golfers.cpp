@@ -12,11 +12,11 @@
 #include "entry/pickers.h"
 #include "platform/dos.h"
 #include "platform/keycodes.h"
+#include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

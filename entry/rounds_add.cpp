@@ -18,12 +18,12 @@
 #include "entry/pickers.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "ui/gtnwstg.h"
 #include "ui/help.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/statusline.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

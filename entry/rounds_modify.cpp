@@ -13,12 +13,12 @@
 #include "data/rules.h"
 #include "entry/rounds_add.h"
 #include "platform/keycodes.h"
+#include "platform/strip.h"
 #include "ui/gtnwstg.h"
 #include "ui/numform.h"
 #include "ui/picklist.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

@@ -13,11 +13,11 @@
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

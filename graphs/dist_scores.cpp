@@ -12,12 +12,12 @@
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
+#include "platform/strip.h"
 #include "stats/roundstats.h"
 #include "statscreens/rankings.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

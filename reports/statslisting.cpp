@@ -7,8 +7,8 @@
 
 #include "data/dates.h"
 #include "data/rules.h"
+#include "platform/strip.h"
 #include "ui/numform.h"
-#include "ui/strip.h"
 
 namespace tlh {
 

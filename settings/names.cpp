@@ -9,10 +9,10 @@
 #include "data/rules.h"
 #include "platform/dos.h"
 #include "platform/keycodes.h"
+#include "platform/strip.h"
 #include "ui/gtnwstg.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

@@ -8,6 +8,7 @@
 #include "platform/keycodes.h"
 #include "platform/machine.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "shell/menu_tables.h"
 #include "shell/tlhs.h"
 #include "ui/help.h"
@@ -16,7 +17,6 @@
 #include "ui/picklist.h"
 #include "ui/state.h"
 #include "ui/statusline.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

@@ -11,6 +11,7 @@
 #include "data/files.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "settings/defaults.h"
 #include "stats/handicap.h"
 #include "stats/roundstats.h"
@@ -22,7 +23,6 @@
 #include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/statusline.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

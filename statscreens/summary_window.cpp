@@ -7,11 +7,11 @@
 
 #include "data/files.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "stats/roundstats.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

@@ -16,9 +16,9 @@
 #include "data/strokeindex.h"
 #include "platform/dos.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 
 namespace tlh {
 

@@ -5,9 +5,9 @@
 
 #include "platform/keycodes.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "ui/numform.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

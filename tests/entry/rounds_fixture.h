@@ -10,9 +10,9 @@
 #include "data/records.h"
 #include "platform/headless.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "tests/data/record_bytes.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh::testing {

@@ -9,11 +9,11 @@
 
 #include "data/files.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "tests/reports/report_fixture.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/errors.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh {

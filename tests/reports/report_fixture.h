@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/records.h"
-#include "ui/strip.h"
+#include "platform/strip.h"
 
 namespace tlh::testing {
 

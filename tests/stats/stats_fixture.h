@@ -9,9 +9,9 @@
 #include <string>
 
 #include "data/files.h"
+#include "platform/strip.h"
 #include "shell/state.h"
 #include "stats/summary.h"
-#include "ui/strip.h"
 
 namespace tlh::testing {
 

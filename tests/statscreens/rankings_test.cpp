@@ -12,10 +12,10 @@
 #include "data/files.h"
 #include "graphs/dist.h"
 #include "platform/services.h"
+#include "platform/strip.h"
 #include "tests/statscreens/statscreens_fixture.h"
 #include "ui/errors.h"
 #include "ui/state.h"
-#include "ui/strip.h"
 #include "ui/windows.h"
 
 namespace tlh::testing {

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "platform/strip.h"
 #include "ui/numform.h"
-#include "ui/strip.h"
 
 namespace tlh {
 namespace {

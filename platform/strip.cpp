@@ -1,5 +1,5 @@
 // Trimming, fitting and right-aligning of names and labels, in place.
-#include "ui/strip.h"
+#include "platform/strip.h"
 
 namespace tlh {
 
