@@ -733,6 +733,37 @@ TEST_F(WhsRecordTest, TheLowIndexIsTheLowestIssuedInTheYearBeforeThePreviousScor
     }
 }
 
+// The days of the Low Handicap Index run from 365 days before the previous score's day to that
+// day. Eight differentials of 10.0 and twelve of 30.0 from 24-01-01 issue 8.0 on 24-01-03 (the
+// lowest less 2.0) and 9.0 on 24-01-04, then no less. A 30.0 on day P: 100 / 8 = 12.5, held
+// against 8.0 to 11.8. Another 30.0 the day after: 120 / 8 = 15.0. On P = 25-01-02 the days
+// from 24-01-03 hold the 8.0: 7.0 over, 13.0. On P = 25-01-03 they begin at 24-01-04: 6.0
+// over 9.0, 13.5.
+TEST_F(WhsRecordTest, TheLowIndexLooksBack365DaysFromTheDayOfThePreviousScore) {
+    const struct {
+        const char* previous;
+        const char* next;
+        int32_t low;
+        int32_t index;
+    } cases[] = {{"25-01-02", "25-01-03", 80, 130}, {"25-01-03", "25-01-04", 90, 135}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        Reset();
+        Course("Flat", 72.0F);
+        for (int k = 0; k < 20; ++k) {
+            EighteenOver("Flat", DateOf(k), k < 8 ? 10 : 30);
+        }
+        EighteenOver("Flat", c.previous, 30);
+        EighteenOver("Flat", c.next, 30);
+        const HandicapIndexRecord record = Compute();
+        EXPECT_EQ(record.differentials[2].indexAfter, 80);
+        EXPECT_EQ(record.differentials[3].indexAfter, 90);
+        EXPECT_EQ(record.differentials[20].indexAfter, 118);
+        EXPECT_EQ(record.lowIndex, c.low);
+        EXPECT_EQ(record.index, c.index);
+    }
+}
+
 // The 54.0 maximum holds the index issued, after the caps: three differentials of 50.0 and
 // then seventeen of 60.0. The third issues 48.0 (50.0 - 2.0), the lowest of the record. The
 // 19th calculates 390 / 7 = 55.7 and, without a Low Index before 20 differentials, uncapped,
