@@ -35,17 +35,6 @@ public:
     void End() override { CloseWindow(); }
 };
 
-// The reports of the Print menu, in the order of its items.
-std::vector<const ReportEntry*> MenuReports() {
-    std::vector<const ReportEntry*> reports;
-    for (const ReportEntry& entry : ReportTable()) {
-        if (entry.onPrintMenu) {
-            reports.push_back(&entry);
-        }
-    }
-    return reports;
-}
-
 // "Course Summaries     ^C": the item's text, and the Ctrl key that is its hot key.
 std::string MenuItemText(const ReportEntry& entry) {
     std::string text = entry.menuText;
@@ -54,31 +43,27 @@ std::string MenuItemText(const ReportEntry& entry) {
     return text + (ctrl ? std::string{'^', static_cast<char>(entry.hotKey + '@')} : "  ");
 }
 
-MenuTable BuildPrintMenuTable() {
-    MenuTable table;
-    for (const ReportEntry* entry : MenuReports()) {
-        table.items.push_back(MenuItemText(*entry));
-        table.hotKeys.push_back(entry->hotKey);
-        table.descriptions.emplace_back(entry->description);
-    }
-    table.items.emplace_back("Quit Print Menu        ");
-    table.hotKeys.push_back('Q');
-    table.descriptions.emplace_back("Return to Main Menu");
-    return table;
-}
-
-// False sends the user back to the main menu.
-bool PrintCommand(int16_t item) {
+// An item of the Print menu; false sends the user back to the main menu.
+bool PrintCommand(const ReportEntry& entry) {
     ReloadRounds();
     if (CheckRoundsAvailable() == 1) {
         ShowNotice("Golfer/Course Not Selected");
         return false;
     }
-    const std::vector<const ReportEntry*> reports = MenuReports();
-    if (item >= 1 && static_cast<size_t>(item) <= reports.size()) {
-        PrintReportEntry(*reports[static_cast<size_t>(item) - 1]);
-    }
+    PrintReportEntry(entry);
     return true;
+}
+
+MenuTable BuildPrintMenuTable() {
+    std::vector<MenuItem> items;
+    for (const ReportEntry& entry : ReportTable()) {
+        if (entry.onPrintMenu) {
+            items.push_back({MenuItemText(entry), entry.hotKey, entry.description,
+                             [&entry] { return PrintCommand(entry); }});
+        }
+    }
+    items.push_back({"Quit Print Menu        ", 'Q', "Return to Main Menu", {}});
+    return MakeMenuTable(items);
 }
 
 }  // namespace
@@ -105,7 +90,7 @@ const MenuTable& PrintMenuTable() {
 }
 
 void PrintMenu() {
-    RunPullDownMenu(PrintMenuTable(), kPrintPlace, PrintCommand, true);
+    RunPullDownMenu(PrintMenuTable(), kPrintPlace, true);
 }
 
 }  // namespace tlh

@@ -1,4 +1,5 @@
-// The program's menu tables, by menu. The Print menu's table belongs to the reports.
+// The program's menus, by menu, each item with what it runs. The Print menu's table belongs to
+// the reports.
 #pragma once
 
 #include <cstdint>
@@ -20,5 +21,9 @@ enum class Menu : uint8_t {
 };
 
 const MenuTable& MenuTableOf(Menu menu);
+
+// Runs what the menu's item (1 = the first) runs, with the guards of its menu; a pull-down's
+// item answers false to go back to the menu bar, a main-menu item true when the program ends.
+bool RunMenuCommand(Menu menu, int16_t item);
 
 }  // namespace tlh

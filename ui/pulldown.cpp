@@ -11,6 +11,25 @@
 
 namespace tlh {
 
+MenuTable MakeMenuTable(const std::vector<MenuItem>& items) {
+    MenuTable table;
+    for (const MenuItem& item : items) {
+        table.items.push_back(item.text);
+        table.hotKeys.push_back(item.hotKey);
+        table.descriptions.push_back(item.description);
+        table.commands.push_back(item.run);
+    }
+    return table;
+}
+
+bool RunMenuItem(const MenuTable& table, int16_t item) {
+    if (item < 1 || static_cast<size_t>(item) > table.commands.size()) {
+        return true;
+    }
+    const MenuCommand& command = table.commands[static_cast<size_t>(item - 1)];
+    return !command || command();
+}
+
 void PullDownTable(const MenuTable& table, int16_t row, int16_t col, int16_t& count,
                    int16_t width) {
     const auto n = static_cast<size_t>(table.Count());
@@ -33,8 +52,7 @@ int16_t ChooseFromPullDown(const MenuTable& table, const PullDownPlace& place) {
     return count;
 }
 
-void RunPullDownMenu(const MenuTable& table, const PullDownPlace& place,
-                     const std::function<bool(int16_t)>& command, bool flushAfter) {
+void RunPullDownMenu(const MenuTable& table, const PullDownPlace& place, bool flushAfter) {
     const int16_t last = table.Count();
     MenuChoice = 1;
     NeighbourRequest = 0;
@@ -46,7 +64,7 @@ void RunPullDownMenu(const MenuTable& table, const PullDownPlace& place,
             CloseWindow();
             return;
         }
-        const bool stay = MenuChoice == last || command(MenuChoice);
+        const bool stay = MenuChoice == last || RunMenuItem(table, MenuChoice);
         CloseWindow();
         if (flushAfter) {
             FlushKeyboard();

@@ -9,14 +9,36 @@
 
 namespace tlh {
 
-// A menu: its item texts (shown exactly as stored, trailing blanks included, so a pull-down's
-// width fits them), one hot-key character per item, and the status-line description of each.
+// What choosing a menu item runs. In a pull-down, false sends the user back to the menu bar at
+// once; the main menu's items answer whether the program ends.
+using MenuCommand = std::function<bool()>;
+
+// One item of a menu as it is declared: its text (shown exactly as stored, trailing blanks
+// included, so a pull-down's width fits it), its hot key (a capital, or a control code typed
+// with Ctrl), its status-line description, and what it runs (none: the item only leaves or
+// answers the menu).
+struct MenuItem {
+    std::string text;  // code page 437
+    char hotKey;
+    std::string description;
+    MenuCommand run;
+};
+
+// A menu as the pick list reads it: the items' texts, one hot-key character per item, the
+// description of each, and what each runs.
 struct MenuTable {
     std::vector<std::string> items;         // code page 437
     std::string hotKeys;                    // capitals, or control codes typed with Ctrl
     std::vector<std::string> descriptions;  // one per item
+    std::vector<MenuCommand> commands;      // one per item, empty for none
     int16_t Count() const { return static_cast<int16_t>(items.size()); }
 };
+
+// The table of the items, in their order.
+MenuTable MakeMenuTable(const std::vector<MenuItem>& items);
+
+// Runs the command of the item (1 = the first); true for an item without one.
+bool RunMenuItem(const MenuTable& table, int16_t item);
 
 // Where a pull-down opens and how wide it is.
 struct PullDownPlace {
@@ -36,9 +58,8 @@ int16_t ChooseFromPullDown(const MenuTable& table, const PullDownPlace& place);
 
 // The pattern every pull-down follows: open it, run the chosen item's command, close it and
 // open it afresh, until the user leaves with its last item, Esc, Left, Right or a bar click.
-// The command answers false to go back to the menu bar at once. With flushAfter, keys typed
+// A command that answers false goes back to the menu bar at once. With flushAfter, keys typed
 // ahead during a command are dropped before the menu opens again.
-void RunPullDownMenu(const MenuTable& table, const PullDownPlace& place,
-                     const std::function<bool(int16_t)>& command, bool flushAfter);
+void RunPullDownMenu(const MenuTable& table, const PullDownPlace& place, bool flushAfter);
 
 }  // namespace tlh

@@ -7,7 +7,7 @@
 
 #include "graphs/dist.h"
 #include "platform/keycodes.h"
-#include "shell/commands.h"
+#include "shell/menu_tables.h"
 #include "shell/menus.h"
 #include "tests/graphs/graphs_fixture.h"
 #include "ui/state.h"
@@ -130,7 +130,7 @@ TEST_F(BellCurveTest, NoRoundsToGraphGoesBackToTheRoundsMenu) {
 
     ResetWindows();
     console.Type("e").Type("x");  // the message closes; the deviation menu does not come back
-    EXPECT_TRUE(RunRoundsCommand(2));
+    EXPECT_TRUE(RunMenuCommand(Menu::Rounds, 2));
     EXPECT_EQ(WindowCount, 0);
     EXPECT_EQ(console.ScriptLeft(), 0U);
 }
@@ -144,7 +144,7 @@ TEST_F(BellCurveTest, TheDeviationMenuComesBackAfterEachGraphUntilItIsLeft) {
         console.Type("f").Type("x").Type("b").Enter();
         leave < 0 ? console.Extended(static_cast<uint8_t>(-leave))
                   : console.Key(static_cast<uint8_t>(leave));
-        EXPECT_TRUE(RunRoundsCommand(2)) << leave;
+        EXPECT_TRUE(RunMenuCommand(Menu::Rounds, 2)) << leave;
         EXPECT_EQ(WindowCount, 0) << leave;
         EXPECT_EQ(console.ScriptLeft(), 0U) << leave;
         EXPECT_EQ(NeighbourRequest, 0) << leave;

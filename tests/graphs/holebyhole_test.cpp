@@ -7,7 +7,7 @@
 
 #include "graphs/dist.h"
 #include "platform/keycodes.h"
-#include "shell/commands.h"
+#include "shell/menu_tables.h"
 #include "tests/graphs/graphs_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -205,7 +205,7 @@ TEST_F(HoleByHoleTest, LeavingClosesTheChartAndKeepsTheCompareLetter) {
 
 TEST_F(HoleByHoleTest, TheRoundsMenuOpensItAsItsFifthItem) {
     AddNine("Pine Hill", "24-01-01", "F", kNinePars);
-    EXPECT_THROW(RunRoundsCommand(5), HeadlessInputExhausted);
+    EXPECT_THROW(RunMenuCommand(Menu::Rounds, 5), HeadlessInputExhausted);
     EXPECT_NE(ScreenText(3, 3).find("Hole by Hole Distribution"), std::string::npos);
 }
 

@@ -8,7 +8,7 @@
 
 #include "graphs/dist.h"
 #include "platform/keycodes.h"
-#include "shell/commands.h"
+#include "shell/menu_tables.h"
 #include "tests/graphs/graphs_fixture.h"
 #include "ui/numform.h"
 #include "ui/state.h"
@@ -240,7 +240,7 @@ TEST_F(ScoreDistributionTest, AnyOtherKeyOrClickLeavesAndPutsEverythingBack) {
 
 TEST_F(ScoreDistributionTest, TheRoundsMenuOpensItAsItsFourthItem) {
     AddNine("Pine Hill", "24-01-01", "F", kNinePars);
-    EXPECT_THROW(RunRoundsCommand(4), HeadlessInputExhausted);
+    EXPECT_THROW(RunMenuCommand(Menu::Rounds, 4), HeadlessInputExhausted);
     EXPECT_EQ(Figures(4), "   9  100 ");
 }
 

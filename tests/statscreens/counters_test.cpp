@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/keycodes.h"
-#include "shell/commands.h"
+#include "shell/menu_tables.h"
 #include "tests/statscreens/statscreens_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -419,10 +419,10 @@ TEST_F(CounterScreenTest, TheZoomShowsTheLastSeventyOneSlotsInTwentyOneSteps) {
 
 TEST_F(CounterScreenTest, TheRoundsMenuOpensTheChartsAsItemSixAndTheTableAsItemEight) {
     AddAlike(2, 3);
-    EXPECT_THROW(RunRoundsCommand(6), HeadlessInputExhausted);
+    EXPECT_THROW(RunMenuCommand(Menu::Rounds, 6), HeadlessInputExhausted);
     EXPECT_EQ(ScreenAt(1, 50, 21), "Keys: Alt 1,2,3,4,5,6");
     ResetWindows();
-    EXPECT_THROW(RunRoundsCommand(8), HeadlessInputExhausted);
+    EXPECT_THROW(RunMenuCommand(Menu::Rounds, 8), HeadlessInputExhausted);
     EXPECT_NE(ScreenText(2, 2).find("╡View Statistics╞"), std::string::npos);
 }
 

@@ -12,7 +12,7 @@
 
 #include "platform/keycodes.h"
 #include "platform/services.h"
-#include "shell/commands.h"
+#include "shell/menu_tables.h"
 #include "shell/menus.h"
 #include "shell/tlhs.h"
 #include "tests/stats/stats_fixture.h"
@@ -414,7 +414,7 @@ TEST_F(ListRoundsTest, TheDefaultDateWindowCountsARoundOfThisCentury) {
 
 TEST_F(ListRoundsTest, TheRoundsMenuOpensItAsItsSeventhItem) {
     AddEighteenOfTotal("Pine Hill", DateOf(0), 80);
-    EXPECT_THROW(RunRoundsCommand(7), HeadlessInputExhausted);
+    EXPECT_THROW(RunMenuCommand(Menu::Rounds, 7), HeadlessInputExhausted);
     EXPECT_EQ(ListedNumbers(), " 1");
 }
 
