@@ -233,6 +233,7 @@ bool ParseCommandArgs(std::span<const std::string> args, std::span<const OptionS
         parsed.options[spec->name] = !spec->takesValue             ? std::string()
                                      : equals != std::string::npos ? arg.substr(equals + 1)
                                                                    : args[++i];
+        parsed.values[spec->name].push_back(parsed.options[spec->name]);
     }
     return true;
 }

@@ -19,9 +19,11 @@ struct OptionSpec {
     bool takesValue;
 };
 
-// A command's arguments: the options by their long name (a flag holds ""), the rest in order.
+// A command's arguments: the options by their long name (a flag holds ""; of an option given
+// more than once, the last), every value of each in order, and the rest in order.
 struct CommandArgs {
     std::map<std::string, std::string> options;
+    std::map<std::string, std::vector<std::string>> values;
     std::vector<std::string> operands;
 
     bool Has(const std::string& name) const { return options.contains(name); }
@@ -88,5 +90,6 @@ int HandicapCommand(const CommandArgs& parsed, CommandOutput& output);
 int HistoryCommand(const CommandArgs& parsed, CommandOutput& output);
 int ListCommand(const CommandArgs& parsed, CommandOutput& output);
 int HelpCommand(const CommandArgs& parsed, CommandOutput& output);
+int ServeCommand(const CommandArgs& parsed, CommandOutput& output);
 
 }  // namespace tlh

@@ -29,6 +29,14 @@ constexpr std::array kExportOptions = {
     OptionSpec{"--only", nullptr, true},
     OptionSpec{"--output", "-o", true},
 };
+// --tls takes two words: the certificate is its value, the key the operand after it.
+constexpr std::array kServeOptions = {
+    OptionSpec{"--listen", nullptr, true},
+    OptionSpec{"--lan", nullptr, false},
+    OptionSpec{"--host", nullptr, true},
+    OptionSpec{"--tls", nullptr, true},
+    OptionSpec{"--pairing-address", nullptr, false},
+};
 constexpr std::array kImportOptions = {
     OptionSpec{"--dry-run", nullptr, false},
     OptionSpec{"--replace", nullptr, false},
@@ -162,6 +170,36 @@ scripts and shell completion.
         .run = ListCommand,
     },
     CommandSpec{
+        .name = "serve",
+        .options = kServeOptions,
+        .overview = R"(  tallyholm serve [--listen ADDRESS[:PORT]] [--lan] [--host NAME]...
+                  [--tls CERT KEY]
+      serves the golf as web pages for a browser or a phone until Ctrl-C, by
+      default on 127.0.0.1:8437, and prints the address that pairs a browser;
+      --lan opens it to the network and prints the address as a QR code
+)",
+        .synopsis = R"(tallyholm serve [--listen ADDRESS[:PORT]] [--lan] [--host NAME]...
+                       [--tls CERT KEY]
+       tallyholm serve --pairing-address [--listen ADDRESS[:PORT]])",
+        .help = R"(Serves the golf of the data directory as web pages (golfers, a golfer's index
+and charts, courses, rankings) until Ctrl-C or SIGTERM. It listens on
+127.0.0.1:8437 and prints the pairing address at once: a browser opened at it
+is paired for 30 days; without pairing only the pairing page is shown.
+  --listen ADDRESS[:PORT]  listen there ([::1]:8437 for IPv6; port 0 lets
+                     the system choose)
+  --lan              listen on every interface (or the --listen address) and
+                     print the address as a QR code for a phone
+  --host NAME        a further name the page may be opened by (a DNS alias);
+                     may be given again
+  --tls CERT KEY     serve https with the PEM certificate and key
+  --pairing-address  print the pairing address of the server running on
+                     the port, and end
+)",
+        .example = "tallyholm serve --lan",
+        .onlyReads = true,
+        .run = ServeCommand,
+    },
+    CommandSpec{
         .name = "help",
         .options = {},
         .overview = R"(  tallyholm help [COMMAND]
@@ -211,8 +249,8 @@ std::string CommandsOverview() {
            "                   overrides TALLYHOLM_DATA (see Data directory above)\n"
            "\n"
            "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
-           "handicap, history and export only read and may run while the screens are\n"
-           "open; import refuses to while they run.\n";
+           "handicap, history, export and serve only read and may run while the\n"
+           "screens are open; import refuses to while they run.\n";
 }
 
 }  // namespace tlh

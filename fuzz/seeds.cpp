@@ -99,6 +99,11 @@ void TextSeeds(const fs::path& root) {
              "course,holes,par1,par2,par3,par4,par5,par6,par7,par8,par9,par10,par11,par12,par13,"
              "par14,par15,par16,par17,par18,rating,slope\nOAKS,18," +
              pars + ",70,120\n\"PINE, \xc3\x96STRA\",9," + pars + ",35.5,118\n");
+    Seed(root, "fuzz_web", "page",
+         "GET\n/golfer\ng=1&c=2\nHost: 127.0.0.1:8437\nCookie: a=b; $SESSION\n\n");
+    Seed(root, "fuzz_web", "pair",
+         "POST\n/pair\n\nHost: golf.lan:8437\nOrigin: http://golf.lan:8437\n\n"
+         "token=0123456789abcdef0123456789abcdef");
     Seed(root, "fuzz_import", "golfers", std::string("\x02") + "golfer,round_file\nCARL,CARL\n");
     Seed(root, "fuzz_import", "rounds",
          std::string("\x00") +

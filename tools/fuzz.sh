@@ -23,7 +23,7 @@ shift $((OPTIND - 1))
 seconds=${1:?"usage: tools/fuzz.sh [-j JOBS] [-w WORKERS] [-b BUILD_DIR] SECONDS [TARGET ...]"}
 shift
 all=(fuzz_course_list fuzz_golfer_list fuzz_round_file fuzz_defaults fuzz_selection fuzz_keys
-     fuzz_textline fuzz_numform fuzz_import)
+     fuzz_textline fuzz_numform fuzz_import fuzz_web)
 targets=("${@:-${all[@]}}")
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

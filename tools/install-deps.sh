@@ -17,7 +17,8 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-packages=(g++ cmake ninja-build libncurses-dev)
+# libmicrohttpd and libqrencode for the web page of `tallyholm serve`, pkg-config to find them.
+packages=(g++ cmake ninja-build libncurses-dev pkg-config libmicrohttpd-dev libqrencode-dev)
 if [ "$all" = yes ]; then
   # ---- test tools ----
   # The tests, the end-to-end runs in tmux, the checks, the benchmarks, and the package test:
@@ -32,6 +33,8 @@ if [ "$all" = yes ]; then
 # ---- test tools ----
 # rsvg-convert renders the history command's SVG picture in its test (skipped without it).
 packages+=(librsvg2-bin)
+# The web page's tests in a real browser: headless Chromium driven by Selenium.
+packages+=(chromium chromium-driver python3-selenium)
 # ---- end test tools ----
 fi
 
