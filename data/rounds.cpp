@@ -33,8 +33,10 @@ SplitRecord SplitAt(std::vector<RoundRecord> whole, size_t roundFileRounds) {
     const auto older =
         static_cast<std::ptrdiff_t>(whole.size() - std::min(whole.size(), roundFileRounds));
     SplitRecord split;
-    split.rounds.assign(std::make_move_iterator(whole.begin() + older),
-                        std::make_move_iterator(whole.end()));
+    split.rounds.reserve(whole.size() - static_cast<size_t>(older));
+    for (auto round = whole.begin() + older; round != whole.end(); ++round) {
+        split.rounds.push_back(std::move(*round));
+    }
     whole.erase(whole.begin() + older, whole.end());
     split.history = std::move(whole);
     return split;
