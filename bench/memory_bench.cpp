@@ -32,7 +32,7 @@
 
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "shell/state.h"
+#include "stats/state.h"
 #include "tests/hardening/run_place.h"
 #include "tools/sample.h"
 

@@ -25,8 +25,8 @@
 #include "platform/machine.h"
 #include "platform/services.h"
 #include "platform/terminal.h"
-#include "shell/state.h"
 #include "shell/tlhs.h"
+#include "stats/state.h"
 #include "ui/state.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/strip.h"
-#include "shell/state.h"
+#include "stats/state.h"
 
 namespace tlh {
 

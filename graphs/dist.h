@@ -9,6 +9,7 @@
 
 #include "data/files.h"
 #include "stats/roundstats.h"
+#include "stats/scoretypes.h"
 
 namespace tlh {
 
@@ -23,41 +24,6 @@ void ShowHoleByHole();
 void ShowRoundsDistribution();
 
 // ---- Score distribution ---------------------------------------------------------------------
-
-// A hole score against its par: 1 double eagle (three under) .. 7 triple bogey (three over),
-// 8 four or more over. Four or more under has no type but counts in the total.
-inline constexpr int16_t kScoreTypeCount = 8;
-
-struct ScoreTypeCounts {
-    std::array<int16_t, kScoreTypeCount + 1> count{};  // by score type, entry 0 unused
-    int16_t total = 0;                                 // every hole scored above 0, typed or not
-};
-
-// Filled by the report mode: 1 eagles, 2 birdies, 3 pars, 4 bogies, 5 double bogies, 6 triple
-// bogies, 7 others, each a whole percentage of all holes counted. Entries 0 and 8 are left as
-// the caller gave them.
-using AllCoursesTypePercents = std::array<float, 9>;
-
-// The score type of a score above 0 on a hole of that par; 0 for none.
-int16_t ScoreTypeOf(int16_t score, int16_t par);
-
-// Adds holes 1..18 of the round to the counts against the course's pars; holes not above 0
-// are passed over.
-void CountRoundScoreTypes(const RoundRecord& round, const CourseRecord& course,
-                          ScoreTypeCounts& counts);
-
-// The counts over the input's rounds on the input's course within its date window. Rounds
-// whose golfer name is blank are free slots and skipped.
-ScoreTypeCounts CourseScoreTypes(const StatisticsInput& input);
-
-// The report mode's figures over every listed course of the input's course table: any
-// golfer's round table, any course table, any date window. The input's own course is not
-// looked at. Draws nothing.
-void AllCoursesScoreTypePercents(const StatisticsInput& input, AllCoursesTypePercents& percents);
-
-// CountRoundScoreTypes for a round slot of RoundTable on the course of
-// CurrentSelection.courseSlot.
-void CountScoreTypes(int16_t roundSlot, ScoreTypeCounts& counts);
 
 // reportMode 0: the Score Distribution screen of the selected golfer on the selected course,
 // with Alt A (all courses), Alt N (next course), Alt R (rounds chart) and Alt G (golfer

@@ -9,6 +9,7 @@
 #include "data/files.h"
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
+#include "platform/strip.h"
 #include "stats/roundstats.h"
 #include "ui/message.h"
 #include "ui/numform.h"

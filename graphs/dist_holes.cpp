@@ -10,6 +10,7 @@
 #include "graphs/dist.h"
 #include "graphs/dist_shared.h"
 #include "platform/keycodes.h"
+#include "platform/strip.h"
 #include "stats/roundstats.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"

@@ -1,7 +1,7 @@
 // The score distribution: every hole the golfer played on a course sorted into eight types
-// against its par, as a table and a bar graph, for one course at a time or all together. The
-// counting is pure and serves the printed report too; the screen keeps only the course it
-// was opened on, which it gives back on leaving.
+// against its par (stats/scoretypes.h), as a table and a bar graph, for one course at a time
+// or all together. The screen keeps only the course it was opened on, which it gives back on
+// leaving.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,7 @@
 #include "platform/keycodes.h"
 #include "platform/strip.h"
 #include "stats/roundstats.h"
+#include "stats/scoretypes.h"
 #include "statscreens/rankings.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
@@ -23,8 +24,6 @@
 namespace tlh {
 
 namespace {
-
-using TypeFractions = std::array<float, kScoreTypeCount + 1>;
 
 const std::array<const char*, kScoreTypeCount + 1> kTableLabels = {"",
                                                                    "Double Eagles",
@@ -50,49 +49,12 @@ constexpr int16_t kHintCol = 50;
 const std::string kKeyHint = "Keys: Alt A,N,R,G";
 constexpr int16_t kHelpClickCol = 73;
 
-TypeFractions FractionsOf(const ScoreTypeCounts& counts) {
-    TypeFractions fractions{};
-    if (counts.total > 0) {
-        for (size_t t = 1; t <= kScoreTypeCount; ++t) {
-            fractions[t] = static_cast<float>(counts.count[t]) / static_cast<float>(counts.total);
-        }
-    }
-    return fractions;
-}
-
 std::string CountAndPercent(int16_t count, float percent) {
     return FormatNumber("#### ", count) + FormatNumber("#### ", static_cast<double>(percent));
 }
 
 ScoreTypeCounts CountCourseSlot(size_t slot) {
     return CourseScoreTypes(ChooseCourse(MakeSelectionInput(), static_cast<int16_t>(slot)));
-}
-
-void AddCounts(const ScoreTypeCounts& part, ScoreTypeCounts& sum) {
-    for (size_t t = 1; t <= kScoreTypeCount; ++t) {
-        sum.count[t] = static_cast<int16_t>(sum.count[t] + part.count[t]);
-    }
-    sum.total = static_cast<int16_t>(sum.total + part.total);
-}
-
-// The counts of every listed course of the input's course table added up; `progress` is told
-// the counts of each course with holes counted, in course-table order.
-ScoreTypeCounts AllCoursesScoreTypes(
-    const StatisticsInput& input,
-    const std::function<void(const ScoreTypeCounts&)>& progress = {}) {
-    ScoreTypeCounts all;
-    for (size_t slot = 1; slot < input.courses.size(); ++slot) {
-        if (BeginsBlank(input.courses[slot].name)) {
-            continue;
-        }
-        const ScoreTypeCounts counts =
-            CourseScoreTypes(ChooseCourse(input, static_cast<int16_t>(slot)));
-        if (progress && counts.total > 0) {
-            progress(counts);
-        }
-        AddCounts(counts, all);
-    }
-    return all;
 }
 
 // ---- The screen ---------------------------------------------------------------------------
@@ -224,64 +186,6 @@ void ShowDistributionScreen() {
 }
 
 }  // namespace
-
-// ---- The counting -----------------------------------------------------------------------------
-
-int16_t ScoreTypeOf(int16_t score, int16_t par) {
-    const int diff = score - par;
-    if (diff < -3) {
-        return 0;
-    }
-    return static_cast<int16_t>(diff >= 4 ? kScoreTypeCount : diff + 4);
-}
-
-void CountRoundScoreTypes(const RoundRecord& round, const CourseRecord& course,
-                          ScoreTypeCounts& counts) {
-    for (size_t h = 1; h <= 18; ++h) {
-        const int16_t score = round.scores[h];
-        if (score <= 0) {
-            continue;
-        }
-        const int16_t type = ScoreTypeOf(score, course.par[h]);
-        if (type > 0) {
-            ++counts.count[static_cast<size_t>(type)];
-        }
-        ++counts.total;
-    }
-}
-
-ScoreTypeCounts CourseScoreTypes(const StatisticsInput& input) {
-    ScoreTypeCounts counts;
-    if (input.courseSlot < 1 || static_cast<size_t>(input.courseSlot) >= input.courses.size()) {
-        return counts;  // no course, so no par to count against
-    }
-    const CourseRecord& course = input.courses[static_cast<size_t>(input.courseSlot)];
-    for (size_t slot = 1; slot < input.rounds.size(); ++slot) {
-        const RoundRecord& round = input.rounds[slot];
-        if (!BeginsBlank(round.golfer) && IsIncludedRound(round, input)) {
-            CountRoundScoreTypes(round, course, counts);
-        }
-    }
-    return counts;
-}
-
-void AllCoursesScoreTypePercents(const StatisticsInput& input, AllCoursesTypePercents& percents) {
-    // Double eagles are not reported: element 1 is the eagles.
-    const TypeFractions fractions = FractionsOf(AllCoursesScoreTypes(input));
-    for (size_t i = 1; i <= 7; ++i) {
-        percents[i] = RoundHalfEven(static_cast<double>(fractions[i + 1] * 100.0F));
-    }
-}
-
-void CountScoreTypes(int16_t roundSlot, ScoreTypeCounts& counts) {
-    const int16_t slot = CurrentSelection.courseSlot;
-    if (roundSlot < 0 || static_cast<size_t>(roundSlot) >= RoundTable.size() || slot < 0 ||
-        static_cast<size_t>(slot) >= CourseTable.size()) {
-        return;
-    }
-    CountRoundScoreTypes(RoundTable[static_cast<size_t>(roundSlot)],
-                         CourseTable[static_cast<size_t>(slot)], counts);
-}
 
 void ShowScoreDistribution(int16_t reportMode, AllCoursesTypePercents& percents) {
     if (reportMode == 1) {

@@ -1,17 +1,11 @@
-// Small pieces the graph screens share: free slots, the wait for a command key or a
-// click on the key hint, and F1 showing the help-topic list.
+// Small pieces the graph screens share: the wait for a command key or a click on the key
+// hint, and F1 showing the help-topic list.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 namespace tlh {
-
-// A name or a slot that begins with a blank is a free slot.
-inline bool BeginsBlank(const std::string& name) {
-    return name.empty() || name[0] == ' ';
-}
 
 // Waits for a key or a click with the mouse pointer shown: the scan code of an extended key,
 // the key a left click on the menu bar row stands for (keyOfBarClick by column, 0 for none),

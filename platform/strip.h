@@ -14,6 +14,11 @@ void StripText(std::string& text);
 // on the right to the width, letters a..z made capitals (other bytes stay as they are).
 void FitText(std::string& text, int16_t width);
 
+// A name or a slot that begins with a blank is a free slot.
+inline bool BeginsBlank(const std::string& name) {
+    return name.empty() || name[0] == ' ';
+}
+
 // Trimmed at both ends, then blanks added on the left up to 10 characters.
 void PadLeft10(std::string& text);
 

@@ -4,8 +4,8 @@
 
 #include "data/files.h"
 #include "data/rules.h"
-#include "graphs/dist.h"
 #include "stats/handicap.h"
+#include "stats/scoretypes.h"
 #include "stats/summary.h"
 
 namespace tlh {

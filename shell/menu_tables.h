@@ -2,23 +2,10 @@
 // the reports.
 #pragma once
 
-#include <cstdint>
-
 #include "ui/pulldown.h"
+#include "ui/state.h"
 
 namespace tlh {
-
-// The menus, in the order the program reads them.
-enum class Menu : uint8_t {
-    Main,
-    Golfer,
-    Course,
-    Rounds,
-    Defaults,
-    Print,
-    Quit,
-    HelpTopics,
-};
 
 const MenuTable& MenuTableOf(Menu menu);
 

@@ -15,9 +15,6 @@ void MenuBar(int16_t& row, int16_t& firstCol, int16_t& current);
 // Writes the status line's dividers and the selected golfer and course names on row 25.
 void DrawStatusNames();
 
-// The menu table PullDown reads next.
-inline Menu MenuTableReader = Menu::Main;
-
 // Runs the menu's pick list in a window at (row, col) of the width; `count` is the number of
 // items on entry and the chosen item on return (0: left without choosing). The window stays
 // open for the caller to close.

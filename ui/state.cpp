@@ -19,6 +19,10 @@ void ResetToolkitState() {
     HotKeys.clear();
     NeighbourRequest = 0;
     BarClickRequest = 0;
+    MenuTableReader = Menu::Main;
+    MainMenuChoice = 1;
+    QuitAnswer = 0;
+    MenuBarHook = nullptr;
     StatsGraphOpen = 0;
     HelpTopicsHook = nullptr;
     EditorF2Hook = nullptr;

@@ -1,6 +1,7 @@
 // The program-wide variables every layer reads: the display and mouse found at start, the
-// file-error flag, the window kit's settings and the menu navigation requests. Owned here;
-// ResetToolkitState puts them back, as part of the program's one reset (shell/state.h).
+// file-error flag, the window kit's settings, the menu navigation and the main menu's state.
+// Owned here; ResetToolkitState puts them back, as part of the program's one reset
+// (stats/state.h).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,28 @@ inline int16_t MenuMode = 0;          // 1: the pick list runs as a pull-down me
 inline std::string HotKeys;           // the hot-key character of each menu item, from 1
 inline int16_t NeighbourRequest = 0;  // 1: open the menu to the right; 2: to the left
 inline int16_t BarClickRequest = 0;   // the main-menu item clicked on the bar
+// The menus, in the order the program reads them.
+enum class Menu : uint8_t {
+    Main,
+    Golfer,
+    Course,
+    Rounds,
+    Defaults,
+    Print,
+    Quit,
+    HelpTopics,
+};
+// The menu table PullDown reads next.
+inline Menu MenuTableReader = Menu::Main;
+// The main-menu item the main loop opens next: 1 Golfer, 2 Course, 3 Rounds, 4 Defaults,
+// 5 Print, 6 Quit.
+inline int16_t MainMenuChoice = 1;
+// The Quit menu's answer: 2 means "Yes".
+inline int16_t QuitAnswer = 0;
+// Run each time the main loop comes back to the menu bar, before the bar waits: the one point
+// where every command has ended and closed its windows. The random runs check the program's
+// state there; the program itself installs nothing.
+inline std::function<void()> MenuBarHook;
 // 1 while the statistics graph is on screen: a pick list then leaves the status line alone.
 inline int16_t StatsGraphOpen = 0;
 

@@ -13,7 +13,7 @@
 #include "cli/cli_import.h"
 #include "data/strokeindex.h"
 #include "platform/dos.h"
-#include "shell/state.h"
+#include "stats/state.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"
 

@@ -7,7 +7,7 @@
 
 #include "data/files.h"
 #include "reports/print.h"
-#include "shell/state.h"
+#include "stats/state.h"
 #include "statscreens/rankings.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"

@@ -30,11 +30,12 @@
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "shell/state.h"
 #include "shell/tlhs.h"
+#include "stats/state.h"
 #include "tests/hardening/run_place.h"
 #include "tests/testing/headless_fixture.h"
 #include "tools/sample.h"
+#include "ui/state.h"
 
 namespace tlh {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "data/files.h"
 #include "platform/strip.h"
-#include "shell/state.h"
+#include "stats/state.h"
 #include "stats/summary.h"
 
 namespace tlh::testing {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
-#include "shell/state.h"
+#include "stats/state.h"
 
 namespace tlh::testing {
 
