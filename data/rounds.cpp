@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "data/checks.h"
 #include "data/dates.h"
 #include "data/files.h"
 #include "data/history.h"
@@ -123,7 +124,8 @@ bool GolferRecordChangeable() {
 
 RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest) {
     std::vector<RoundRecord> history;
-    if (!RoundTableChangeable() || !ReadSelectedHistory(history)) {
+    if (!StorableRoundTrouble(round).empty() || !RoundTableChangeable() ||
+        !ReadSelectedHistory(history)) {
         return RoundPlace::NotStored;
     }
     return PlaceRound(history, TableRoundsWithout(0), round, mayMoveOldest, false);

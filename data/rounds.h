@@ -32,8 +32,9 @@ SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record);
 bool GolferRecordChangeable();
 
 // Adds the round to the selected golfer's record, as one change of his round file and history
-// file when both change. A round dated before the newest round of the history goes into the
-// history; any other goes into the round file at its place by date, after rounds of the same
+// file when both change. A round that may not be stored (StorableRoundTrouble, data/checks.h)
+// is not, and no prompt is raised. A round dated before the newest round of the history goes into
+// the history; any other goes into the round file at its place by date, after rounds of the same
 // date. With 99 rounds in the round file the oldest moves to the history to make room when
 // `mayMoveOldest` (the user said so), else nothing is stored. A record whose two files were out
 // of order (a round of the history newer than one of the round file) is put in order: the

@@ -201,6 +201,21 @@ TEST_F(GolferRecordTest, ShouldKeepTheRoundFileAndTheHistoryInOneCalendarOrder) 
     }
 }
 
+// A round that may not be stored is refused before any file is read or written.
+TEST_F(GolferRecordTest, ShouldStoreNoRoundThatMayNotBeStored) {
+    Put({"88-01-01"}, {"84-01-01"});
+    const std::string rounds = data.Read("ANN.GLF");
+    RoundRecord round = NewRound("89-01-01");
+    round.nine = "X";
+    EXPECT_EQ(StoreRoundInRecord(round, true), RoundPlace::NotStored);
+    round = NewRound("89-01-01");
+    round.date = "89-1-1";
+    EXPECT_EQ(StoreRoundInRecord(round, true), RoundPlace::NotStored);
+    EXPECT_EQ(data.Read("ANN.GLF"), rounds);
+    EXPECT_EQ(RoundCount(), 1);
+    EXPECT_EQ(FileErrorFlag, 0);
+}
+
 // A failed change of both files leaves both, and the table, as they were; so does a history
 // that cannot be read, which is never written over.
 TEST_F(GolferRecordTest, ShouldChangeNothingWhenTheRecordCannotBeWritten) {
