@@ -747,7 +747,7 @@ bool ApplyImport(const std::vector<PlannedWrite>& writes, std::string& error) {
         return true;
     }
     error = ChangeLeftToFinish() ? "the import is not finished: " + FailureLine(code) +
-                                       "; the next start of Tallyholm or of an import on this "
+                                       "; the next command or start of Tallyholm on this "
                                        "directory finishes it"
                                  : "nothing was imported: " + FailureLine(code);
     return false;

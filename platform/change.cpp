@@ -546,33 +546,83 @@ std::string NotAChangeJournal() {
     return NotAJournal(Config().dataDirectory, kJournalName);
 }
 
+namespace {
+
+constexpr std::string_view kCutShort = "a change of the data files was cut short";
+
+}  // namespace
+
+std::string FinishCutShortChange() {
+    const std::string& directory = Config().dataDirectory;
+    if (!ChangeLeftToFinish()) {
+        return {};
+    }
+    DosState& dos = ActiveMachine().dos;
+    const bool held = dos.dataDirectoryLock >= 0;
+    const int claim = held ? -1 : TakeDirectoryClaim(directory, std::chrono::steady_clock::now());
+    if (!held && claim == kClaimHeld) {
+        return std::string(kCutShort) +
+               ", and another copy of Tallyholm holds the directory, which finishes it; try "
+               "again when that copy has saved or ended";
+    }
+    if (!held && claim == kNoDirectory) {
+        return std::string(kCutShort) + "; start Tallyholm on the directory, which finishes it";
+    }
+    std::string why;
+    if (::access(directory.c_str(), W_OK) != 0) {
+        why = ErrorCodeText(ErrorCodeFromErrno(errno));
+    } else {
+        // As a start of the screens does: the change first, as its journal names temporary
+        // files, then the leftovers of rewrites a kill cut short.
+        FinishInterruptedChange();
+        TidyClaimedDirectory(directory);
+        why = ChangeLeftToFinish() ? FailureCause(ErrorCode::PathFileAccessError) : "";
+    }
+    if (!held) {
+        ::close(claim);
+    }
+    return why.empty() ? why : std::string(kCutShort) + ", and it cannot be finished here: " + why;
+}
+
 std::string ReadBetweenChanges(const std::function<void()>& read) {
     const auto deadline = ChangeDeadline();
-    constexpr std::string_view kCutShort =
-        "a change of the data files was cut short; start Tallyholm on the directory, which "
-        "finishes it, and try again";
+    bool finishTried = false;
     for (;;) {
-        ChangeLock lock;
-        const int16_t code = lock.Open(false);
-        if (code != 0 && code != ErrorCode::FileNotFound) {
-            return std::string(kChangeLockName) + ": " + ErrorCodeText(code);
+        {
+            ChangeLock lock;
+            const int16_t code = lock.Open(false);
+            if (code != 0 && code != ErrorCode::FileNotFound) {
+                return std::string(kChangeLockName) + ": " + ErrorCodeText(code);
+            }
+            if (code == 0 && !lock.Take(false, deadline)) {
+                return "a change of the data files is still being made; try again when it is "
+                       "done";
+            }
+            if (const std::string notAJournal = NotAChangeJournal(); !notAJournal.empty()) {
+                return notAJournal;
+            }
+            if (!JournalThere()) {
+                read();
+                if (code == 0) {
+                    return {};
+                }
+                // Without a lock file no change had ever been made; one begun meanwhile made
+                // it, and what was read may be half of that change: read again under its lock.
+                ChangeLock again;
+                if (again.Open(false) == ErrorCode::FileNotFound && !JournalThere()) {
+                    return {};
+                }
+                continue;
+            }
         }
-        if (code == 0 && !lock.Take(false, deadline)) {
-            return "a change of the data files is still being made; try again when it is done";
+        // A change a kill cut short: with the reader's lock let go, it is finished (or undone)
+        // as a start of the screens would, once, and the reading starts again.
+        if (finishTried) {
+            return std::string(kCutShort) + "; start Tallyholm on the directory, which finishes it";
         }
-        if (JournalThere()) {
-            const std::string notAJournal = NotAChangeJournal();
-            return notAJournal.empty() ? std::string(kCutShort) : notAJournal;
-        }
-        read();
-        if (code == 0) {
-            return {};
-        }
-        // Without a lock file no change had ever been made; one begun meanwhile made it, and
-        // what was read may be half of that change: read again under its lock.
-        ChangeLock again;
-        if (again.Open(false) == ErrorCode::FileNotFound && !JournalThere()) {
-            return {};
+        finishTried = true;
+        if (std::string why = FinishCutShortChange(); !why.empty()) {
+            return why;
         }
     }
 }

@@ -133,10 +133,19 @@ bool ChangeLeftToFinish();
 // written: the line is the failure of every write.
 std::string NotAChangeJournal();
 
+// A change a kill cut short in the data directory, found by a command that otherwise only
+// reads: when no other copy holds the directory, its claim is taken for a moment and the
+// change finished (or undone), and the temporary files of rewrites cut short removed, as a
+// start of the screens does; nothing else is changed. "" when that was done or no change was
+// left, else why not, in one line: the directory held by another copy, or not writable (the
+// system's reason), or the change not finished.
+std::string FinishCutShortChange();
+
 // Runs `read` when no change of several files is half made in the data directory: a change in
-// progress is waited for (at most PlatformConfig::changeWaitMilliseconds), and one begun while
-// `read` ran makes it run again, under the change lock. "" when `read` ran on a whole state,
-// else why it could not ("a change of the data files ... "). Creates no file.
+// progress is waited for (at most PlatformConfig::changeWaitMilliseconds), one a kill cut short
+// is finished first (FinishCutShortChange), and one begun while `read` ran makes it run again,
+// under the change lock. "" when `read` ran on a whole state, else why it could not ("a change
+// of the data files ... "). Creates no file but in finishing a change cut short.
 std::string ReadBetweenChanges(const std::function<void()>& read);
 
 // Files the user names by their path on the command line, outside the drives: read as

@@ -3,12 +3,15 @@
 // imported into an empty directory giving the same bytes back.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "cli/cli_import.h"
 #include "data/strokeindex.h"
@@ -397,8 +400,8 @@ TEST_F(ImportTest, ShouldLeaveEveryFileOldOrEveryFileNewWhicheverStepFails) {
         {"create", 5, "nothing was imported: .tallyholm.change: No space left on device"},
         {"journal", 1, "nothing was imported: .tallyholm.change: No space left on device"},
         {"rename", 2,
-         "the import is not finished: AL.GLF: No space left on device; the next start of "
-         "Tallyholm or of an import on this directory finishes it"},
+         "the import is not finished: AL.GLF: No space left on device; the next command or "
+         "start of Tallyholm on this directory finishes it"},
     };
     for (const Case& c : cases) {
         for (const auto& [name, bytes] : before) {
@@ -426,6 +429,59 @@ TEST_F(ImportTest, ShouldLeaveEveryFileOldOrEveryFileNewWhicheverStepFails) {
         EXPECT_NE(Run({"import", file, golfers, rounds}).status, 0);
         EXPECT_EQ(data.Read("AL.GLF").size(), 101U);
         EXPECT_FALSE(data.Has(".tallyholm.change"));
+    }
+}
+
+// An import cut short after its journal is finished by whichever command comes next, a command
+// that only reads among them, as a start of the screens would finish it; then the command goes
+// on and shows the import's end. While another copy holds the directory it is refused.
+TEST_F(ImportTest, ShouldBeFinishedByTheNextCommandThatReads) {
+    const std::string golfers = Csv("g.csv", "golfer,round_file\nAL,AL\n");
+    const std::string rounds = Csv("r.csv", kRoundsHeader + Round("AL,RIVER,26-05-02,,18,N"));
+    struct Case {
+        std::vector<std::string> line;
+        bool held;          // another copy holds the data directory
+        const char* shows;  // of the import's end
+    };
+    const Case cases[] = {
+        {{"report", "Golfer Listing"}, false, "AL"},
+        {{"export", "--only", "golfers"}, false, "AL,AL.GLF"},
+        {{"handicap", "--golfer", "al"}, false, "26-05-02"},
+        {{"history", "--golfer", "al"}, false, "2026-05-02"},
+        {{"list", "golfers"}, false, "AL"},
+        {{"export", "--only", "golfers"}, true, ""},
+    };
+    const auto before = Files(data);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line[0] + (c.held ? ", the directory held" : ""));
+        for (const auto& [name, bytes] : before) {
+            data.Write(name, bytes);
+        }
+        fs::remove(data.Path() / "AL.GLF");
+        machine.dos.failStep = [](std::string_view step) { return step == "rename" ? ENOSPC : 0; };
+        ASSERT_EQ(Run({"import", golfers, rounds}).status, 1);
+        machine.dos.failStep = nullptr;
+        ::close(std::exchange(machine.dos.dataDirectoryLock, -1));  // as the import's run ends
+        ASSERT_TRUE(data.Has(".tallyholm.change"));
+        const int claim = ::open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(claim, c.held ? LOCK_EX : LOCK_UN), 0);
+        const CommandRun run = RunLine(c.line, data);
+        ::close(claim);
+        if (c.held) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err,
+                      "tallyholm: export: a change of the data files was cut short, and "
+                      "another copy of Tallyholm holds the directory, which finishes "
+                      "it; try again when that copy has saved or ended\n");
+            EXPECT_TRUE(data.Has(".tallyholm.change"));
+            EXPECT_FALSE(data.Has("AL.GLF"));
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.shows), std::string::npos) << run.out;
+        EXPECT_FALSE(data.Has(".tallyholm.change"));
+        EXPECT_EQ(data.Read("AL.GLF").size(), kRoundRecordSize);
+        EXPECT_EQ(data.Read("Golfer.lst").size(), 3 * kGolferRecordSize);
     }
 }
 

@@ -1,6 +1,6 @@
 // The commands that only read see a change of several data files whole: one in progress is
-// waited for and then read as it ended; one a kill cut short is refused until a start
-// finishes it.
+// waited for and then read as it ended; one a kill cut short is finished first, or refused
+// while another copy holds the directory.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -43,10 +43,14 @@ TEST(ReadersDuringAChange, ShouldWaitForAChangeInProgressAndReadItsEnd) {
     EXPECT_EQ(run.out, kGolfersCsv + "CAL,CAL.GLF\n");
 }
 
-TEST(ReadersDuringAChange, ShouldRefuseToReadHalfOfAChangeAKillCutShort) {
+// A change a kill cut short while another copy holds the directory (the screens, whose next
+// save finishes it) is not read half made, nor finished beside that copy.
+TEST(ReadersDuringAChange, ShouldRefuseToReadHalfOfAChangeAKillCutShortWhileTheDirectoryIsHeld) {
     TempDir data;
     WriteSmallGolf(data);
     data.Write(".tallyholm.change", "tallyholm change\nremove BOB.GLF\nend\n");
+    const int claim = ::open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(claim, LOCK_EX | LOCK_NB), 0);
     for (const char* command : {"report", "export", "handicap"}) {
         std::vector<std::string> args = {command};
         if (std::string(command) == "report") {
@@ -55,12 +59,18 @@ TEST(ReadersDuringAChange, ShouldRefuseToReadHalfOfAChangeAKillCutShort) {
         const CommandRun run = RunLine(args, data);
         EXPECT_EQ(run.status, 1) << command;
         EXPECT_EQ(run.err, "tallyholm: " + std::string(command) +
-                               ": a change of the data files was cut short; start Tallyholm on "
-                               "the directory, which finishes it, and try again\n")
+                               ": a change of the data files was cut short, and another copy of "
+                               "Tallyholm holds the directory, which finishes it; try again when "
+                               "that copy has saved or ended\n")
             << command;
         EXPECT_EQ(run.out, "") << command;
     }
+    ::close(claim);
     EXPECT_TRUE(data.Has("BOB.GLF"));
+    EXPECT_EQ(RunLine({"export", "--only", "golfers"}, data).out,
+              "golfer,round_file\nANN,ANN.GLF\n"
+              "BOB,BOB.GLF\n");
+    EXPECT_FALSE(data.Has("BOB.GLF"));
 }
 
 // Something that is no file where the journal goes is named on every command's one line, with

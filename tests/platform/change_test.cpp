@@ -357,14 +357,53 @@ TEST_F(ChangeTest, ShouldWaitForAChangeInProgressAndThenRead) {
     EXPECT_EQ(reads, 1);
 }
 
-TEST_F(ChangeTest, ShouldNotReadHalfOfAChangeThatWasCutShort) {
-    data.Write(".tallyholm.change", "tallyholm change\nremove ANN.GLF\nend\n");
-    int reads = 0;
-    EXPECT_EQ(ReadBetweenChanges([&] { ++reads; }),
-              "a change of the data files was cut short; start Tallyholm on the directory, which "
-              "finishes it, and try again");
-    EXPECT_EQ(reads, 0);
-    EXPECT_TRUE(data.Has("ANN.GLF"));
+// A reader that finds a change a kill cut short finishes it, as a start of the screens would,
+// when no other copy holds the directory, and reads the change's end; while another holds it,
+// or where the directory cannot be written, it reads nothing and says why.
+TEST_F(ChangeTest, ShouldFinishAChangeThatWasCutShortBeforeReadingOrSayWhyNot) {
+    struct Case {
+        const char* what;
+        bool claimHeld;
+        bool readOnly;
+        const char* refusal;  // "" when the change is finished and read
+    };
+    const Case cases[] = {
+        {"nobody holds the directory", false, false, ""},
+        {"another copy holds it", true, false,
+         "a change of the data files was cut short, and another copy of Tallyholm holds the "
+         "directory, which finishes it; try again when that copy has saved or ended"},
+        {"the directory cannot be written", false, true,
+         "a change of the data files was cut short, and it cannot be finished here: Permission "
+         "denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.readOnly && ::geteuid() == 0) {
+            continue;  // the superuser writes anywhere
+        }
+        data.Write("ANN.GLF", "old");
+        data.Write(".tallyholm-Chg001", "new");
+        data.Write(".tallyholm.change",
+                   "tallyholm change\nrename .tallyholm-Chg001 ANN.GLF\nremove BOB.GLF\nend\n");
+        data.Write("BOB.GLF", "");
+        const int claim = ::open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(claim, c.claimHeld ? LOCK_EX : LOCK_UN), 0);
+        if (c.readOnly) {
+            std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        }
+        std::string read;
+        EXPECT_EQ(ReadBetweenChanges([&] { read = data.Read("ANN.GLF"); }), c.refusal);
+        std::filesystem::permissions(data.Path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        ::close(claim);
+        const bool finished = std::string(c.refusal).empty();
+        EXPECT_EQ(read, finished ? "new" : "");
+        EXPECT_EQ(data.Read("ANN.GLF"), finished ? "new" : "old");
+        EXPECT_EQ(data.Has("BOB.GLF"), !finished);
+        EXPECT_EQ(data.Has(".tallyholm.change"), !finished);
+        EXPECT_EQ(data.Has(".tallyholm-Chg001"), !finished);
+    }
 }
 
 }  // namespace
