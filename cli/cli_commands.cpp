@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "cli/cli_data.h"
 #include "cli/cli_export.h"
 #include "cli/cli_import.h"
+#include "platform/claim.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 
@@ -21,6 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array kAllKinds = {CsvKind::Courses, CsvKind::Golfers, CsvKind::Rounds};
+
+// Why an import cannot have the data directory, by what its holder named itself; a holder that
+// has not named itself is taken for the screens, the copy a user is likeliest to have left open.
+std::string ImportRefusal(const std::optional<ClaimHolder>& holder) {
+    switch (holder ? holder->role : ClaimRole::Screens) {
+    case ClaimRole::Import:
+        return "another import is working on this data directory; try again when it is done";
+    case ClaimRole::Screens: break;
+    }
+    return "Tallyholm is running on this data directory; quit it before importing";
+}
 
 bool KindNamed(const std::string& word, CsvKind& kind) {
     for (CsvKind candidate : kAllKinds) {
@@ -216,13 +229,8 @@ int ImportCommand(const CommandArgs& parsed, CommandOutput& output) {
     std::string error;
     const bool dryRun = parsed.Has("--dry-run");
     const bool replace = parsed.Has("--replace");
-    if (!dryRun && !ClaimDataDirectory()) {
-        return Fail(output, "import",
-                    DataDirectoryHeldByImport()
-                        ? "another import is working on this data directory; try again when "
-                          "it is done"
-                        : "Tallyholm is running on this data directory; quit it before importing",
-                    kExitDataError);
+    if (!dryRun && !ClaimDataDirectory(ClaimRole::Import)) {
+        return Fail(output, "import", ImportRefusal(DataDirectoryHolder()), kExitDataError);
     }
     GolfData data;
     if (!ReadGolfData(data, error)) {

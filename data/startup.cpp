@@ -7,6 +7,7 @@
 #include "data/list_io.h"
 #include "data/rules.h"
 #include "data/textline.h"
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
 #include "platform/services.h"
@@ -24,7 +25,7 @@ constexpr size_t kShortestSelectionFile = 6;
 
 // Two copies working on the same files would overwrite each other's changes.
 void ClaimDataDirectoryOrEnd() {
-    if (!ClaimDataDirectory()) {
+    if (!ClaimDataDirectory(ClaimRole::Screens)) {
         EndProgram(1,
                    "Tallyholm is already running on the data files of this directory; "
                    "only one copy may use them at a time.");

@@ -99,7 +99,7 @@ struct ChangeStep {
 // A file a change may name: a plain name, none of the program's own bookkeeping.
 bool IsChangeableName(const std::string& name) {
     return IsPlainName(name) && !IsTempFileName(name) && name != kJournalName &&
-           name != kPathJournalName && name != kChangeLockName;
+           name != kPathJournalName && name != kChangeLockName && name != kClaimHolderName;
 }
 
 std::string JournalText(const std::vector<ChangeStep>& steps) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/claim.h"
 #include "platform/dos_files.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
@@ -828,7 +829,7 @@ void CloseAllFiles() {
     CloseAllFiles(ActiveMachine());
 }
 
-bool ClaimDataDirectory() {
+bool ClaimDataDirectory(ClaimRole role) {
     DosState& dos = ActiveMachine().dos;
     if (dos.dataDirectoryLock >= 0) {
         FinishInterruptedChange();  // one this run could not finish
@@ -842,6 +843,7 @@ bool ClaimDataDirectory() {
         return false;
     }
     dos.dataDirectoryLock = fd;
+    NameClaimHolder(fd, role);
     // Only now, with no other copy at work here, can a change be finished and a temporary file
     // be nobody's; the change first, as its journal names temporary files.
     FinishInterruptedChange();
@@ -850,49 +852,6 @@ bool ClaimDataDirectory() {
         NoteAtExit("tallyholm: " + line);  // the screens say it once they are left
     }
     return true;
-}
-
-bool DataDirectoryHeldByImport() {
-    struct stat directory {};
-    if (::stat(Config().dataDirectory.c_str(), &directory) != 0) {
-        return false;
-    }
-    // A lock line: "1: FLOCK  ADVISORY  WRITE 4711 08:01:1234 0 EOF"; the inode ends the third
-    // field from the end.
-    std::string locks;
-    if (ReadPathFile("/proc/locks", locks, size_t{1} << 20) != 0) {
-        return false;
-    }
-    const std::string inode = ":" + std::to_string(directory.st_ino);
-    size_t start = 0;
-    while (start < locks.size()) {
-        const size_t end = std::min(locks.find('\n', start), locks.size());
-        const std::string line = locks.substr(start, end - start);
-        start = end + 1;
-        std::vector<std::string> fields;
-        for (size_t at = 0; at < line.size();) {
-            const size_t from = line.find_first_not_of(' ', at);
-            if (from == std::string::npos) {
-                break;
-            }
-            const size_t to = std::min(line.find(' ', from), line.size());
-            fields.push_back(line.substr(from, to - from));
-            at = to;
-        }
-        if (fields.size() < 6 || fields[1] != "FLOCK" || !fields[5].ends_with(inode)) {
-            continue;
-        }
-        std::string command;
-        ReadPathFile("/proc/" + fields[4] + "/cmdline", command, 65536);
-        for (size_t at = 0; at < command.size();) {
-            const size_t to = std::min(command.find('\0', at), command.size());
-            if (command.compare(at, to - at, "import") == 0) {
-                return true;
-            }
-            at = to + 1;
-        }
-    }
-    return false;
 }
 
 }  // namespace tlh

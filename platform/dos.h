@@ -214,14 +214,4 @@ void CopyFromMemory(const std::vector<uint8_t>& buffer, size_t offset, int16_t r
 void CloseAllFiles(Machine& machine);
 void CloseAllFiles();
 
-// Whether no other copy of the program works in the data directory; takes the directory for
-// this run when so, and then finishes a change of several files that a copy killed in the
-// middle of it left (or, when its journal is not whole, undoes it), and removes the temporary
-// files that a copy killed in the middle of a rewrite left there. A second copy would
-// overwrite the first one's files.
-bool ClaimDataDirectory();
-// After a claim was refused: whether the copy that holds the data directory runs an import
-// (as /proc tells it), rather than the screens.
-bool DataDirectoryHeldByImport();
-
 }  // namespace tlh

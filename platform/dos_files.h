@@ -1,6 +1,7 @@
 // The file steps that the DOS file services (platform/dos.cpp) share with the changes of
 // several files (platform/change.cpp): where a DOS name lies, how a step notes its file and its
-// failure, and how a new file is written beside the one it replaces. For those two files only.
+// failure, how a new file is written beside the one it replaces, and the directory's claim. For
+// the file services of platform/ only.
 #pragma once
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/claim.h"
 #include "platform/machine.h"
 
 namespace tlh::dosfiles {
@@ -57,6 +59,9 @@ void RemoveLeftoverTempFiles(const std::string& directory);
 // kNoDirectory when the directory cannot be opened.
 inline constexpr int kClaimHeld = -1;
 inline constexpr int kNoDirectory = -2;
+// Names this run the holder of the claim on the directory (its descriptor), in the role. A file
+// that cannot be written leaves the holder unnamed, never named by an earlier holder's file.
+void NameClaimHolder(int directoryFd, ClaimRole role);
 int TakeDirectoryClaim(const std::string& directory,
                        std::chrono::steady_clock::time_point deadline);
 mode_t NewFileMode();

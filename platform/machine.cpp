@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
 
@@ -31,9 +32,7 @@ Machine::Machine(Console& consoleIn, PlatformConfig configIn)
 
 Machine::~Machine() {
     CloseAllFiles(*this);
-    if (dos.dataDirectoryLock >= 0) {
-        ::close(dos.dataDirectoryLock);
-    }
+    ReleaseDataDirectory(*this);
 }
 
 void Machine::Present() {

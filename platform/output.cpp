@@ -34,6 +34,7 @@ bool IsProgramFileName(std::string name) {
                                    "select.dft",        "course.hcp",        "tlh.hlp",
                                    ".tallyholm.change", ".tallyholm.export", ".tallyholm.lock"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end() ||
+           name == kClaimHolderName ||
            (name.size() > 4 && (name.ends_with(".glf") || name.ends_with(".glh"))) ||
            IsTempFileName(name);
 }

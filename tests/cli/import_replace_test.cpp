@@ -8,6 +8,7 @@
 #include <map>
 
 #include "cli/cli_import.h"
+#include "platform/claim.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"
 
@@ -37,12 +38,13 @@ std::string Round(const std::string& golfer, const std::string& course, const st
            kNoCounters + "\n";
 }
 
-// Every file of a directory with its bytes, the change lock (left once a change is made) apart.
+// Every file of a directory with its bytes, the change lock (left once a change is made) and
+// the claim's holder file (there while the import holds the directory) apart.
 std::map<std::string, std::string> Files(const TempDir& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         const std::string name = entry.path().filename().string();
-        if (name != ".tallyholm.lock") {
+        if (name != ".tallyholm.lock" && name != kClaimHolderName) {
             files[name] = dir.Read(name);
         }
     }

@@ -11,10 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/cli_import.h"
 #include "data/strokeindex.h"
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "stats/state.h"
 #include "tests/cli/cli_fixture.h"
@@ -38,11 +41,15 @@ std::string Round(const std::string& start, const std::string& scores = k18Score
     return start + "," + scores + "," + counters + "\n";
 }
 
-// Every file of a directory with its bytes.
+// Every file of a directory with its bytes, but for the claim's holder file, which names the
+// run that holds the directory for as long as it does.
 std::map<std::string, std::string> Files(const TempDir& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        files[entry.path().filename().string()] = dir.Read(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (name != kClaimHolderName) {
+            files[name] = dir.Read(name);
+        }
     }
     return files;
 }
@@ -492,7 +499,7 @@ TEST_F(ImportTest, ShouldRefuseWhileTheScreensRunOnTheDirectory) {
     Machine screens(screensConsole, config);
     {
         MachineScope screensScope(screens);
-        ASSERT_TRUE(ClaimDataDirectory());
+        ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens));
     }
     const std::string file = Csv("in.csv", kRoundsHeader + Round("BOB,RIVER,26-05-02,,18,N"));
     const auto before = Files(data);
@@ -503,6 +510,40 @@ TEST_F(ImportTest, ShouldRefuseWhileTheScreensRunOnTheDirectory) {
               "before importing\n");
     EXPECT_EQ(Files(data), before);
     EXPECT_EQ(Run({"import", "--dry-run", file}).status, 0);
+}
+
+// An import refused the claim says who holds it as the holder named itself, whatever the data
+// directory is called: the screens on a directory named "import" are the screens.
+TEST(ImportClaim, ShouldNameTheHolderOfTheDirectoryEvenOneCalledImport) {
+    struct Case {
+        ClaimRole holder;
+        const char* err;
+    };
+    const Case cases[] = {
+        {ClaimRole::Screens,
+         "tallyholm: import: Tallyholm is running on this data directory; quit it before "
+         "importing\n"},
+        {ClaimRole::Import,
+         "tallyholm: import: another import is working on this data directory; try again when "
+         "it is done\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir root;
+        fs::create_directory(root.Path() / "import");
+        root.Write("in.csv", kRoundsHeader + Round("BOB,RIVER,26-05-02,,18,N"));
+        PlatformConfig config;
+        config.dataDirectory = (root.Path() / "import").string();
+        HeadlessConsole holderConsole;
+        Machine holder(holderConsole, config);
+        {
+            MachineScope holderScope(holder);
+            ASSERT_TRUE(ClaimDataDirectory(c.holder));
+        }
+        std::vector<std::string> args = {"import", root.File("in.csv")};
+        CommandOutput output;
+        EXPECT_EQ(RunCommandLine(args, config, output), 1);
+        EXPECT_EQ(output.err, c.err);
+    }
 }
 
 TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {

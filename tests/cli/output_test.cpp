@@ -87,6 +87,7 @@ TEST_F(OutputTest, ShouldWriteADeviceOrAFifoAsAStream) {
 TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     const std::string courses = data.Read("Course.lst");
     data.Write("tlh.hlp", "library");
+    data.Write(".tallyholm.claim", "screens 4711\n");
     struct Case {
         std::string path;
         std::string err;
@@ -98,6 +99,9 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
          data.File("ann.glf") + ": a file Tallyholm keeps in the data directory; name another"},
         {data.File("tlh.hlp"),
          data.File("tlh.hlp") + ": a file Tallyholm keeps in the data directory; name another"},
+        {data.File(".tallyholm.claim"), data.File(".tallyholm.claim") +
+                                            ": a file Tallyholm keeps in the data directory; "
+                                            "name another"},
         {elsewhere.Path().string(), elsewhere.Path().string() + ": Is a directory"},
     };
     for (const Case& c : cases) {
@@ -107,6 +111,7 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     }
     EXPECT_EQ(data.Read("Course.lst"), courses);
     EXPECT_EQ(data.Read("tlh.hlp"), "library");
+    EXPECT_EQ(data.Read(".tallyholm.claim"), "screens 4711\n");
     const CommandRun toStdout = Run({"report", "golfer listing", "-o", "-"});
     EXPECT_EQ(toStdout.out, Listing());
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
@@ -159,7 +160,7 @@ TEST(ReadersDuringAChange, ShouldLeaveAChangeInProgressWholeWhenExportingIntoThe
         HeadlessConsole console;
         Machine next(console, config);
         MachineScope scope(next);
-        ASSERT_TRUE(ClaimDataDirectory()) << c.what;
+        ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens)) << c.what;
         EXPECT_EQ(data.Read("Golfer.lst"), newGolfers) << c.what;
         EXPECT_TRUE(data.Has("CAL.GLF")) << c.what;
         EXPECT_FALSE(data.Has(".tallyholm.change")) << c.what;

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/files.h"
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
 #include "tests/data/record_bytes.h"
@@ -242,7 +245,7 @@ TEST_F(SettingsTest, ShouldStartTheLoadOverWhileAListCannotBeRead) {
 }
 
 TEST_F(SettingsTest, ShouldEndASecondCopyBeforeItTouchesAnyFile) {
-    ASSERT_TRUE(ClaimDataDirectory());
+    ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens));
     HeadlessConsole otherConsole;
     PlatformConfig config = machine.config;
     Machine other(otherConsole, config);
@@ -255,7 +258,12 @@ TEST_F(SettingsTest, ShouldEndASecondCopyBeforeItTouchesAnyFile) {
         EXPECT_NE(end.consoleLine.find("already running"), std::string::npos) << end.consoleLine;
     }
     EXPECT_EQ(titles, 0);
-    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+    // Nothing but the first copy's name as the directory's holder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{std::string(kClaimHolderName)});
 }
 
 TEST_F(SettingsTest, ShouldResolveTheLastEqualGolferAndTheFirstEqualCourse) {

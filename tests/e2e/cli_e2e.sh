@@ -1,8 +1,9 @@
 #!/bin/sh
 # The command line of the real program: the sample database exported and imported into an
 # empty directory gives the same data files; a report; a usage error; and, with the screens running on
-# the directory in an 80 x 25 tmux session (started from elsewhere with --data-dir), export
-# still reads while import is refused. Usage: cli_e2e.sh TALLYHOLM TALLYHOLM_MKSAMPLE
+# the directory in an 80 x 25 tmux session (started from elsewhere with --data-dir, through a
+# link named import), export still reads while import is refused, as the screens' holder file
+# says. Usage: cli_e2e.sh TALLYHOLM TALLYHOLM_MKSAMPLE
 set -u
 
 program=$1
@@ -63,7 +64,10 @@ grep -q "another import is working on this data directory" "$dir/second.err" ||
     fail "second import: $(cat "$dir/second.err")"
 wait $first
 
-printf '%s\n' "cd '$dir' && env LANG=C.UTF-8 '$program' --data-dir golf" \
+# The screens run on the sample through a link named "import": who holds the directory is what
+# the holder says it is, not a word of its command line.
+ln -s golf "$dir/import"
+printf '%s\n' "cd '$dir' && env LANG=C.UTF-8 '$program' --data-dir import" \
     'echo "tallyholm exit $?"' 'sleep 600' >"$dir/run.sh"
 tmx new-session -d -s e2e -x 80 -y 25 "sh $dir/run.sh" || fail "tmux would not start"
 wait_for "Press any key"
@@ -79,6 +83,9 @@ cmp "$dir/golfers.csv" "$dir/csv/golfers.csv" || fail "golfers.csv differs"
 [ $? -eq 1 ] || fail "import ran beside the screens"
 grep -q "Tallyholm is running on this data directory" "$dir/claim.err" ||
     fail "claim refusal: $(cat "$dir/claim.err")"
+grep -qx "screens [0-9]*" "$dir/golf/.tallyholm.claim" ||
+    fail "the holder file: $(cat "$dir/golf/.tallyholm.claim")"
 
 quit_tallyholm
+[ ! -e "$dir/golf/.tallyholm.claim" ] || fail "the holder file outlived the screens"
 echo "command line end to end: passed"

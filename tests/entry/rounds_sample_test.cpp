@@ -13,6 +13,7 @@
 #include "data/dates.h"
 #include "data/files.h"
 #include "data/strokeindex.h"
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "stats/roundstats.h"
 #include "stats/whs.h"
@@ -24,11 +25,15 @@ namespace {
 
 class SampleTest : public testing::DataTest {
 protected:
-    // Every file of a directory by name, with its bytes.
+    // Every file of a directory by name, with its bytes; the claim's holder file, which names
+    // the start that holds the directory, apart.
     static std::map<std::string, std::string> Files(const testing::TempDir& dir) {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-            files[entry.path().filename().string()] = dir.Read(entry.path().filename().string());
+            const std::string name = entry.path().filename().string();
+            if (name != kClaimHolderName) {
+                files[name] = dir.Read(name);
+            }
         }
         return files;
     }

@@ -22,6 +22,7 @@
 #include "data/records.h"
 #include "data/strokeindex.h"
 #include "data/textline.h"
+#include "platform/claim.h"
 #include "platform/cp437.h"
 #include "platform/exit.h"
 #include "platform/machine.h"
@@ -566,8 +567,10 @@ TEST(HostileFiles, ShouldEachGetItsOutcome) {
         for (const auto& [name, signature] : after) {
             const auto old = before.find(name);
             const bool written = old == before.end() || old->second != signature;
-            // The change lock a change of several files leaves is no data file to load.
-            if (signature.starts_with("file") && written && name != ".tallyholm.lock") {
+            // The change lock a change of several files leaves is no data file to load, nor is
+            // the name of the run that holds the directory.
+            if (signature.starts_with("file") && written && name != ".tallyholm.lock" &&
+                name != kClaimHolderName) {
                 EXPECT_TRUE(LoadsAgain(root.Path(), name))
                     << c.what << ": " << name << " as written does not load";
             }

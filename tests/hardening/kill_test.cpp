@@ -76,6 +76,9 @@ bool IsLeftover(const std::string& name, const std::string& what) {
 // from the first change on.
 constexpr const char* kJournal = "data/.tallyholm.change";
 constexpr const char* kChangeLock = "data/.tallyholm.lock";
+// The killed run's name as the claim's holder: stale once the kill freed its claim, and taken
+// over by the next start.
+constexpr const char* kClaimHolder = "data/.tallyholm.claim";
 
 Snapshot WithoutChangeLock(Snapshot files) {
     files.erase(kChangeLock);
@@ -417,8 +420,9 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
                     return it == s.end() ? std::string("absent") : it->second;
                 };
                 const std::string now = find(after);
-                if (name == kJournal || name == kChangeLock) {
-                    continue;  // the next start finishes the change, and the lock stays
+                if (name == kJournal || name == kChangeLock || name == kClaimHolder) {
+                    continue;  // the next start finishes the change, the lock stays, and the
+                               // next start names itself the holder
                 }
                 if (command.movesOldestRound && IsFullGolfersFile(name)) {
                     continue;  // checked by their rounds after the next start

@@ -23,6 +23,7 @@
 #include "data/history.h"
 #include "data/strokeindex.h"
 #include "data/textline.h"
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
 #include "platform/headless.h"
@@ -409,7 +410,8 @@ bool IsDataFileName(const std::string& name) {
     return lower == "course.lst" || lower == "golfer.lst" || lower == "default.dft" ||
            lower == "select.dft" || lower == "course.hcp" || IsRoundFile(name) ||
            IsHistoryFile(name) ||
-           name == ".tallyholm.lock";  // the change lock, made by the first change of files
+           name == ".tallyholm.lock" ||  // the change lock, made by the first change of files
+           name == kClaimHolderName;     // the name of the run that holds the directory
 }
 
 // After a burst: only the program's own files in the data directory, each of them loading

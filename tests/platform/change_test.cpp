@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "tests/testing/headless_fixture.h"
@@ -29,12 +30,13 @@ namespace fs = std::filesystem;
 using testing::HeadlessTest;
 
 // Every regular file of the data directory with its bytes; the change lock, which stays once
-// made, is left out.
+// made, and the claim's holder file, which comes and goes with the claim, are left out.
 std::map<std::string, std::string> Files(const testing::TempDir& data) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(data.Path())) {
         const std::string name = entry.path().filename().string();
-        if (name != ".tallyholm.lock" && fs::is_regular_file(entry.symlink_status())) {
+        if (name != ".tallyholm.lock" && name != kClaimHolderName &&
+            fs::is_regular_file(entry.symlink_status())) {
             files[name] = data.Read(name);
         }
     }
@@ -85,8 +87,8 @@ TEST_F(ChangeTest, ShouldChangeNothingWhenAFileIsReadOnlyOrTheMachineOnlyReads) 
 }
 
 TEST_F(ChangeTest, ShouldRefuseNamesOutsideTheDataDirectoryAndItsOwnBookkeeping) {
-    for (const char* name :
-         {"../out.lst", "A:GOLFER.LST", ".tallyholm.change", ".tallyholm-Ab12Cd"}) {
+    for (const char* name : {"../out.lst", "A:GOLFER.LST", ".tallyholm.change", ".tallyholm-Ab12Cd",
+                             ".tallyholm.claim"}) {
         EXPECT_NE(ChangeFiles({{"Golfer.lst", "new"}, {name, "x"}}), 0) << name;
         EXPECT_EQ(Files(data), old) << name;
     }
@@ -122,14 +124,14 @@ TEST_F(ChangeTest, ShouldBeOldOrNewAsAWholeWhenAnyStepFails) {
             EXPECT_EQ(Files(data), old) << what;
             continue;
         }
-        ASSERT_TRUE(ClaimDataDirectory()) << what;
+        ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens)) << what;
         EXPECT_EQ(Files(data), changed) << what;
         ::close(std::exchange(machine.dos.dataDirectoryLock, -1));
     }
 }
 
 TEST_F(ChangeTest, ShouldFinishAChangeLeftUnfinishedBeforeTheNextWrite) {
-    ASSERT_TRUE(ClaimDataDirectory());
+    ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens));
     machine.dos.failStep = [](std::string_view step) { return step == "remove" ? EIO : 0; };
     EXPECT_NE(ChangeFiles(AChange()), 0);
     machine.dos.failStep = nullptr;
@@ -215,7 +217,7 @@ TEST_F(ChangeTest, ShouldLeaveWhatAnotherCopyHasInHandWhenChangingFilesTheUserNa
         EXPECT_EQ(directory->Read(".tallyholm.change"), journal) << what;
         EXPECT_FALSE(directory->Has(".tallyholm.export")) << what;
     }
-    ASSERT_TRUE(ClaimDataDirectory());
+    ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens));
     EXPECT_EQ(data.Read("Golfer.lst"), "new golfers");
 }
 
@@ -240,7 +242,7 @@ TEST_F(ChangeTest, ShouldSayWhatStandsWhereTheJournalGoesWhenItIsNoFile) {
         HeadlessConsole next;
         Machine started(next, machine.config);
         MachineScope startedScope(started);
-        ASSERT_TRUE(ClaimDataDirectory()) << c.kind;
+        ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens)) << c.kind;
         EXPECT_EQ(started.exitNotes, std::vector<std::string>{"tallyholm: " + line}) << c.kind;
         EXPECT_EQ(ReadBetweenChanges([] {}), line) << c.kind;
         for (const int16_t code :
@@ -294,7 +296,7 @@ TEST_F(ChangeTest, ShouldFinishOrUndoAChangeKilledAtAnyStep) {
         HeadlessConsole next;
         Machine restarted(next, machine.config);
         MachineScope restartedScope(restarted);
-        ASSERT_TRUE(ClaimDataDirectory()) << what;
+        ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens)) << what;
         const auto after = Files(data);
         EXPECT_TRUE(after == old || after == changed) << what;
         EXPECT_EQ(after == changed, kill > journalStep) << what;
@@ -316,7 +318,7 @@ TEST_F(ChangeTest, ShouldUndoAChangeWhoseJournalIsNotWhole) {
         HeadlessConsole next;
         Machine restarted(next, machine.config);
         MachineScope restartedScope(restarted);
-        ASSERT_TRUE(ClaimDataDirectory()) << journal;
+        ASSERT_TRUE(ClaimDataDirectory(ClaimRole::Screens)) << journal;
         EXPECT_EQ(Files(data), old) << journal;
     }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
 #include "tests/testing/headless_fixture.h"
@@ -300,9 +301,8 @@ TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
     data.Write(".tallyholm-Ab12Cd", "half a file");
     data.Write(".tallyholm-XXXXXX", "another");
     const std::vector<std::string> kept = {
-        ".tallyholm-12345",  ".tallyholm-123456.bak", ".tallyholm-DIR123",
-        ".tallyholm-LNK123", ".tallyholm.lock",       "Golfer.lst",
-        "tallyholm-123456",
+        ".tallyholm-12345", ".tallyholm-123456.bak", ".tallyholm-DIR123", ".tallyholm-LNK123",
+        ".tallyholm.claim", ".tallyholm.lock",       "Golfer.lst",        "tallyholm-123456",
     };
     data.Write(".tallyholm-12345", "");
     data.Write(".tallyholm-123456.bak", "");
@@ -310,7 +310,7 @@ TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
     data.Write("Golfer.lst", "golfers");
     fs::create_symlink("Golfer.lst", data.Path() / ".tallyholm-LNK123");
     data.Write("tallyholm-123456", "");
-    EXPECT_TRUE(ClaimDataDirectory());
+    EXPECT_TRUE(ClaimDataDirectory(ClaimRole::Screens));
     EXPECT_EQ(Entries(data.Path()), kept);
     EXPECT_EQ(data.Read("Golfer.lst"), "golfers");
 
@@ -319,7 +319,7 @@ TEST_F(DosTest, ShouldRemoveLeftoverTempFilesWhenItClaimsTheDirectory) {
     HeadlessConsole other;
     Machine second(other, machine.config);
     MachineScope secondScope(second);
-    EXPECT_FALSE(ClaimDataDirectory());
+    EXPECT_FALSE(ClaimDataDirectory(ClaimRole::Screens));
     EXPECT_TRUE(data.Has(".tallyholm-Zz99Zz"));
 }
 
@@ -424,11 +424,11 @@ TEST_F(DosTest, ShouldReadByHandleAndReportAShortRead) {
 }
 
 TEST_F(DosTest, ShouldRefuseASecondCopyInTheSameDataDirectory) {
-    EXPECT_TRUE(ClaimDataDirectory());
+    EXPECT_TRUE(ClaimDataDirectory(ClaimRole::Screens));
     HeadlessConsole other;
     Machine second(other, machine.config);
     MachineScope secondScope(second);
-    EXPECT_FALSE(ClaimDataDirectory());
+    EXPECT_FALSE(ClaimDataDirectory(ClaimRole::Screens));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/claim.h"
 #include "platform/exit.h"
 #include "shell/tlhs.h"
 #include "tests/testing/headless_fixture.h"
@@ -89,7 +90,8 @@ std::string ColourLines(const VideoMemory& video) {
     return out;
 }
 
-// The data files of a directory by name, the screen library and the printer left out.
+// The data files of a directory by name, the screen library, the printer and the claim's
+// holder file (the screens', while they run) left out.
 std::map<std::string, std::string> DataFiles(const fs::path& dir) {
     std::map<std::string, std::string> files;
     if (!fs::exists(dir)) {
@@ -97,7 +99,8 @@ std::map<std::string, std::string> DataFiles(const fs::path& dir) {
     }
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name != "tlh.hlp" && name != "printer.txt") {
+        if (entry.is_regular_file() && name != "tlh.hlp" && name != "printer.txt" &&
+            name != kClaimHolderName) {
             files[name] = ReadFile(entry.path());
         }
     }
