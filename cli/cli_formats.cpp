@@ -133,20 +133,6 @@ std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header) {
     return std::nullopt;
 }
 
-std::string IsoDate(std::string_view stored) {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    if (!DateParts(stored, 2, year, month, day)) {
-        return {};
-    }
-    year = FullYear(year);
-    if (!IsCalendarDate(year, month, day)) {
-        return {};
-    }
-    return std::to_string(year) + "-" + TwoDigits(month) + "-" + TwoDigits(day);
-}
-
 std::string StoredDate(std::string_view iso) {
     int year = 0;
     int month = 0;

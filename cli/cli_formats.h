@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/dates.h"
 #include "data/files.h"
 
 namespace tlh {
@@ -31,10 +32,6 @@ std::vector<std::string> RoundColumns(const ProgramSettings& defaults);
 // exports did before the 18 stroke-index columns. Nothing for a header of no kind.
 std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header);
 
-// A stored "yy-mm-dd" date as "yyyy-mm-dd": years 80 to 99 are 1980 to 1999, 00 to 79 are
-// 2000 to 2079. Empty for a text that is no date of the calendar (the round screen stores any
-// eight digits and hyphens).
-std::string IsoDate(std::string_view stored);
 // The stored form of an ISO date of 1980 to 2079; empty for anything else.
 std::string StoredDate(std::string_view iso);
 

@@ -1,7 +1,7 @@
 // The history command: every round of the golfer, the history file's and the round file's,
 // oldest first, with the WHS figures of its day (the adjusted score, the Course Handicap, the
 // net score and Stableford points, the differential and the index once the day was over); as a
-// listing of 80 columns, as CSV, or as the index chart (cli/cli_chart.h). The figures are
+// listing of 80 columns, as CSV, or as the index chart (stats/indexchart.h). The figures are
 // those of the handicap command's record (stats/whs.h); no state of its own.
 #include "cli/cli_history.h"
 
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_chart.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
@@ -19,99 +18,13 @@
 #include "data/files.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "stats/historyrows.h"
+#include "stats/indexchart.h"
 #include "stats/whs.h"
 
 namespace tlh {
 
 namespace {
-
-// ---- The figures of each round -----------------------------------------------------------------
-
-// One round of the record with what its line shows; texts in code page 437. A figure the round
-// does not have (no Course Handicap before the golfer had an index, no differential for an
-// earlier nine) is empty.
-struct HistoryRow {
-    std::string date;  // ISO, or the stored text when it is no date of the calendar
-    std::string course;
-    std::string holes;
-    std::string gross;
-    std::string adjusted;
-    std::string courseHandicap;
-    std::string net;
-    std::string points;
-    bool approximate = false;  // capped and counted without the course's stroke index
-    std::string differential;
-    std::optional<int32_t> index;  // in force once the round's day was over
-    std::string note;              // "9+9", "waits", or why it is not counted
-    // A nine left without a pair: the figures of its day are kept, and the listing writes its
-    // note short.
-    bool unpaired = false;
-};
-
-// The strokes of the holes played: a nine's own nine, all 18 for a round of other holes.
-int16_t GrossScore(const RoundRecord& round) {
-    const size_t first = round.holes == 9 && round.nine == "B" ? 10 : 1;
-    const size_t count = round.holes == 9 ? 9 : 18;
-    int32_t gross = 0;
-    for (size_t h = first; h < first + count; ++h) {
-        gross += std::max<int16_t>(round.scores[h], 0);
-    }
-    return static_cast<int16_t>(gross);
-}
-
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-HistoryRow RowOf(const HandicapIndexRecord& record, const WhsRound& whs, const RoundRecord& round) {
-    HistoryRow row;
-    row.date = IsoDate(round.date);
-    if (row.date.empty()) {
-        row.date = Trimmed(round.date);
-    }
-    row.course = Trimmed(round.course);
-    row.holes = std::to_string(round.holes);
-    const int16_t gross = GrossScore(round);
-    row.gross = std::to_string(gross);
-    row.index = whs.indexAfterDay;
-    row.unpaired = whs.exclusion == WhsExclusion::NineWithoutPair;
-    if (whs.exclusion != WhsExclusion::None) {
-        row.note = "not counted: " + ExclusionText(whs.exclusion);
-        if (!row.unpaired) {
-            return row;
-        }
-    }
-    row.adjusted = std::to_string(whs.adjustedScore);
-    if (whs.courseHandicap) {
-        row.courseHandicap = CourseHandicapText(*whs.courseHandicap);
-        row.net = std::to_string(gross - *whs.courseHandicap);
-        row.points = std::to_string(whs.stableford);
-        row.approximate = whs.approximate;
-    }
-    if (whs.differential < 0) {
-        if (!row.unpaired) {
-            row.note = "waits";  // a nine that no later nine has paired yet
-        }
-        return row;
-    }
-    const WhsDifferential& made = record.differentials[static_cast<size_t>(whs.differential)];
-    if (made.place == whs.place) {
-        row.differential = DifferentialText(made.differential);
-        row.note = made.pairedPlace != 0 ? "9+9" : "";
-    }
-    return row;
-}
-
-std::vector<HistoryRow> HistoryRows(const HandicapIndexRecord& record,
-                                    std::span<const RoundRecord> rounds) {
-    std::vector<HistoryRow> rows;
-    rows.reserve(record.rounds.size());
-    for (const WhsRound& whs : record.rounds) {
-        rows.push_back(RowOf(record, whs, rounds[static_cast<size_t>(whs.place - 1)]));
-    }
-    return rows;
-}
 
 // ---- The listing ------------------------------------------------------------------------------
 
@@ -183,24 +96,6 @@ std::string Csv(const std::vector<HistoryRow>& rows) {
 
 }  // namespace
 
-namespace {
-
-// The whole record of the golfer the selection names once LoadReportTables has filled the
-// tables; empty when no golfer is selected.
-std::vector<RoundRecord> SelectedWholeRecord(const GolfData& data) {
-    if (IsBlankText(CurrentSelection.golferName)) {
-        return {};
-    }
-    for (size_t g = 0; g < data.golfers.size(); ++g) {
-        if (data.golfers[g].fileName == CurrentSelection.golferFile) {
-            return WholeRecord(data, g);
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 int TakeGolferFigures(const std::string& command, const CommandArgs& parsed, CommandOutput& output,
                       GolferFigures& figures) {
     std::string error;
@@ -213,7 +108,7 @@ int TakeGolferFigures(const std::string& command, const CommandArgs& parsed, Com
     if (!TakeChoices(parsed, figures.data, command, golfer, course, output)) {
         return kExitUsageError;
     }
-    LoadReportTables(figures.data, golfer, course);
+    LoadGolfTables(figures.data, golfer, course);
     if (IsBlankText(CurrentSelection.golferName)) {
         return Fail(output, command,
                     "needs a golfer and none is selected: give --golfer NAME (" +

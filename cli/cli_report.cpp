@@ -48,13 +48,6 @@ const char* NeedsText(ReportNeeds needs) {
     return "";
 }
 
-template <typename Table, typename Records>
-void FillTable(Table& table, const Records& records) {
-    for (size_t i = 0; i < records.size(); ++i) {
-        table[i + 1] = records[i];
-    }
-}
-
 }  // namespace
 
 const ReportEntry* FindReport(std::string_view typed) {
@@ -85,28 +78,6 @@ std::string ReportNames(std::string_view between) {
         text += (text.empty() ? "" : std::string(between)) + std::string(entry.name);
     }
     return text;
-}
-
-void LoadReportTables(const GolfData& data, int golfer, int course) {
-    ResetDataStore();
-    FillTable(CourseTable, data.courses);
-    FillTable(GolferTable, data.golfers);
-    ProgramDefaults = data.defaults;
-    DeriveWindowSettings();
-    CurrentSelection.golferName =
-        golfer >= 0 ? data.golfers[static_cast<size_t>(golfer)].name : data.selectedGolfer;
-    CurrentSelection.courseName =
-        course >= 0 ? data.courses[static_cast<size_t>(course)].name : data.selectedCourse;
-    CurrentSelection.selectionFlag = "Y";
-    ResolveSelection();
-    // The round table holds the selected golfer's round file, whatever course is selected.
-    for (size_t g = 0; g < data.golfers.size(); ++g) {
-        if (data.golfers[g].fileName == CurrentSelection.golferFile &&
-            !IsBlankText(CurrentSelection.golferName)) {
-            FillTable(RoundTable, data.rounds[g]);
-            break;
-        }
-    }
 }
 
 namespace {
@@ -224,7 +195,7 @@ int ReportCommand(const CommandArgs& parsed, CommandOutput& output) {
     if (!TakeChoices(parsed, data, "report", golfer, course, output)) {
         return kExitUsageError;
     }
-    LoadReportTables(data, golfer, course);
+    LoadGolfTables(data, golfer, course);
     if (!SelectionServes(*entry, data, output)) {
         return kExitUsageError;
     }

@@ -18,9 +18,4 @@ const ReportEntry* FindReport(std::string_view typed);
 std::string ReportList();
 std::string ReportNames(std::string_view between = ", ");
 
-// Puts the golf into the tables and the selection as the start-up load does, the golfer and
-// the course by their places in the lists (-1: none), and the golfer's rounds into the round
-// table.
-void LoadReportTables(const GolfData& data, int golfer, int course);
-
 }  // namespace tlh

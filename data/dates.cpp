@@ -94,4 +94,12 @@ int32_t DayNumber(std::string_view date) {
     return era * 146097 + dayOfEra;
 }
 
+std::string IsoDate(std::string_view stored) {
+    if (!IsCalendarDay(stored)) {
+        return {};
+    }
+    const int year = FullYear((stored[0] - '0') * 10 + (stored[1] - '0'));
+    return std::to_string(year) + std::string(stored.substr(2));
+}
+
 }  // namespace tlh

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/records.h"
@@ -63,6 +64,11 @@ inline bool InDateWindow(std::string_view date, std::string_view oldest, std::st
 // 2079. Dates already stored are not held to it: a round file may hold a 26-02-30 and keeps
 // loading, listing and moving as it is.
 bool IsCalendarDay(std::string_view date);
+
+// A stored "yy-mm-dd" date as "yyyy-mm-dd": years 80 to 99 are 1980 to 1999, 00 to 79 are
+// 2000 to 2079. Empty for a text that is no day of the calendar (the round screen stores any
+// eight digits and hyphens).
+std::string IsoDate(std::string_view stored);
 
 // The day of a "yy-mm-dd" date counted from 1 March of year 0, a digit that is not one read as
 // 0: what spans of days (the 365 of the Low Handicap Index) are counted in.

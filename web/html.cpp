@@ -2,6 +2,7 @@
 #include "web/html.h"
 
 #include "platform/cp437.h"
+#include "stats/indexchart.h"
 
 namespace tlh {
 
@@ -50,26 +51,10 @@ constexpr std::string_view kIcon =
     R"(<ellipse cx="16" cy="27" rx="11" ry="3" fill="#1f6f43"/>)"
     R"(<path d="M15 4h2v23h-2z" fill="#444"/><path d="M17 4l10 4-10 4z" fill="#d33"/></svg>)";
 
-void AppendEscaped(std::string& out, char c) {
-    switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&#39;"; break;
-    default: out += c; break;
-    }
-}
-
 }  // namespace
 
 std::string HtmlUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (const char c : utf8) {
-        AppendEscaped(out, c);
-    }
-    return out;
+    return XmlEscaped(utf8);
 }
 
 std::string HtmlText(std::string_view cp437) {

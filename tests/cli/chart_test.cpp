@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_chart.h"
 #include "data/dates.h"
 #include "data/records.h"
+#include "stats/indexchart.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/stats/long_record.h"
 

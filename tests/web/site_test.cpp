@@ -281,7 +281,7 @@ TEST_F(SiteTest, EveryAnswerCarriesTheSecurityHeadersAndNoCors) {
 }
 
 TEST(HtmlTest, EscapesTextAndTakesCodePage437ToUtf8) {
-    EXPECT_EQ(HtmlText("<b>&\"O'Neil\"</b>"), "&lt;b&gt;&amp;&quot;O&#39;Neil&quot;&lt;/b&gt;");
+    EXPECT_EQ(HtmlText("<b>&\"O'Neil\"</b>"), "&lt;b&gt;&amp;&quot;O&apos;Neil&quot;&lt;/b&gt;");
     EXPECT_EQ(HtmlText("M\x81ller \x9c"), "M\u00fcller \u00a3");
     EXPECT_EQ(HtmlText("\x01<"), "\u263a&lt;");
     EXPECT_EQ(HtmlUtf8("<script>"), "&lt;script&gt;");

@@ -1,12 +1,13 @@
-// The index chart of `history --svg`: the figures it shows, taken from a golfer's WHS record,
-// and the one writer that turns them into an SVG picture. The writer reads nothing but the
-// figures it is given, so whatever has them can draw the same chart. No state.
+// The index chart of `history --svg` and the web page: the figures it shows, taken from a golfer's
+// WHS record, and the one writer that turns them into an SVG picture. The writer reads nothing but
+// the figures it is given, so whatever has them can draw the same chart. No state.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/records.h"
@@ -39,6 +40,9 @@ struct IndexChart {
 // (code page 437).
 IndexChart IndexChartOf(const HandicapIndexRecord& record, std::span<const RoundRecord> rounds,
                         const std::string& golfer);
+
+// UTF-8 text fit to stand in XML or HTML text or a quoted attribute: & < > " ' escaped.
+std::string XmlEscaped(std::string_view utf8);
 
 // The chart as an SVG picture of 800 x 400: the index as steps, since it changes only at the end
 // of a day with a score; each differential a dot, filled for those the index rests on; a tick

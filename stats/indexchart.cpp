@@ -1,6 +1,6 @@
 // The index chart: where days and tenths of a stroke fall in the picture, the time axis with
 // its breaks and ticks, the value axis, and the steps and dots of the figures. No state.
-#include "cli/cli_chart.h"
+#include "stats/indexchart.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/cli_data.h"
 #include "data/dates.h"
+#include "data/golfdata.h"
 #include "platform/cp437.h"
 
 namespace tlh {
@@ -34,21 +34,6 @@ constexpr double kBreakWidth = 24;
 constexpr int32_t kMonthTicksUnder = 730;
 constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::string XmlEscaped(std::string_view utf8) {
-    std::string text;
-    for (const char c : utf8) {
-        switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&apos;"; break;
-        default: text += c;
-        }
-    }
-    return text;
-}
 
 std::string Number(double value) {
     std::array<char, 32> text{};
@@ -423,6 +408,21 @@ std::string IndexChartSvg(const IndexChart& chart) {
                        "no differentials yet");
     }
     return svg + "</svg>\n";
+}
+
+std::string XmlEscaped(std::string_view utf8) {
+    std::string text;
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': text += "&amp;"; break;
+        case '<': text += "&lt;"; break;
+        case '>': text += "&gt;"; break;
+        case '"': text += "&quot;"; break;
+        case '\'': text += "&apos;"; break;
+        default: text += c;
+        }
+    }
+    return text;
 }
 
 }  // namespace tlh
