@@ -17,6 +17,7 @@
 #include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
+#include "ui/help.h"
 #include "ui/message.h"
 #include "ui/numform.h"
 #include "ui/prompts.h"
@@ -26,6 +27,9 @@
 namespace tlh {
 
 namespace {
+
+// F1 in the form's fields opens "Courses, Adding New".
+constexpr int16_t kCoursesTopic = 3;
 
 // The course lines fill screen rows 5 to 19; the fifteenth line on scrolls the area up.
 constexpr int16_t kFirstLineRow = 5;
@@ -125,6 +129,8 @@ void DrawModifyCourse(const CourseRecord& course, const CourseTexts& texts) {
     StripText(name);
     OpenWindow(5, 20, 8, 44, ColourAttribute(0, 7), 2, 1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Modify: " + name));
+    // F2 in any field enters the stroke index: say so where the pick list names its keys.
+    WindowTitle(5, FrameTitle("F2 Stroke Index"));
     WindowPrint(1, 2, "Course Rating:");
     WindowPrint(2, 2, " Course Slope:");
     WindowPrint(3, 1, std::string(42, '\xC4'));
@@ -234,6 +240,7 @@ void ShowAllCourses() {
 }
 
 void ModifyCourse() {
+    const FormHelpScope help(kCoursesTopic);
     if (IsBlankText(CourseTable[1].name)) {
         return;
     }

@@ -26,6 +26,9 @@ namespace tlh {
 
 namespace {
 
+// F1 in the form's fields opens "Courses, Adding New".
+constexpr int16_t kCoursesTopic = 3;
+
 constexpr int16_t kFormFailed = 1;  // ShowScreen's mode after the library could not be read
 constexpr int16_t kParRow = 11;     // the par card's entry row; hole h sits at column 4h + 2
 
@@ -268,6 +271,7 @@ void RemovePickedCourse(int16_t slot) {
 }  // namespace
 
 void AddCourse() {
+    const FormHelpScope help(kCoursesTopic);
     if (CourseCount() >= kMaxCourses) {
         ShowNotice("Too Many Courses");
         return;

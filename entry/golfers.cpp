@@ -15,6 +15,7 @@
 #include "platform/strip.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
+#include "ui/help.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -22,6 +23,9 @@
 namespace tlh {
 
 namespace {
+
+// F1 in the form's fields opens "Golfers, Adding New".
+constexpr int16_t kGolfersTopic = 8;
 
 // The dialog's two fields, held apart from the selection until the golfer is stored.
 struct GolferEntry {
@@ -191,6 +195,7 @@ void RemovePickedGolfer(int16_t slot) {
 }  // namespace
 
 void AddGolfer() {
+    const FormHelpScope help(kGolfersTopic);
     if (GolferCount() >= kMaxGolfers) {
         ShowNotice("Too Many Golfers");
         return;

@@ -32,6 +32,8 @@ namespace {
 
 // The card's entry row; hole h's cell is column 4h+2, under the hole's number.
 constexpr int16_t kScoreRow = 11;
+// F1 in the form opens "Rounds, Adding New".
+constexpr int16_t kRoundsAddingTopic = 16;
 
 // How a pass over the form ended: Esc anywhere, "C" to enter the round again, or "F".
 enum class PassEnd : uint8_t { Abandon, Corrections, Finished };
@@ -223,8 +225,8 @@ ScoreEnd ReadScoreKey(const RoundEntry& entry, int16_t hole, bool firstEntered, 
         } else if ((left > 0 || ascii == Ascii::Enter) && kept > 0) {
             score = kept;
             return ScoreEnd::Kept;
-        } else if (ascii == 0 && scan == Scan::F1 && HelpTopicsHook) {
-            HelpTopicsHook();
+        } else if (ascii == 0 && scan == Scan::F1) {
+            FormHelp();
         } else if (ascii == 0 && scan == Scan::ShiftTab && !firstEntered) {
             return ScoreEnd::Back;
         } else if (ascii == '0' && mayTen) {
@@ -506,6 +508,7 @@ std::string StatisticLabel(int16_t counter) {
 }
 
 void AddRound() {
+    const FormHelpScope help(kRoundsAddingTopic);
     RoundEntry entry;
     if (!MadeRoomForRound(entry)) {
         return;

@@ -15,6 +15,7 @@
 #include "platform/keycodes.h"
 #include "platform/strip.h"
 #include "ui/gtnwstg.h"
+#include "ui/help.h"
 #include "ui/numform.h"
 #include "ui/picklist.h"
 #include "ui/prompts.h"
@@ -24,6 +25,9 @@
 namespace tlh {
 
 namespace {
+
+// F1 in the form's fields opens "Selecting & Deleting".
+constexpr int16_t kSelectingTopic = 17;
 
 // The modify window's top-left corner: window positions are relative to it.
 constexpr int16_t kModifyTop = 5;
@@ -272,6 +276,7 @@ void DeleteRound(int16_t slot) {
 }
 
 void ModifyRound(int16_t slot) {
+    const FormHelpScope help(kSelectingTopic);
     if (slot == 0) {
         return;
     }

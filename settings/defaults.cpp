@@ -11,6 +11,7 @@
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/gtnwstg.h"
+#include "ui/help.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -18,6 +19,9 @@
 namespace tlh {
 
 namespace {
+
+// F1 in the form's fields opens "Default Menu".
+constexpr int16_t kDefaultsTopic = 4;
 
 // One setting of the dialog: its label on a window row and its edit field on the screen.
 struct DefaultsField {
@@ -126,6 +130,7 @@ int16_t EditDate(int16_t row, std::string& date) {
 }  // namespace
 
 void ChangeDefaults() {
+    const FormHelpScope help(kDefaultsTopic);
     OpenWindow(9, 16, 12, 41, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Change Defaults"));
     DrawDefaultsLabels();

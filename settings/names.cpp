@@ -11,6 +11,7 @@
 #include "platform/keycodes.h"
 #include "platform/strip.h"
 #include "ui/gtnwstg.h"
+#include "ui/help.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -18,6 +19,9 @@
 namespace tlh {
 
 namespace {
+
+// F1 in the form's fields opens "Naming Titles".
+constexpr int16_t kNamingTopic = 13;
 
 constexpr int16_t kNameCol = 38;
 
@@ -87,6 +91,7 @@ void SaveNames() {
 }  // namespace
 
 void ChangeNames() {
+    const FormHelpScope help(kNamingTopic);
     OpenWindow(9, 26, 10, 24, ColourAttribute(0, 7), 4, 1, ExplodeWindows);
     WindowTitle(2, FrameTitle("Modify Names"));
     StripNames();

@@ -69,6 +69,7 @@ void ShowDataDirectory() {
 void InstallProgramHooks() {
     HelpTopicsHook = HelpTopics;
     ShowHelpTopicHook = ShowHelpTopic;
+    FormHelpHook = ShowFormHelp;
     NextCourseHook = [] {
         SelectNextCourse();
         ShowStatusCourse(CurrentSelection.courseName);

@@ -66,7 +66,7 @@ constexpr std::array<const char*, 4> kBlockPattern = {"", "###.#", "###.#", "###
 
 // The key hint on the menu bar; a click on one of its letters gives that key.
 constexpr int16_t kHintCol = 50;
-const std::string kKeyHint = "Keys: Alt D,B,P,C,T,N";
+const std::string kKeyHint = "Keys: Alt D,B,P,C,T,N,W";
 constexpr int16_t kHelpClickCol = 73;
 
 constexpr int16_t kFront = 1;
@@ -284,6 +284,7 @@ int16_t KeyOfBarClick(int16_t col) {
     case 66: return Scan::AltC;
     case 68: return Scan::AltT;
     case 70: return Scan::AltN;
+    case 72: return Scan::AltW;
     default: return col > kHelpClickCol ? Scan::F1 : int16_t{0};
     }
 }

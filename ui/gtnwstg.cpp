@@ -6,6 +6,7 @@
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "platform/textout.h"
+#include "ui/help.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
@@ -122,11 +123,7 @@ void HandleExtended(Field& f, int16_t scan) {
     case Scan::CtrlRight: WordRight(f); break;
     case Scan::CtrlLeft: WordLeft(f); break;
     case Scan::Insert: InsertMode = !InsertMode; break;
-    case Scan::F1:
-        if (HelpTopicsHook) {
-            HelpTopicsHook();
-        }
-        break;
+    case Scan::F1: FormHelp(); break;
     case Scan::F2:
         if (EditorF2Hook) {
             EditorF2Hook();

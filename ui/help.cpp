@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos.h"
@@ -86,7 +88,67 @@ void AwaitKey(int16_t& mode) {
     }
 }
 
+// A form's topic says that F1 opens the topic list where the others step to the next topic:
+// the footer's words on the screen, whichever row of the image holds them, are the same length.
+void OfferTopicList() {
+    constexpr std::string_view kNext = "F1 Next Topic";
+    constexpr std::string_view kList = "F1 Topic List";
+    std::vector<uint16_t> cells(kSavedCells);
+    SaveScreen(cells, 0, 1, 1, 24, 80, 0, ColourDisplay);
+    for (int16_t row = 1; row <= 24; ++row) {
+        std::string text;
+        for (int16_t col = 1; col <= 80; ++col) {
+            text += static_cast<char>(cells[static_cast<size_t>((row - 1) * 80 + col - 1)] & 0xFF);
+        }
+        const size_t at = text.find(kNext);
+        if (at != std::string::npos) {
+            const auto col = static_cast<int16_t>(at + 1);
+            const auto attr =
+                static_cast<int16_t>(cells[static_cast<size_t>((row - 1) * 80) + at] >> 8);
+            PutText(std::string(kList), row, col, attr);
+            return;
+        }
+    }
+}
+
 }  // namespace
+
+void FormHelp() {
+    if (FormHelpTopic > 0 && FormHelpHook) {
+        FormHelpHook(FormHelpTopic);
+    } else if (HelpTopicsHook) {
+        HelpTopicsHook();
+    }
+}
+
+void ShowFormHelp(int16_t topic) {
+    if (topic <= 0 || topic > kHelpTopicCount) {
+        topic = 1;
+    }
+    std::vector<uint16_t> saved(kSavedCells);
+    SaveScreen(saved, 0, 1, 1, 24, 80, 0, ColourDisplay);
+    const LibraryImage& image = kLibraryImages[static_cast<size_t>(
+        LibraryImageIndex(kHelpTopics[static_cast<size_t>(topic)].image))];
+    int16_t mode = 0;  // left on the screen, to be waited on here
+    ShowScreen(std::string(image.name), image.length, image.offset, mode);
+    if (mode == kFailedMode) {
+        return;
+    }
+    OfferTopicList();
+    AwaitKey(mode);
+    RestoreScreen(saved, 0, 1, 1, 24, 80, 0, ColourDisplay);
+    if (mode == kNextTopicMode && HelpTopicsHook) {
+        HelpTopicsHook();
+    }
+}
+
+FormHelpScope::FormHelpScope(int16_t topic) : previous(FormHelpTopic) {
+    FormHelpTopic = topic;
+}
+
+FormHelpScope::~FormHelpScope() {
+    FormHelpTopic = previous;
+}
 
 void ShowScreen(const std::string& name, int16_t length, double offset, int16_t& mode) {
     (void)name;  // the label names the image for the reader; the offset finds it

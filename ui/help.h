@@ -24,4 +24,23 @@ void ShowStoredScreen(std::string_view name, int16_t& mode);
 // next topic, 20 wrapping to 1, any other key ends the help.
 void ShowHelpTopic(int16_t topic);
 
+// F1 in a form's field: the form's help topic (FormHelpTopic, through FormHelpHook); without
+// one, the topic list at once.
+void FormHelp();
+// A form's help topic, whose footer offers F1 for the topic list where the other topics step
+// on to the next; any other key goes back to the form.
+void ShowFormHelp(int16_t topic);
+
+// The form's help topic for as long as the form is open.
+class FormHelpScope {
+public:
+    explicit FormHelpScope(int16_t topic);
+    ~FormHelpScope();
+    FormHelpScope(const FormHelpScope&) = delete;
+    FormHelpScope& operator=(const FormHelpScope&) = delete;
+
+private:
+    int16_t previous;
+};
+
 }  // namespace tlh

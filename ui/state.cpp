@@ -26,6 +26,8 @@ void ResetToolkitState() {
     StatsGraphOpen = 0;
     HelpTopicsHook = nullptr;
     EditorF2Hook = nullptr;
+    FormHelpTopic = 0;
+    FormHelpHook = nullptr;
     ShowHelpTopicHook = nullptr;
     NextCourseHook = nullptr;
     InsertMode = false;

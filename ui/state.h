@@ -58,6 +58,11 @@ inline std::function<void()> HelpTopicsHook;
 // F2 in the editor runs the command of the screen that installed it for as long as it runs
 // (the stroke index window of the modify-course screen); without it F2 does nothing.
 inline std::function<void()> EditorF2Hook;
+// The help topic of the form being filled in (ui/help.h FormHelpScope): F1 in its fields shows
+// that topic through FormHelpHook, which the shell installs. 0 when no form names one, or
+// without the hook: F1 opens the topic list at once.
+inline int16_t FormHelpTopic = 0;
+inline std::function<void(int16_t topic)> FormHelpHook;
 // F1 in a pick list shows one help topic; the shell installs it.
 inline std::function<void(int16_t topic)> ShowHelpTopicHook;
 // NextCourse steps the selected course of the course table, both of which the data store owns;

@@ -96,6 +96,8 @@ TEST_F(ModifyCourseTest, ShouldSaveTheEditedValuesAndKeepTheListInOrder) {
 
     ASSERT_EQ(shots.size(), 3U);
     EXPECT_EQ(Seen(0, 5, 34, 16), "╡Modify: MIDDLE╞");
+    EXPECT_NE(Seen(0, 12, 20, 44).find("╡F2 Stroke Index╞"), std::string::npos)
+        << Seen(0, 12, 20, 44);  // the key that enters the stroke index
     EXPECT_EQ(Seen(0, 6, 22, 19), "Course Rating: 72.5");
     EXPECT_EQ(Seen(0, 7, 22, 18), " Course Slope: 131");
     EXPECT_EQ(Seen(0, 8, 21, 42), Repeat("─", 42));

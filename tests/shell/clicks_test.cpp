@@ -96,6 +96,7 @@ protected:
             {20, 8, "rounds chart prompt"},
             {20, 15, "notice"},
             {3, 1, "golfer rankings"},
+            {1, 1, "handicap index"},
         };
         for (const Place& place : kPlaces) {
             if (window.top == place.top && window.left == place.left) {
@@ -174,7 +175,7 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
         {golfers, 22, 39, "Golfer menu, BOB KING"},
         {golfers, 22, 41, "Golfer menu, BOB KING"},
         {golfers, 22, 42, "golfer list, item 2"},
-        // The list-rounds key hint "Keys: Alt D,B,P,C,T,N" on the bar from column 50: each
+        // The list-rounds key hint "Keys: Alt D,B,P,C,T,N,W" on the bar from column 50: each
         // letter acts as its key, columns 74..80 as F1, any other column leaves the screen.
         {rounds, 1, 59, "Rounds menu"},
         {rounds, 1, 60, "list rounds, compare D"},
@@ -189,6 +190,7 @@ TEST_F(ClickTest, ShouldAnswerEachColumnOfTheBarAndTheKeyHints) {
         {rounds, 1, 69, "Rounds menu"},
         {rounds, 1, 70, "list rounds, PINE NINE"},
         {rounds, 1, 71, "Rounds menu"},
+        {rounds, 1, 72, "handicap index"},
         {rounds, 1, 73, "Rounds menu"},
         {rounds, 1, 74, "list rounds, help"},
         {rounds, 1, 80, "list rounds, help"},

@@ -105,7 +105,7 @@ TEST_F(ListRoundsTest, ShowsEachIncludedRoundAndEveryFigureUnderItsLabel) {
     AddMixedRounds();
     RunToTheWait();
     EXPECT_EQ(ScreenText(1, 25),
-              "                                                 Keys: Alt D,B,P,C,T,N          \n"
+              "                                                 Keys: Alt D,B,P,C,T,N,W        \n"
               " ╔╡ Alt+  P Par  B Bogey  D Double   C All Courses   T Dates   N Next Course ╞═╗\n"
               " ║No   Date    1  2  3  4  5  6  7  8  9 Out 10 11 12 13 14 15 16 17 18  In Tot║\n"
               " ╟─────────────────────────────────────────────────────────────────────────────╢\n"
@@ -394,7 +394,7 @@ TEST_F(ListRoundsTest, AltWShowsTheHandicapIndexAndGivesTheScreenBack) {
     console.Type("x");
     RunToTheWait();
     EXPECT_EQ(ScreenText(1, 25), built);
-    EXPECT_EQ(ScreenAt(1, 50, 21), "Keys: Alt D,B,P,C,T,N");
+    EXPECT_EQ(ScreenAt(1, 50, 23), "Keys: Alt D,B,P,C,T,N,W");
 
     ResetWindows();
     Then(Scan::AltW);

@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/services.h"
 #include "tests/testing/headless_fixture.h"
+#include "ui/gtnwstg.h"
 #include "ui/help.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -187,6 +188,43 @@ TEST_F(HelpViewerTest, ShouldGiveTheScreenBackAfterAnyOtherKeyOrButton) {
     EXPECT_EQ(ScreenText(1, 25), before);
     ShowHelpTopic(9);  // the right button closes it
     EXPECT_EQ(ScreenText(1, 25), before);
+}
+
+// F1 in a form's field shows the form's topic, whose F1 opens the topic list; another key gives
+// the form back. Without a topic of its form, or without the shell's hook, F1 in a field opens
+// the topic list at once.
+TEST_F(HelpViewerTest, ShouldShowTheFormsTopicWithTheTopicListOneKeyAway) {
+    int lists = 0;
+    HelpTopicsHook = [&lists] { ++lists; };
+    FormHelpHook = ShowFormHelp;
+    const std::string before = ScreenText(1, 25);
+    std::string text = "12";
+    std::string accepted;
+    int16_t exitKey = 0;
+    {
+        const FormHelpScope help(16);
+        console.Extended(kF1);
+        EXPECT_THROW(EditLine(24, 10, 0, 7, text, 2, exitKey, accepted), HeadlessInputExhausted);
+        EXPECT_TRUE(Shows(Framed(kTitles[16])));
+        EXPECT_TRUE(Shows("F1 Topic List ∙ Any Key Returns")) << ScreenText(1, 25);
+        EXPECT_EQ(lists, 0);
+        FillScreen();
+        console.Extended(kF1).Type("x").Enter();  // another key goes back to the field
+        EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+        EXPECT_EQ(lists, 0);
+        console.Extended(kF1).Extended(kF1).Enter();  // F1 on the topic: the list
+        EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+        EXPECT_EQ(lists, 1);
+        EXPECT_EQ(ScreenText(1, 23), before.substr(0, ScreenText(1, 23).size()));
+    }
+    console.Extended(kF1).Enter();  // the form closed: its topic with it
+    EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+    EXPECT_EQ(lists, 2);
+    const FormHelpScope help(16);
+    FormHelpHook = nullptr;
+    console.Extended(kF1).Enter();
+    EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+    EXPECT_EQ(lists, 3);
 }
 
 TEST_F(HelpViewerTest, ShouldShowNothingForTopicZero) {
