@@ -123,6 +123,7 @@ PlatformConfig ConfigFromEnvironment(const Environment& environment,
     config.printer = environment("TALLYHOLM_PRINTER");
     config.driveA = environment("TALLYHOLM_DRIVE_A");
     config.driveB = environment("TALLYHOLM_DRIVE_B");
+    config.home = environment("HOME");
     return config;
 }
 
@@ -147,14 +148,12 @@ std::string MakeDataDirectory(const PlatformConfig& config) {
     return S_ISDIR(info.st_mode) ? std::string() : std::strerror(ENOTDIR);
 }
 
-std::string DataDirectoryShown(const PlatformConfig& config, const Environment& environment) {
+std::string PathShown(const std::string& path, std::string home) {
     std::error_code error;
-    fs::path path = fs::absolute(config.dataDirectory, error).lexically_normal();
-    std::string shown = path.string();
+    std::string shown = fs::absolute(path, error).lexically_normal().string();
     if (shown.size() > 1 && shown.back() == '/') {
         shown.pop_back();
     }
-    std::string home = environment("HOME");
     while (home.size() > 1 && home.back() == '/') {
         home.pop_back();
     }
@@ -163,6 +162,10 @@ std::string DataDirectoryShown(const PlatformConfig& config, const Environment& 
         shown.replace(0, home.size(), "~");
     }
     return shown;
+}
+
+std::string DataDirectoryShown(const PlatformConfig& config, const Environment& environment) {
+    return PathShown(config.dataDirectory, environment("HOME"));
 }
 
 bool NoColourRequested() {

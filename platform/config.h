@@ -32,6 +32,10 @@ PlatformConfig ConfigFromEnvironment(const Environment& environment,
 // now, else the system's reason ("Not a directory").
 std::string MakeDataDirectory(const PlatformConfig& config);
 
+// A path as the user is told it: absolute, without a trailing "/", the home directory (when
+// absolute) shown as "~" (~/golf/tallyholm.prn).
+std::string PathShown(const std::string& path, std::string home);
+
 // The data directory as the user is told it: an absolute path, the home directory (HOME) shown
 // as "~" (~/.local/share/tallyholm).
 std::string DataDirectoryShown(const PlatformConfig& config,

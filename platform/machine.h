@@ -28,6 +28,7 @@ struct PlatformConfig {
     std::string printer;              // "" (file in the data directory), a path, or "|command"
     std::string driveA;               // directories standing in for floppy drives A and B;
     std::string driveB;               // "" means there is no such drive
+    std::string home;                 // HOME, shown as "~" where a path the user is told begins so
     int dosMajor = 5;
     int dosMinor = 0;
     // How long a command-line reader waits for a change of several files to be finished.

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
@@ -582,6 +583,13 @@ std::string PrinterBytes(std::string_view report, bool device) {
         }
     }
     return bytes;
+}
+
+std::string PrinterShown() {
+    if (IsCommand(Target())) {
+        return Target();
+    }
+    return PathShown(PrinterPath(), ActiveMachine().config.home);
 }
 
 int16_t PrinterReady(int16_t port) {

@@ -38,6 +38,10 @@ int16_t PrinterReady(int16_t port);
 // the whole report, else DeviceIoError. A captured report is only kept.
 int16_t PrintReport(std::string_view report);
 
+// Where the printer sends a report, as the user is told it (UTF-8): the file or device as an
+// absolute path with the home as "~", or the "|command" as it is set.
+std::string PrinterShown();
+
 // The bytes a report becomes: for a device code page 437 with CR LF, else UTF-8 with LF.
 std::string PrinterBytes(std::string_view report, bool device);
 

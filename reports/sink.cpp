@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/printer.h"
 #include "ui/errors.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
+#include "ui/statusline.h"
 
 namespace tlh {
 
@@ -28,6 +30,9 @@ void SendReport(const Report& report) {
     InstallErrorHandler(ErrorHandlerKind::Report);
     FileErrorFlag = 0;
     CheckStep(PrintReport(report.text));
+    if (FileErrorFlag == 0) {
+        ShowStatusNote("Sent to ", Utf8ToCp437(PrinterShown()));
+    }
     FileErrorFlag = 0;
     InstallErrorHandler(previous);
 }

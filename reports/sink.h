@@ -12,7 +12,8 @@ bool CheckPrinter();
 
 // Sends the report as one job under the report error handler: a job that fails asks
 // " - Return to DOS? (Yes/no)" ("Device I/O Error" for the printer), and on No the report has
-// ended there. FileErrorFlag is clear afterwards: the report has looked at it and stopped.
+// ended there. FileErrorFlag is clear afterwards: the report has looked at it and stopped. A
+// report sent says where on the status line ("Sent to ~/tallyholm.prn", "Sent to |lp").
 void SendReport(const Report& report);
 
 }  // namespace tlh

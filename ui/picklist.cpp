@@ -172,7 +172,7 @@ void GoHome(PickState& s) {
 void Describe(const PickState& s) {
     if (s.menu) {
         if (StatsGraphOpen == 0) {
-            std::string text = TextOf(s.descriptions, s.current);
+            std::string text = StatusDescriptionOf(TextOf(s.descriptions, s.current));
             StatusDescription(text, 0, 7);
         }
     } else {

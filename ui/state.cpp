@@ -28,6 +28,7 @@ void ResetToolkitState() {
     EditorF2Hook = nullptr;
     FormHelpTopic = 0;
     FormHelpHook = nullptr;
+    StatusNote.clear();
     ShowHelpTopicHook = nullptr;
     NextCourseHook = nullptr;
     InsertMode = false;

@@ -50,6 +50,9 @@ inline int16_t QuitAnswer = 0;
 // where every command has ended and closed its windows. The random runs check the program's
 // state there; the program itself installs nothing.
 inline std::function<void()> MenuBarHook;
+// A note for the status line's description columns (ui/statusline.h ShowStatusNote), kept
+// until the next pull-down has shown it in place of its item's description.
+inline std::string StatusNote;
 // 1 while the statistics graph is on screen: a pick list then leaves the status line alone.
 inline int16_t StatsGraphOpen = 0;
 

@@ -1,6 +1,8 @@
 // The status-line writers of the program.
 #include "ui/statusline.h"
 
+#include <utility>
+
 #include "ui/numform.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -50,6 +52,24 @@ void StatusDescription(std::string& text, int16_t fg, int16_t bg) {
     const double half = static_cast<double>(text.size()) / 2.0;
     const auto col = static_cast<int16_t>(40 - RoundHalfEven(half));
     ScreenPrint(kStatusRow, col, fg, bg, text);
+}
+
+void ShowStatusNote(const std::string& what, const std::string& place) {
+    std::string note = what + place;
+    if (note.size() > kStatusNoteWidth) {
+        const size_t kept = kStatusNoteWidth - what.size() - 3;
+        note = what + "..." + place.substr(place.size() - kept);
+    }
+    StatusNote = note;
+    std::string shown = note;
+    StatusDescription(shown, 0, 7);
+}
+
+std::string StatusDescriptionOf(const std::string& itemDescription) {
+    if (StatusNote.empty()) {
+        return itemDescription;
+    }
+    return std::exchange(StatusNote, std::string());
 }
 
 void NextCourse() {

@@ -33,6 +33,17 @@ void ShowStatusCompare(const std::string& compareTo);
 // centred about column 40.
 void StatusDescription(std::string& text, int16_t fg, int16_t bg);
 
+// The longest note that stays between the dividers at columns 24 and 57 when centred.
+inline constexpr size_t kStatusNoteWidth = 30;
+
+// Shows `what` and `place` ("Sent to ", "~/golf/tallyholm.prn") in the description columns,
+// centred, the place cut to its end after "..." when the whole is longer than the note's width,
+// and keeps the note for the next pull-down to show in place of its first description.
+void ShowStatusNote(const std::string& what, const std::string& place);
+// The description the pick list writes for the highlighted menu item: the note kept, once, or
+// else the item's own.
+std::string StatusDescriptionOf(const std::string& itemDescription);
+
 // Selects the next course of the course table (course 1 after the last) and shows it at row
 // 25, column 61. The step itself is the data store's, installed as NextCourseHook; without it
 // nothing happens.

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ui/errors.h"
 #include "ui/help.h"
 #include "ui/state.h"
+#include "ui/statusline.h"
 #include "ui/windows.h"
 
 namespace tlh {
@@ -106,6 +108,40 @@ TEST_F(SinkTest, AnEmptyReportSendsNoJob) {
     EXPECT_EQ(FileErrorFlag, 0);
     SendReport(report);
     EXPECT_TRUE(data.Has("printer.txt"));
+}
+
+// A report sent names where it went on the status line, the home as "~" and a long path cut
+// to its end, and the next pull-down shows that once in place of its item's description; a
+// failed job names nothing.
+TEST_F(SinkTest, ShouldNameWhereTheReportWentOnTheStatusLine) {
+    const std::string dir = data.Path().string();
+    struct Case {
+        const char* what;
+        std::string printer;
+        std::string home;
+        std::string note;  // the status line's columns 25..56
+    };
+    const Case cases[] = {
+        {"a file under the home", dir + "/golf.prn", dir, "      Sent to ~/golf.prn        "},
+        {"the file of the data directory", "", dir, "   Sent to ~/tallyholm.prn      "},
+        {"a command", "|cat >/dev/null", dir, "   Sent to |cat >/dev/null      "},
+        {"a long path", dir + "/a-rather-long-folder-name/and-a-file.prn", "",
+         "Sent to ...name/and-a-file.prn  "},
+        {"a command that fails", "|exit 3", dir, std::string(32, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(data.Path() / "a-rather-long-folder-name");
+        machine.config.printer = c.printer;
+        machine.config.home = c.home;
+        StatusNote.clear();
+        ClearStatusLine();
+        if (c.printer == "|exit 3") {
+            console.Type("n");  // Device I/O Error - Return to DOS? No
+        }
+        SendReport(report);
+        EXPECT_EQ(ScreenAt(25, 25, 32), c.note);
+    }
 }
 
 }  // namespace

@@ -64,8 +64,16 @@ TEST_F(BackupTest, CopiesTheListsAndEveryRoundFileThatExists) {
         fs::last_write_time(data.Path() / name, stamp);
     }
     WatchCopies();
+    // The notice at the end says how many files went where, the home as "~".
+    machine.config.home = floppy.Path().parent_path().string();
+    Look(21, 21, 1, 80);
+    F1().Type("x");
     BackupFiles();
     machine.dos.failStep = nullptr;
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_NE(seen[0].find("│3 Files Copied to A: ~/" + floppy.Path().filename().string() + "│"),
+              std::string::npos)
+        << seen[0];
     // BOB's round file is missing and EVE's field names no round file: both passed over.
     EXPECT_EQ(FloppyFiles(), (std::set<std::string>{"Golfer.lst", "Course.lst", "ANN.GLF"}));
     EXPECT_EQ(floppy.Read("Golfer.lst"), golferList);
@@ -88,6 +96,7 @@ TEST_F(BackupTest, CopiesEachHistoryFileThatExistsAfterItsGolfersRoundFile) {
     data.Write("BOB.GLH", RoundBytes("AUGUSTA", "97-01-01", "BOB"));
     data.Write("SELECT.GLH", "not a history");
     WatchCopies();
+    console.Type("x");  // the notice of what was copied
     BackupFiles();
     machine.dos.failStep = nullptr;
     EXPECT_EQ(FloppyFiles(),
@@ -121,6 +130,7 @@ TEST_F(BackupTest, AFailedHistoryCopyEndsTheBackup) {
 TEST_F(BackupTest, CopiesTheStrokeIndexesAfterTheCourseListWhenThereAreAny) {
     data.Write("Course.hcp", "\"AUGUSTA\",\"1\"\r\n");
     WatchCopies();
+    console.Type("x");
     BackupFiles();
     machine.dos.failStep = nullptr;
     EXPECT_EQ(floppy.Read("Course.hcp"), "\"AUGUSTA\",\"1\"\r\n");
@@ -132,6 +142,7 @@ TEST_F(BackupTest, CopiesTheStrokeIndexesAfterTheCourseListWhenThereAreAny) {
 TEST_F(BackupTest, ReplacesAnOlderBackupOfTheSameNameInAnyLetterCase) {
     floppy.Write("ann.glf", "old rounds");
     floppy.Write("GOLFER.LST", "old golfers");
+    console.Type("x");
     BackupFiles();
     EXPECT_EQ(FloppyFiles(), (std::set<std::string>{"GOLFER.LST", "Course.lst", "ann.glf"}));
     EXPECT_EQ(floppy.Read("ann.glf"), RoundBytes("AUGUSTA", "99-01-01", "ANN"));
@@ -140,6 +151,7 @@ TEST_F(BackupTest, ReplacesAnOlderBackupOfTheSameNameInAnyLetterCase) {
 
 TEST_F(BackupTest, SkipsAListFileThatIsMissing) {
     fs::remove(data.Path() / "Course.lst");
+    console.Type("x");
     BackupFiles();
     EXPECT_EQ(FloppyFiles(), (std::set<std::string>{"Golfer.lst", "ANN.GLF"}));
 }
@@ -158,7 +170,8 @@ TEST_F(BackupTest, RefusesADriveItCannotBackUpTo) {
          "You must backup to a different disk."},
         {"a drive that stands for the data directory", "A", "", true,
          "You must backup to a different disk."},
-        {"no drive B in the machine", "B", "", false, "Invalid Drive"},
+        {"no drive B in the machine", "B", "", false,
+         "Invalid Drive - Set TALLYHOLM_DRIVE_B to a Directory"},
         {"no disk in drive B", "B", otherFloppy.File("absent"), false, "Drive Not Ready"},
         {"no drive letter at all", "", "", false, "Invalid Drive"},
     };
