@@ -153,9 +153,29 @@ protected:
     ScenarioTest() {
         // The screen library the build writes, found beside the program as at home.
         machine.config.programDirectory = TLH_BUILD_DIR;
+        // The data directory is the home, so that paths the screens name read the same in
+        // every run ("~/printer.txt").
+        machine.config.home = data.Path().string();
+    }
+
+    // A line of the folder's file as a setting: the printer, drive A's directory (made in the
+    // data directory, where out/ does not look).
+    static std::string SettingOf(const fs::path& file) {
+        std::string value = ReadFile(file);
+        while (!value.empty() && value.back() == '\n') {
+            value.pop_back();
+        }
+        return value;
     }
 
     void LoadScenario(const fs::path& dir) {
+        if (fs::exists(dir / "printer")) {
+            machine.config.printer = SettingOf(dir / "printer");
+        }
+        if (fs::exists(dir / "drive-a")) {
+            machine.config.driveA = (data.Path() / SettingOf(dir / "drive-a")).string();
+            fs::create_directories(machine.config.driveA);
+        }
         if (fs::exists(dir / "in")) {
             for (const auto& entry : fs::directory_iterator(dir / "in")) {
                 fs::copy_file(entry.path(), data.Path() / entry.path().filename());
