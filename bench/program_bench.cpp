@@ -20,6 +20,7 @@
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
+#include "shell/startup.h"
 #include "shell/tlhs.h"
 #include "stats/state.h"
 #include "tests/hardening/run_place.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 
 #include "cli/cli_commands.h"
 #include "cli/cli_data.h"
@@ -13,6 +14,7 @@
 #include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/strip.h"
 #include "stats/state.h"
 
@@ -21,11 +23,6 @@ namespace tlh {
 namespace {
 
 constexpr std::string_view kDataDirOption = "--data-dir";
-
-// The screen row that holds the text of a message box.
-constexpr int kMessageRow = 21;
-constexpr std::string_view kReturnToDos = "Return to DOS? (Yes/no)";
-constexpr char kFrameSide = '\xB3';  // the "│" of the message box's frame
 
 // Whether a word is an option of a command that takes a value: the word after it is its value,
 // never an option of its own, --data-dir included.
@@ -117,19 +114,22 @@ bool AnswerHelp(const std::vector<std::string>& args, CommandOutput& output, int
     return true;
 }
 
-// What waits for a key is a message box, whose text says why: a notice, or the question of
-// the error handlers, for which the failed step's file and reason say more.
-std::string WhyItWaited(const Machine& machine, const BatchInputAsked& asked) {
-    std::string notice = machine.video.Bytes(kMessageRow, 1, 80);
-    StripText(notice);
-    if (notice.size() >= 2 && notice.front() == kFrameSide && notice.back() == kFrameSide) {
-        notice = notice.substr(1, notice.size() - 2);
+// What ends a command when the data layer tells of a failed step or has a notice for the user,
+// where the screens would ask: its message, worded from what was told.
+class CommandStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The command line's handlers of what the layers below the screens tell (platform/failure.h):
+// a failed step ends the command with the file and the reason, a notice with its text.
+void InstallCommandFailureHandlers() {
+    FileFailureHandler = [](const FileFailure& failure) { throw CommandStopped(failure.Line()); };
+    DataNoticeHandler = [](const std::string& text) {
+        std::string notice = text;
         StripText(notice);
-    }
-    if (notice.ends_with(kReturnToDos)) {
-        return FailureLine(ErrorCode::DeviceIoError);
-    }
-    return notice.empty() ? std::string("stopped: ") + asked.what() : Cp437ToUtf8(notice);
+        throw CommandStopped(Cp437ToUtf8(notice));
+    };
 }
 
 }  // namespace
@@ -167,11 +167,16 @@ int RunCommandLine(std::vector<std::string>& args, PlatformConfig& config, Comma
     Machine machine(console, config);
     MachineScope scope(machine);
     ResetProgramState();
+    InstallCommandFailureHandlers();
     machine.dos.readOnly = FindCommand(args[0])->onlyReads;
     try {
         return RunCommand(args, output);
+    } catch (const CommandStopped& stopped) {
+        return Fail(output, args[0], stopped.what(), kExitDataError);
     } catch (const BatchInputAsked& asked) {
-        return Fail(output, args[0], WhyItWaited(machine, asked), kExitDataError);
+        // Nothing a command runs asks the user; should anything wait all the same, the command
+        // ends naming the wait.
+        return Fail(output, args[0], std::string("stopped: ") + asked.what(), kExitDataError);
     }
 }
 

@@ -11,9 +11,8 @@
 #include "data/list_io.h"
 #include "data/rules.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/strip.h"
-#include "ui/errors.h"
-#include "ui/prompts.h"
 
 namespace tlh {
 
@@ -45,7 +44,7 @@ std::string NameOnDisk(std::string_view name) {
 // a damaged disk. Were it kept, it would end the list there and the next write would drop
 // every record after it; the user is told which file held such records.
 void ShowEmptyRecordsNotice(std::string_view name) {
-    ShowNotice("Empty Records Skipped In " + NameOnDisk(name) + " - Press Any Key: ");
+    TellDataNotice("Empty Records Skipped In " + NameOnDisk(name) + " - Press Any Key: ");
 }
 
 // Moves the used entries of slots 1 to `records` up over the free ones, in their order, and
@@ -97,11 +96,11 @@ LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& 
     std::string bytes;
     const int16_t code = ReadWholeFile(file.name, bytes, most * file.recordSize);
     if (code == ErrorCode::FileNotFound) {
-        if (!CheckStep(WriteWholeFile(file.name, ""))) {
+        if (!CheckFileStep(WriteWholeFile(file.name, ""))) {
             NormaliseTable(table);
             return LoadOutcome::Failed;
         }
-    } else if (!CheckStep(code)) {
+    } else if (!CheckFileStep(code)) {
         NormaliseTable(table);
         return LoadOutcome::Failed;
     }
@@ -116,11 +115,11 @@ LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& 
         ShowEmptyRecordsNotice(file.name);
     }
     if (EndsInPartOfRecord(bytes, file.recordSize)) {
-        RaiseError(ErrorCode::InputPastEnd);
+        TellFileFailure(StepFailure(ErrorCode::InputPastEnd));
         return LoadOutcome::Damaged;
     }
     if (records == most) {
-        RaiseError(ErrorCode::BadRecordNumber);
+        TellFileFailure(StepFailure(ErrorCode::BadRecordNumber));
         return LoadOutcome::Damaged;
     }
     return LoadOutcome::Loaded;
@@ -140,7 +139,7 @@ std::string TableBytes(const Table& table, int16_t limit, IsFree isFree, Encode 
 template <typename Table, typename IsFree, typename Encode>
 void WriteTable(std::string_view name, const Table& table, int16_t limit, IsFree isFree,
                 Encode encode) {
-    CheckStep(WriteWholeFile(name, TableBytes(table, limit, isFree, encode)));
+    CheckFileStep(WriteWholeFile(name, TableBytes(table, limit, isFree, encode)));
 }
 
 CourseRecord BlankCourse() {
@@ -197,7 +196,6 @@ void ResetDataStore() {
     RoundTable.fill(BlankRound());
     ProgramDefaults = DefaultProgramSettings();
     CurrentSelection = SelectionState{};
-    TitleScreenHook = nullptr;
     roundTableUnread = false;
 }
 
@@ -215,14 +213,12 @@ void ClearRoundTable() {
 }
 
 LoadOutcome LoadCourseListChecked() {
-    FileHandlerScope handler;
     const TableFile<CourseRecord> file{kCourseList, kCourseRecordSize, kMaxCourses,
                                        DecodeCourseRecords, CourseFree};
     return LoadTable(file, CourseTable, BlankCourse());
 }
 
 LoadOutcome LoadGolferListChecked() {
-    FileHandlerScope handler;
     const TableFile<GolferRecord> file{kGolferList, kGolferRecordSize, kMaxGolfers,
                                        DecodeGolferRecords, GolferFree};
     return LoadTable(file, GolferTable, BlankGolfer());
@@ -237,7 +233,6 @@ void LoadGolferList() {
 }
 
 void LoadRoundFile(const std::string& fileName) {
-    FileHandlerScope handler;
     if (!IsRoundFileName(fileName)) {
         NormaliseTable(RoundTable);
         return;
@@ -248,7 +243,6 @@ void LoadRoundFile(const std::string& fileName) {
 }
 
 void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
-    FileHandlerScope handler;
     table.fill(BlankRound());
     if (IsRoundFileName(fileName)) {
         LoadTable(RoundFileOf(fileName), table, BlankRound());
@@ -257,12 +251,10 @@ void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
 }
 
 void WriteCourseList() {
-    FileHandlerScope handler;
     WriteTable(kCourseList, CourseTable, kMaxCourses, CourseFree, EncodeCourseRecord);
 }
 
 void WriteGolferList() {
-    FileHandlerScope handler;
     WriteTable(kGolferList, GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord);
 }
 
@@ -271,14 +263,13 @@ std::string CourseListBytes() {
 }
 
 void WriteGolferListRemoving(const std::string& roundFile) {
-    FileHandlerScope handler;
     std::vector<FileChange> change = {
         {kGolferList, TableBytes(GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord)}};
     if (!roundFile.empty()) {
         change.push_back({roundFile, std::nullopt});
         change.push_back({HistoryFileOf(roundFile), std::nullopt});
     }
-    CheckStep(ChangeFiles(change));
+    CheckFileStep(ChangeFiles(change));
 }
 
 namespace {
@@ -289,12 +280,12 @@ namespace {
 bool RoundTableWritable(const std::string& fileName) {
     if (!IsRoundFileName(fileName)) {
         NoteFileFailure(fileName, "not the name of a round file");
-        RaiseError(ErrorCode::BadFileName);
+        TellFileFailure(StepFailure(ErrorCode::BadFileName));
         return false;
     }
     if (roundTableUnread) {
         NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
-        RaiseError(ErrorCode::PermissionDenied);
+        TellFileFailure(StepFailure(ErrorCode::PermissionDenied));
         return false;
     }
     return true;
@@ -303,23 +294,20 @@ bool RoundTableWritable(const std::string& fileName) {
 }  // namespace
 
 bool RoundTableChangeable() {
-    FileHandlerScope handler;
     return RoundTableWritable(CurrentSelection.golferFile);
 }
 
 bool WriteRoundFileAndHistory(const std::string& historyBytes) {
-    FileHandlerScope handler;
     const std::string& fileName = CurrentSelection.golferFile;
     if (!RoundTableWritable(fileName)) {
         return false;
     }
-    return CheckStep(ChangeFiles(
+    return CheckFileStep(ChangeFiles(
         {{HistoryFileOf(fileName), historyBytes},
          {fileName, TableBytes(RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord)}}));
 }
 
 void WriteRoundFile() {
-    FileHandlerScope handler;
     const std::string& fileName = CurrentSelection.golferFile;
     if (!RoundTableWritable(fileName)) {
         return;

@@ -75,11 +75,6 @@ struct SelectionState {
 inline ProgramSettings ProgramDefaults = DefaultProgramSettings();
 inline SelectionState CurrentSelection;
 
-// Called where the title screen shows and waits (up to ten seconds or a key), after the
-// defaults are in force and before the lists load; again each time the load starts over. The
-// shell installs it; without it the start-up load goes straight on.
-inline std::function<void()> TitleScreenHook;
-
 // Puts the tables (as after loading empty files), the defaults, the selection and the title
 // hook back to their start values.
 void ResetDataStore();
@@ -132,14 +127,6 @@ bool WriteRoundFileAndHistory(const std::string& historyBytes);
 void WriteRoundFile();
 
 // ---- Settings and selection files ------------------------------------------------------------
-
-// Derives ExplodeWindows, SoundType and SnowSuppression from ProgramDefaults; run whenever the
-// defaults are loaded or changed.
-void DeriveWindowSettings();
-
-// The start-up load, run once by the shell before the main menu. A second copy of the program
-// in the same data directory ends here, before touching any file.
-void LoadStartupData();
 
 // Turns the names of CurrentSelection into table positions; a name no longer listed is
 // dropped (20 blanks) without a message.

@@ -191,7 +191,6 @@ void LoadGolfTables(const GolfData& data, int golfer, int course) {
     FillTable(CourseTable, data.courses);
     FillTable(GolferTable, data.golfers);
     ProgramDefaults = data.defaults;
-    DeriveWindowSettings();
     CurrentSelection.golferName =
         golfer >= 0 ? data.golfers[static_cast<size_t>(golfer)].name : data.selectedGolfer;
     CurrentSelection.courseName =

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/records.h"
-#include "ui/errors.h"
 
 namespace tlh {
 
@@ -17,21 +16,6 @@ enum class LoadOutcome : uint8_t { Loaded, Damaged, Failed };
 
 LoadOutcome LoadCourseListChecked();
 LoadOutcome LoadGolferListChecked();
-
-// The data store's file steps always answer to the file error handler, whichever handler its
-// caller (a report walking the rounds, say) has in force; the caller's comes back after.
-class FileHandlerScope {
-public:
-    FileHandlerScope() : previous(ErrorHandlerInForce()) {
-        InstallErrorHandler(ErrorHandlerKind::File);
-    }
-    ~FileHandlerScope() { InstallErrorHandler(previous); }
-    FileHandlerScope(const FileHandlerScope&) = delete;
-    FileHandlerScope& operator=(const FileHandlerScope&) = delete;
-
-private:
-    ErrorHandlerKind previous;
-};
 
 struct ProgramSettings;
 

@@ -4,7 +4,7 @@
 #include "data/files.h"
 #include "data/list_io.h"
 #include "data/rules.h"
-#include "ui/state.h"
+#include "platform/failure.h"
 
 namespace tlh {
 

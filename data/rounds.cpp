@@ -11,8 +11,7 @@
 #include "data/files.h"
 #include "data/history.h"
 #include "data/list_io.h"
-#include "ui/errors.h"
-#include "ui/state.h"
+#include "platform/failure.h"
 
 namespace tlh {
 
@@ -52,8 +51,7 @@ void PutInTable(const std::vector<RoundRecord>& rounds) {
 }
 
 bool ReadSelectedHistory(std::vector<RoundRecord>& history) {
-    FileHandlerScope handler;
-    return CheckStep(ReadHistory(CurrentSelection.golferFile, history));
+    return CheckFileStep(ReadHistory(CurrentSelection.golferFile, history));
 }
 
 // Writes the record after a change: its newest `roundFileRounds` to the round file and the

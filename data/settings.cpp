@@ -9,9 +9,8 @@
 #include "data/rules.h"
 #include "data/textline.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/strip.h"
-#include "ui/errors.h"
-#include "ui/state.h"
 
 namespace tlh {
 
@@ -24,16 +23,6 @@ constexpr std::array<std::string ProgramSettings::*, 9> kDefaultsTail = {
     &ProgramSettings::snowSetting,   &ProgramSettings::compareTo,
     &ProgramSettings::oldestDate,    &ProgramSettings::newestDate,
     &ProgramSettings::reservedText};
-
-// BASIC's VAL of a setting: the leading whole number, 0 when there is none.
-int16_t LeadingNumber(const std::string& text) {
-    size_t at = text.find_first_not_of(' ');
-    int value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && value < 1000; ++at) {
-        value = value * 10 + (text[at] - '0');
-    }
-    return static_cast<int16_t>(value);
-}
 
 // The 15 fields of default.dft in file order.
 std::vector<std::string> DefaultsFields(const ProgramSettings& settings) {
@@ -64,14 +53,6 @@ ProgramSettings DefaultProgramSettings() {
     return settings;
 }
 
-void DeriveWindowSettings() {
-    ExplodeWindows = ProgramDefaults.explodeSetting == "Y" ? int16_t{-1} : int16_t{0};
-    SnowSuppression = ProgramDefaults.snowSetting == "Y" ? int16_t{-1} : int16_t{0};
-    // The window kit knows sounds 0 to 3 only; anything else from a hand-edited file is silence.
-    const int16_t sound = LeadingNumber(ProgramDefaults.soundSetting);
-    SoundType = sound <= 3 ? sound : int16_t{0};
-}
-
 void TakeDefaultsFields(const std::vector<std::string>& fields, ProgramSettings& settings) {
     // The counters' names come first, then the rest in the order of kDefaultsTail.
     constexpr auto kNames = static_cast<size_t>(kCounters);
@@ -93,12 +74,10 @@ bool TakeDefaultsText(std::string_view text, ProgramSettings& settings) {
 }
 
 void WriteDefaultsFile() {
-    FileHandlerScope handler;
-    CheckStep(WriteWholeFile(kDefaultsFile, QuotedLine(DefaultsFields(ProgramDefaults))));
+    CheckFileStep(WriteWholeFile(kDefaultsFile, QuotedLine(DefaultsFields(ProgramDefaults))));
 }
 
 void WriteSelectionFile() {
-    FileHandlerScope handler;
     const SelectionState& selection = CurrentSelection;
     const std::vector<std::string> fields = {selection.golferName,
                                              selection.courseName,
@@ -108,7 +87,7 @@ void WriteSelectionFile() {
                                              "",
                                              "",
                                              ""};
-    CheckStep(WriteWholeFile(kSelectionFile, QuotedLine(fields)));
+    CheckFileStep(WriteWholeFile(kSelectionFile, QuotedLine(fields)));
 }
 
 void ResolveSelection() {

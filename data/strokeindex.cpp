@@ -10,9 +10,8 @@
 #include "data/records.h"
 #include "data/textline.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "platform/strip.h"
-#include "ui/errors.h"
-#include "ui/state.h"
 
 namespace tlh {
 
@@ -100,11 +99,11 @@ bool ReadLines(std::vector<std::string>& lines) {
         lines.clear();
         return true;
     }
-    if (!CheckStep(code)) {
+    if (!CheckFileStep(code)) {
         return false;
     }
     if (bytes.size() > kMostBytes) {
-        RaiseError(ErrorCode::BadRecordNumber);
+        TellFileFailure(StepFailure(ErrorCode::BadRecordNumber));
         return false;
     }
     lines = SplitLines(bytes);
@@ -201,10 +200,9 @@ StrokeIndexList ParseStrokeIndexFile(std::string_view bytes) {
 }
 
 StrokeIndexList LoadStrokeIndexes() {
-    FileHandlerScope handler;
     std::string bytes;
     const int16_t code = ReadStrokeIndexFile(bytes);
-    if (code == ErrorCode::FileNotFound || !CheckStep(code)) {
+    if (code == ErrorCode::FileNotFound || !CheckFileStep(code)) {
         return {};
     }
     // Past the most that is read, the lines read are used and the cut one left out.
@@ -235,7 +233,6 @@ std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& co
 }
 
 bool StoreStrokeIndex(const CourseStrokeIndex& entry) {
-    FileHandlerScope handler;
     std::vector<std::string> lines;
     if (!ReadLines(lines)) {
         return true;
@@ -246,12 +243,11 @@ bool StoreStrokeIndex(const CourseStrokeIndex& entry) {
     if (bytes.size() > kMostBytes) {
         return false;
     }
-    CheckStep(WriteWholeFile(kStrokeIndexFile, bytes));
+    CheckFileStep(WriteWholeFile(kStrokeIndexFile, bytes));
     return true;
 }
 
 void WriteCourseListRemovingStrokeIndex(const std::string& courseName) {
-    FileHandlerScope handler;
     std::vector<FileChange> change = {{kCourseListFile, CourseListBytes()}};
     std::vector<std::string> lines;
     // A file that cannot be read has had its prompt; the list is written without it, and the
@@ -260,14 +256,13 @@ void WriteCourseListRemovingStrokeIndex(const std::string& courseName) {
         change.push_back({kStrokeIndexFile, Joined(lines)});
     }
     FileErrorFlag = 0;
-    CheckStep(ChangeFiles(change));
+    CheckFileStep(ChangeFiles(change));
 }
 
 void RemoveStrokeIndex(const std::string& courseName) {
-    FileHandlerScope handler;
     std::vector<std::string> lines;
     if (ReadLines(lines) && RemoveLines(lines, courseName)) {
-        CheckStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
+        CheckFileStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "data/files.h"
 #include "fuzz/harness.h"
+#include "shell/startup.h"
 #include "ui/state.h"
 
 namespace tlh::fuzz {

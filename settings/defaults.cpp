@@ -23,6 +23,16 @@ namespace {
 // F1 in the form's fields opens "Default Menu".
 constexpr int16_t kDefaultsTopic = 4;
 
+// BASIC's VAL of a setting: the leading whole number, 0 when there is none.
+int16_t LeadingNumber(const std::string& text) {
+    size_t at = text.find_first_not_of(' ');
+    int value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && value < 1000; ++at) {
+        value = value * 10 + (text[at] - '0');
+    }
+    return static_cast<int16_t>(value);
+}
+
 // One setting of the dialog: its label on a window row and its edit field on the screen.
 struct DefaultsField {
     const char* label;
@@ -128,6 +138,14 @@ int16_t EditDate(int16_t row, std::string& date) {
 }
 
 }  // namespace
+
+void DeriveWindowSettings() {
+    ExplodeWindows = ProgramDefaults.explodeSetting == "Y" ? int16_t{-1} : int16_t{0};
+    SnowSuppression = ProgramDefaults.snowSetting == "Y" ? int16_t{-1} : int16_t{0};
+    // The window kit knows sounds 0 to 3 only; anything else from a hand-edited file is silence.
+    const int16_t sound = LeadingNumber(ProgramDefaults.soundSetting);
+    SoundType = sound <= 3 ? sound : int16_t{0};
+}
 
 void ChangeDefaults() {
     const FormHelpScope help(kDefaultsTopic);

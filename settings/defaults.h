@@ -4,6 +4,10 @@
 
 namespace tlh {
 
+// Derives the window kit's ExplodeWindows, SoundType and SnowSuppression from ProgramDefaults;
+// run whenever the defaults are loaded or changed.
+void DeriveWindowSettings();
+
 // "Change Program Defaults" of the Defaults menu.
 void ChangeDefaults();
 

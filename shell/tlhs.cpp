@@ -13,6 +13,8 @@
 #include "platform/services.h"
 #include "platform/textout.h"
 #include "shell/menus.h"
+#include "shell/startup.h"
+#include "ui/errors.h"
 #include "ui/help.h"
 #include "ui/prompts.h"
 #include "ui/state.h"
@@ -75,6 +77,7 @@ void InstallProgramHooks() {
         ShowStatusCourse(CurrentSelection.courseName);
     };
     TitleScreenHook = ShowTitleScreen;
+    InstallScreenFailureHandlers();
 }
 
 void ShowTitleScreen() {

@@ -16,11 +16,10 @@
 
 #include "data/files.h"
 #include "data/history.h"
-#include "data/list_io.h"
 #include "data/strokeindex.h"
+#include "platform/failure.h"
 #include "stats/roundstats.h"
 #include "stats/whs.h"
-#include "ui/errors.h"
 #include "ui/message.h"
 #include "ui/state.h"
 #include "ui/windows.h"
@@ -141,11 +140,9 @@ void DrawRecord(const HandicapIndexRecord& record, std::span<const RoundRecord> 
 // alone.
 std::vector<RoundRecord> SelectedWholeRecord() {
     std::vector<RoundRecord> history;
-    {
-        FileHandlerScope handler;
-        if (!CheckStep(ReadHistory(CurrentSelection.golferFile, history))) {
-            history.clear();
-        }
+    // Told as the data store's own steps are: under the file handler.
+    if (!CheckFileStep(ReadHistory(CurrentSelection.golferFile, history))) {
+        history.clear();
     }
     return WholeRecordOf(std::move(history), TableRounds(RoundTable));
 }

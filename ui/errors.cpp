@@ -68,21 +68,34 @@ std::string ErrorDescription(ErrorHandlerKind kind, int16_t code, int16_t line) 
     return "Unidentified Error #" + NumberText(code) + " In Line" + NumberText(line);
 }
 
-void RaiseError(int16_t code, int16_t line) {
+// The exit line names this failure whatever is done at the question: help shown with F1
+// reads the help library, whose steps are noted as every file's are.
+void RaiseFileFailure(const FileFailure& failure, int16_t line) {
     FileErrorFlag = 1;
-    // The exit line names this failure whatever is done at the question: help shown with F1
-    // reads the help library, whose steps are noted as every file's are.
-    const std::string failure = FailureLine(code);
     const std::string question =
-        ErrorDescription(HandlerInForce, code, line) + " - Return to DOS? (Yes/no)";
+        ErrorDescription(HandlerInForce, failure.code, line) + " - Return to DOS? (Yes/no)";
     if (AskAnswer(question, "YN") == "Y") {
         // The screen is cleared as under DOS; the line left after it says what failed, since
         // the message box named neither the file nor the reason.
         SetTextColour(7, 0);
         ClearScreen();
         CloseAllFiles();
-        EndProgram(1, "tallyholm: " + failure);
+        EndProgram(1, "tallyholm: " + failure.Line());
     }
+}
+
+void RaiseError(int16_t code, int16_t line) {
+    RaiseFileFailure(StepFailure(code), line);
+}
+
+void InstallScreenFailureHandlers() {
+    FileFailureHandler = [](const FileFailure& failure) {
+        const ErrorHandlerKind previous = HandlerInForce;
+        InstallErrorHandler(ErrorHandlerKind::File);
+        RaiseFileFailure(failure);
+        InstallErrorHandler(previous);
+    };
+    DataNoticeHandler = [](const std::string& text) { ShowNotice(text); };
 }
 
 bool CheckStep(int16_t code, int16_t line) {

@@ -24,6 +24,7 @@ void ResetToolkitState() {
     QuitAnswer = 0;
     MenuBarHook = nullptr;
     StatsGraphOpen = 0;
+    TitleScreenHook = nullptr;
     HelpTopicsHook = nullptr;
     EditorF2Hook = nullptr;
     FormHelpTopic = 0;
@@ -33,6 +34,7 @@ void ResetToolkitState() {
     NextCourseHook = nullptr;
     InsertMode = false;
     HandlerInForce = ErrorHandlerKind::File;
+    InstallScreenFailureHandlers();
     ResetWindows();
 }
 

@@ -1,12 +1,14 @@
 // The program-wide variables every layer reads: the display and mouse found at start, the
-// file-error flag, the window kit's settings, the menu navigation and the main menu's state.
-// Owned here; ResetToolkitState puts them back, as part of the program's one reset
-// (stats/state.h).
+// window kit's settings, the menu navigation and the main menu's state. Owned here;
+// ResetToolkitState puts them back, as part of the program's one reset (stats/state.h), and with
+// them the file-error flag and the failure handlers of platform/failure.h.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/failure.h"
 
 namespace tlh {
 
@@ -14,8 +16,6 @@ namespace tlh {
 inline int16_t ColourDisplay = -1;
 // Buttons of the mouse found at start; 0 means no mouse and every mouse step is skipped.
 inline int16_t MouseButtons = 0;
-// Set to 1 by the error handlers when a file or printer step failed and the program went on.
-inline int16_t FileErrorFlag = 0;
 
 // Window kit settings, derived from the program defaults.
 inline int16_t ExplodeWindows = 0;  // -1: windows grow from their centre
@@ -56,6 +56,10 @@ inline std::string StatusNote;
 // 1 while the statistics graph is on screen: a pick list then leaves the status line alone.
 inline int16_t StatsGraphOpen = 0;
 
+// Called where the title screen shows and waits (up to ten seconds or a key), after the
+// defaults are in force and before the lists load; again each time the start-up load starts
+// over (shell/startup.h). The shell installs it; without it the load goes straight on.
+inline std::function<void()> TitleScreenHook;
 // F1 in the editor and the key reader opens the help-topic list; the shell installs it.
 inline std::function<void()> HelpTopicsHook;
 // F2 in the editor runs the command of the screen that installed it for as long as it runs
@@ -73,7 +77,8 @@ inline std::function<void(int16_t topic)> ShowHelpTopicHook;
 inline std::function<void()> NextCourseHook;
 
 // Puts every variable above (the hooks uninstalled), the window stack, the editor's insert
-// mode and the error handler in force back to their start values.
+// mode and the error handler in force back to their start values; FileErrorFlag to 0, and the
+// screens' handlers of a failed step and of a data notice in force (ui/errors.h).
 void ResetToolkitState();
 
 }  // namespace tlh

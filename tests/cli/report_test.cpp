@@ -7,6 +7,7 @@
 
 #include "data/files.h"
 #include "reports/print.h"
+#include "shell/startup.h"
 #include "stats/state.h"
 #include "statscreens/rankings.h"
 #include "tests/cli/cli_fixture.h"
@@ -126,6 +127,18 @@ TEST_F(ReportLineTest, ShouldEndWithTheNoticeThePrintMenuWouldShowOrTheFileThatF
               "tallyholm: report: BOB.GLF: left as it is: this command only reads the data "
               "files\n");
     EXPECT_FALSE(data.Has("BOB.GLF"));
+}
+
+// What the data store tells the user on the way reaches the command as its text, not off a
+// screen: a round file with an empty record in the middle is told of when it is read again.
+TEST_F(ReportLineTest, ShouldEndWithTheNoticeTheDataStoreHasForTheUser) {
+    data.Write("ANN.GLF", RoundBytes("RIVER", "26-05-01", "ANN") + RoundBytes("", "", "") +
+                              RoundBytes("RIVER", "26-05-02", "ANN"));
+    const CommandRun run =
+        RunLine({"report", "All Rounds", "--golfer", "ann", "--course", "river"}, data);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tallyholm: report: Empty Records Skipped In ANN.GLF - Press Any Key:\n");
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(ReportLineTest, ShouldWriteTheReportToTheFileOutputNames) {

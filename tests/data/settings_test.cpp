@@ -11,6 +11,7 @@
 #include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
+#include "shell/startup.h"
 #include "tests/data/record_bytes.h"
 #include "ui/errors.h"
 #include "ui/state.h"

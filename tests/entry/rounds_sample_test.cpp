@@ -15,6 +15,7 @@
 #include "data/strokeindex.h"
 #include "platform/claim.h"
 #include "platform/dos.h"
+#include "shell/startup.h"
 #include "stats/roundstats.h"
 #include "stats/whs.h"
 #include "tests/data/record_bytes.h"

@@ -1,5 +1,7 @@
 // The start-up load: the data directory claimed for this copy of the program, the defaults,
 // the title screen's place, the two lists, the last selection and the selected golfer's rounds.
+#include "shell/startup.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,10 @@
 #include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
+#include "platform/failure.h"
 #include "platform/services.h"
 #include "platform/textout.h"
+#include "settings/defaults.h"
 #include "ui/errors.h"
 #include "ui/state.h"
 
@@ -57,8 +61,8 @@ void LoadDefaults() {
     }
     std::string bytes;
     std::vector<std::string> fields;
-    if (CheckStep(ReadWholeFile(kDefaultsFile, bytes, kSettingsFileBytes)) &&
-        CheckStep(ReadQuotedFields(bytes, 15, fields))) {
+    if (CheckFileStep(ReadWholeFile(kDefaultsFile, bytes, kSettingsFileBytes)) &&
+        CheckFileStep(ReadQuotedFields(bytes, 15, fields))) {
         TakeDefaultsFields(fields, ProgramDefaults);
         return;
     }
@@ -95,7 +99,7 @@ void ClearSelectedNames() {
 }
 
 void CreateSelectionFile() {
-    CheckStep(WriteWholeFile(kSelectionFile, kNewSelectionLine));
+    CheckFileStep(WriteWholeFile(kSelectionFile, kNewSelectionLine));
     ProgramDefaults.backupDrive = "A";
     CurrentSelection.selectionFlag = "Y";
 }
@@ -116,7 +120,7 @@ void CheckBackupDrive() {
 // flag is cleared so that no later step mistakes it for its own failure.
 void TakeSelection(const std::string& bytes) {
     std::vector<std::string> fields;
-    CheckStep(ReadQuotedFields(bytes, 8, fields));
+    CheckFileStep(ReadQuotedFields(bytes, 8, fields));
     std::string* const targets[] = {&CurrentSelection.golferName, &CurrentSelection.courseName,
                                     &ProgramDefaults.backupDrive, &CurrentSelection.selectionFlag};
     for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i) {
@@ -130,7 +134,7 @@ void LoadSelection() {
     std::string bytes;
     bool readable = false;
     if (FileThere(kSelectionFile)) {
-        readable = CheckStep(ReadWholeFile(kSelectionFile, bytes, kSettingsFileBytes));
+        readable = CheckFileStep(ReadWholeFile(kSelectionFile, bytes, kSettingsFileBytes));
         if (readable && bytes.size() < kShortestSelectionFile) {
             CreateSelectionFile();
             return;
