@@ -17,10 +17,14 @@ bool IsSourceFile(const fs::path& path) {
     return ext == ".cpp" || ext == ".h";
 }
 
-// Build trees, scratch data and version control are not the program's source.
+// Build trees, scratch data and version control are not the program's source. A build tree is
+// known by its name or, whatever an editor called it ("cmake-build-debug"), by the cache CMake
+// keeps at its top.
 bool IsSkippedFolder(const fs::path& path) {
     const std::string name = path.filename().string();
-    return name.starts_with(".") || name.starts_with("build");
+    std::error_code ignored;
+    return name.starts_with(".") || name.starts_with("build") ||
+           fs::exists(path / "CMakeCache.txt", ignored);
 }
 
 std::vector<std::string> SourceFiles(const fs::path& top) {

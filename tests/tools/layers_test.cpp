@@ -84,6 +84,21 @@ TEST(LayerCheckTest, ShouldPassOverBuildAndHiddenFolders) {
     EXPECT_EQ(Check(tree), std::vector<std::string>{});
 }
 
+// An editor's build tree inside the source tree, under any name, holds generated sources of
+// no layer; a folder of that kind of name without CMake's cache is still the program's.
+TEST(LayerCheckTest, ShouldPassOverABuildTreeOfAnyNameByItsCMakeCache) {
+    testing::TempDir tree;
+    for (const char* build : {"cmake-build-debug", "out/release"}) {
+        WriteFile(tree, std::string(build) + "/CMakeCache.txt", "CMAKE_BUILD_TYPE:STRING=Debug\n");
+        WriteFile(tree,
+                  std::string(build) + "/CMakeFiles/3.25.1/CompilerIdCXX/CMakeCXXCompilerId.cpp",
+                  "#include \"shell/menus.h\"\n");
+    }
+    WriteFile(tree, "out/tool.cpp", "#include \"shell/menus.h\"\n");
+    EXPECT_EQ(Check(tree),
+              std::vector<std::string>{"out/tool.cpp:0: belongs to no layer of the table"});
+}
+
 TEST(LayerCheckTest, ShouldFindTheLongestEntryOfAPath) {
     const LayerTable table = ParseLayerTable(kTable);
     EXPECT_EQ(LayerOf(table, "stats/screens/list.h"), "stats/screens");
