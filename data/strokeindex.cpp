@@ -40,8 +40,16 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-// The course a line is for, normalised as the course list holds names; false when the line
-// has no name that fits a course name.
+// The file form has no escape for a double quote, which is written as an apostrophe; a course
+// named with one is found under that spelling.
+std::string NameAsFileHoldsIt(std::string name) {
+    std::replace(name.begin(), name.end(), '"', '\'');
+    return name;
+}
+
+// The course a line is for, normalised as the course list holds names and spelt as the file
+// holds them (a double quote of a hand-edited line read as the apostrophe the program writes);
+// false when the line has no name that fits a course name.
 bool LineCourseName(std::string_view line, std::string& name) {
     std::vector<std::string> fields;
     ReadQuotedFields(line, 1, fields);
@@ -54,6 +62,7 @@ bool LineCourseName(std::string_view line, std::string& name) {
         return false;
     }
     FitText(name, kNameWidth);
+    name = NameAsFileHoldsIt(name);
     return true;
 }
 
@@ -116,13 +125,6 @@ std::string Joined(const std::vector<std::string>& lines) {
         bytes += line + "\r\n";
     }
     return bytes;
-}
-
-// The file form has no escape for a double quote, which is written as an apostrophe; a course
-// named with one is found under that spelling.
-std::string NameAsFileHoldsIt(std::string name) {
-    std::replace(name.begin(), name.end(), '"', '\'');
-    return name;
 }
 
 bool IsLineOf(const std::string& line, const std::string& courseName) {

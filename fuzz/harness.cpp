@@ -105,6 +105,36 @@ void RemoveDataFile(const std::string& name) {
     fs::remove(DataDirectory() + "/" + name, ignored);
 }
 
+std::string Normal(std::string_view field) {
+    size_t begin = 0;
+    size_t end = field.size();
+    while (end > 0 && static_cast<uint8_t>(field[end - 1]) <= 32) {
+        --end;
+    }
+    while (begin < end && static_cast<uint8_t>(field[begin]) <= 32) {
+        ++begin;
+    }
+    std::string text(field.substr(begin, end - begin));
+    text.resize(field.size(), ' ');
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 32);
+        }
+    }
+    return text;
+}
+
+bool Blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+Canonical CanonicalRound(std::string_view r) {
+    const std::string bytes = Normal(r.substr(0, 20)) + Normal(r.substr(20, 8)) +
+                              Normal(r.substr(28, 20)) + std::string(r.substr(48, 52)) +
+                              Normal(r.substr(100, 1));
+    return {bytes, Blank(bytes.substr(28, 20))};
+}
+
 void Require(bool holds, std::string_view what) {
     if (!holds) {
         std::fprintf(stderr, "property failed: %.*s\n", static_cast<int>(what.size()), what.data());

@@ -27,6 +27,21 @@ void RemoveDataFile(const std::string& name);
 // Stops the run (libFuzzer then keeps the input) when the property does not hold.
 void Require(bool holds, std::string_view what);
 
+// A text field as every name of a table is held: bytes of code 32 or less dropped at both
+// ends, filled with blanks to the width, small letters a to z made capitals.
+std::string Normal(std::string_view field);
+bool Blank(std::string_view text);
+
+// A record's bytes as the table holds it, and whether its key makes it a free slot.
+struct Canonical {
+    std::string bytes;
+    bool free;
+};
+
+// A round record (its 101 bytes) as a round table or a history holds it; free when its golfer
+// is blank.
+Canonical CanonicalRound(std::string_view record);
+
 // The input as bytes.
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};

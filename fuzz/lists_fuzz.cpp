@@ -23,37 +23,6 @@ namespace tlh::fuzz {
 
 namespace {
 
-// A text field as every name of a table is held: bytes of code 32 or less dropped at both
-// ends, filled with blanks to the width, small letters a to z made capitals.
-std::string Normal(std::string_view field) {
-    size_t begin = 0;
-    size_t end = field.size();
-    while (end > 0 && static_cast<uint8_t>(field[end - 1]) <= 32) {
-        --end;
-    }
-    while (begin < end && static_cast<uint8_t>(field[begin]) <= 32) {
-        ++begin;
-    }
-    std::string text(field.substr(begin, end - begin));
-    text.resize(field.size(), ' ');
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 32);
-        }
-    }
-    return text;
-}
-
-bool Blank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A record's bytes as the table holds it, and whether its key makes it a free slot.
-struct Canonical {
-    std::string bytes;
-    bool free;
-};
-
 Canonical CanonicalCourse(std::string_view r) {
     std::string bytes = Normal(r.substr(0, 20));
     for (size_t hole = 0; hole < 18; ++hole) {
@@ -67,13 +36,6 @@ Canonical CanonicalCourse(std::string_view r) {
 Canonical CanonicalGolfer(std::string_view r) {
     const std::string bytes = Normal(r.substr(0, 20)) + Normal(r.substr(20, 12));
     return {bytes, Blank(bytes.substr(0, 20))};
-}
-
-Canonical CanonicalRound(std::string_view r) {
-    const std::string bytes = Normal(r.substr(0, 20)) + Normal(r.substr(20, 8)) +
-                              Normal(r.substr(28, 20)) + std::string(r.substr(48, 52)) +
-                              Normal(r.substr(100, 1));
-    return {bytes, Blank(bytes.substr(28, 20))};
 }
 
 constexpr const char* kRoundField = "FUZZ    .GLF";

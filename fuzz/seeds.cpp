@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "data/strokeindex.h"
 #include "data/textline.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
@@ -56,7 +57,12 @@ void ListSeeds(const fs::path& root, const fs::path& sample) {
     Seed(root, "fuzz_golfer_list", "one", golfers.substr(0, tlh::kGolferRecordSize));
     Seed(root, "fuzz_round_file", "sample", rounds);
     Seed(root, "fuzz_round_file", "one", rounds.substr(0, tlh::kRoundRecordSize));
-    for (const char* target : {"fuzz_course_list", "fuzz_golfer_list", "fuzz_round_file"}) {
+    // A history file holds the same records as a round file, of any number.
+    Seed(root, "fuzz_history", "sample", rounds);
+    Seed(root, "fuzz_history", "twice", rounds + rounds);
+    Seed(root, "fuzz_history", "cut", rounds.substr(0, tlh::kRoundRecordSize + 40));
+    for (const char* target :
+         {"fuzz_course_list", "fuzz_golfer_list", "fuzz_round_file", "fuzz_history"}) {
         Seed(root, target, "empty", "");
     }
 }
@@ -74,6 +80,21 @@ void SettingsSeeds(const fs::path& root, const fs::path& sample) {
     Seed(root, "fuzz_selection", "ann",
          tlh::QuotedLine({"ANN", "AUGUSTA", "B", "Y", "", "", "", ""}));
     Seed(root, "fuzz_selection", "new", "\"\",\"\",\"A\",\"Y\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+// Course.hcp as the program writes it: an eighteen-hole and a nine-hole course, and a line it
+// cannot read, which it keeps.
+void StrokeIndexSeeds(const fs::path& root) {
+    tlh::CourseStrokeIndex eighteen{"AUGUSTA", {}};
+    tlh::CourseStrokeIndex nine{"PINE, \x99STRA", {}};
+    for (size_t h = 1; h <= 18; ++h) {
+        eighteen.strokeIndex[h] = static_cast<int16_t>(h % 2 == 1 ? (h + 1) / 2 : 9 + h / 2);
+        nine.strokeIndex[h] = static_cast<int16_t>((h - 1) % 9 + 1);
+    }
+    const std::string lines = tlh::StrokeIndexLine(eighteen) + tlh::StrokeIndexLine(nine);
+    Seed(root, "fuzz_stroke_indexes", "two", lines);
+    Seed(root, "fuzz_stroke_indexes", "kept", lines + "\"OAKS\",\"1\",\"1\"\r\n\x1A");
+    Seed(root, "fuzz_stroke_indexes", "empty", "");
 }
 
 void TextSeeds(const fs::path& root) {
@@ -138,6 +159,7 @@ int main(int argc, char** argv) {
     }
     ListSeeds(root, sample);
     SettingsSeeds(root, sample);
+    StrokeIndexSeeds(root);
     TextSeeds(root);
     fs::remove_all(sample);
     return 0;

@@ -2,13 +2,14 @@
 # Runs the fuzz targets, each for the given number of seconds, at most JOBS at a time, on
 # corpora kept between runs. Builds the fuzz build with clang first (build/fuzz unless -b).
 #   bash tools/fuzz.sh [-j JOBS] [-w WORKERS] [-b BUILD_DIR] SECONDS [TARGET ...]
-# Without targets every one runs. With -w each target runs as that many processes at once on
+# JOBS is TLH_JOBS when it is set, else 2; the build runs TLH_JOBS jobs too (every processor
+# when it is unset). Without targets every one the build lists (fuzz/targets.txt) runs. With -w each target runs as that many processes at once on
 # its one corpus (JOBS still counts targets). Prints each target's executions, summed over its
 # processes; a failing input is kept in BUILD_DIR/crashes/TARGET/ and the script ends with
 # status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=2
+jobs=${TLH_JOBS:-2}
 workers=1
 build=build/fuzz
 while getopts "j:w:b:" option; do
@@ -22,13 +23,13 @@ done
 shift $((OPTIND - 1))
 seconds=${1:?"usage: tools/fuzz.sh [-j JOBS] [-w WORKERS] [-b BUILD_DIR] SECONDS [TARGET ...]"}
 shift
-all=(fuzz_course_list fuzz_golfer_list fuzz_round_file fuzz_defaults fuzz_selection fuzz_keys
-     fuzz_textline fuzz_numform fuzz_import fuzz_web)
-targets=("${@:-${all[@]}}")
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTLH_FUZZ=ON -DTLH_TESTS=OFF -DTLH_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target tallyholm_fuzz_seeds "${targets[@]}"
+mapfile -t all <"$build/fuzz/targets.txt"
+targets=("${@:-${all[@]}}")
+cmake --build "$build" -j "${TLH_JOBS:-$(nproc 2>/dev/null || echo 2)}" \
+  --target tallyholm_fuzz_seeds "${targets[@]}"
 "$build/fuzz/tallyholm_fuzz_seeds" "$build/seeds"
 
 build=$(cd "$build" && pwd)

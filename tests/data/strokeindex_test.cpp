@@ -127,6 +127,15 @@ TEST_F(StrokeIndexFileTest, ACourseNamedWithAQuoteIsFoundAgain) {
     EXPECT_EQ(data.Read(kStrokeIndexFile), "");
 }
 
+// A hand-edited line may leave a double quote inside an unquoted name: it stands for the same
+// course, and storing that course replaces the line instead of adding a second.
+TEST_F(StrokeIndexFileTest, AHandEditedNameWithAQuoteIsTheCourseOfThatName) {
+    data.Write(kStrokeIndexFile, "OLD\"ONE," + kByHoleFields + "\r\n");
+    EXPECT_NE(FindStrokeIndex(LoadStrokeIndexes(), Name("OLD\"ONE")), nullptr);
+    StoreStrokeIndex(ByHole("OLD\"ONE"));
+    EXPECT_EQ(LoadStrokeIndexes().size(), 1U);
+}
+
 // One that is there but cannot be read is reported, and never written over: the lines in it
 // would be lost. So is one longer than is read, whose lines within the part read still count.
 TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadWholeIsReportedAndNotReplaced) {
