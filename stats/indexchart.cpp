@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
@@ -51,6 +52,18 @@ std::string SvgLine(double x1, double y1, double x2, double y2, const char* colo
                     const std::string& more = "") {
     return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
            "\" y2=\"" + Number(y2) + "\" stroke=\"" + colour + "\"" + more + "/>\n";
+}
+
+// The picture's opening: the XML prolog, the root, the title a screen reader reads and the
+// white ground, which reads in a light and a dark page alike.
+std::string SvgStart(const std::string& title) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"400\" "
+           "viewBox=\"0 0 800 400\" font-family=\"sans-serif\">\n"
+           "<title>" +
+           XmlEscaped(title) +
+           "</title>\n"
+           "<rect width=\"800\" height=\"400\" fill=\"#ffffff\"/>\n";
 }
 
 // ---- The calendar of the time axis -----------------------------------------------------------
@@ -387,12 +400,7 @@ std::string IndexChartSvg(const IndexChart& chart) {
     const Scale scale = ScaleOf(chart);
     const bool months =
         chart.days.empty() || chart.days.back().day - chart.days.front().day < kMonthTicksUnder;
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"400\" "
-        "viewBox=\"0 0 800 400\" font-family=\"sans-serif\">\n";
-    svg += "<title>" + XmlEscaped(chart.title) + "</title>\n";
-    svg += "<rect width=\"800\" height=\"400\" fill=\"#ffffff\"/>\n";
+    std::string svg = SvgStart(chart.title);
     svg += SvgText(kPlotLeft, 24, "start", chart.title + ": " + chart.current, "16");
     svg += Key();
     svg += ValueAxis(scale);
@@ -423,6 +431,110 @@ std::string XmlEscaped(std::string_view utf8) {
         }
     }
     return text;
+}
+
+namespace {
+
+// The value axis of a bar chart: from `low` to `high`, in steps of 1, 2 or 5 times a power of
+// ten, about five of them.
+struct BarScale {
+    double low = 0;
+    double high = 1;
+    double step = 1;
+    double Y(double value) const {
+        return kPlotBottom - (value - low) / (high - low) * (kPlotBottom - kPlotTop);
+    }
+};
+
+BarScale BarScaleOf(const BarChart& chart) {
+    double low = 0;
+    double high = 0;
+    for (size_t i = 0; i < chart.labels.size(); ++i) {
+        double up = 0;
+        double down = 0;
+        for (const BarSeries& series : chart.series) {
+            const double value = i < series.values.size() ? series.values[i] : 0;
+            (value < 0 ? down : up) += value;
+        }
+        high = std::max(high, up);
+        low = std::min(low, down);
+    }
+    const double span = high - low > 0 ? high - low : 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
+    double step = 10 * magnitude;
+    for (const double m : {1.0, 2.0, 5.0}) {
+        if (span / (m * magnitude) <= 6) {
+            step = m * magnitude;
+            break;
+        }
+    }
+    BarScale scale;
+    scale.step = step;
+    scale.low = std::floor(low / step) * step;
+    scale.high = std::max(std::ceil(high / step) * step, scale.low + step);
+    return scale;
+}
+
+std::string BarKey(const BarChart& chart) {
+    std::string key;
+    double x = kPlotRight;
+    for (auto series = chart.series.rbegin(); series != chart.series.rend(); ++series) {
+        x -= 12 + 7.0 * static_cast<double>(series->name.size()) + 24;
+        key += "<rect x=\"" + Number(x) + "\" y=\"34\" width=\"10\" height=\"10\" fill=\"" +
+               series->colour + "\"/>\n" + SvgText(x + 14, 43, "start", series->name);
+    }
+    return key;
+}
+
+}  // namespace
+
+std::string BarChartSvg(const BarChart& chart) {
+    const BarScale scale = BarScaleOf(chart);
+    std::string svg = SvgStart(chart.title);
+    svg += SvgText(kPlotLeft, 24, "start", chart.title, "16");
+    if (chart.series.size() > 1) {
+        svg += BarKey(chart);
+    }
+    for (double v = scale.low; v <= scale.high + scale.step / 1000; v += scale.step) {
+        const double y = scale.Y(v);
+        svg += SvgLine(kPlotLeft, y, kPlotRight, y, "#dddddd");
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%g", std::round(v * 100) / 100);
+        svg += SvgText(kPlotLeft - 6, y + 4, "end", text.data());
+    }
+    svg += "<text x=\"16\" y=\"" + Number((kPlotTop + kPlotBottom) / 2) +
+           "\" text-anchor=\"middle\" font-size=\"12\" transform=\"rotate(-90 16 " +
+           Number((kPlotTop + kPlotBottom) / 2) + ")\">" + XmlEscaped(chart.unit) + "</text>\n";
+    const size_t count = chart.labels.size();
+    const double width = (kPlotRight - kPlotLeft) / static_cast<double>(std::max<size_t>(count, 1));
+    const size_t every = count / 12 + 1;  // at most a dozen labels under the bars
+    for (size_t i = 0; i < count; ++i) {
+        const double x = kPlotLeft + width * static_cast<double>(i);
+        double up = 0;
+        double down = 0;
+        for (const BarSeries& series : chart.series) {
+            const double value = i < series.values.size() ? series.values[i] : 0;
+            double& base = value < 0 ? down : up;
+            const double top = scale.Y(base + value);
+            const double bottom = scale.Y(base);
+            base += value;
+            if (value != 0) {
+                svg += "<rect x=\"" + Number(x + width * 0.1) + "\" y=\"" +
+                       Number(std::min(top, bottom)) + "\" width=\"" + Number(width * 0.8) +
+                       "\" height=\"" + Number(std::abs(bottom - top)) + "\" fill=\"" +
+                       series.colour + "\"/>\n";
+            }
+        }
+        if (i % every == 0) {
+            svg += SvgText(x + width / 2, kPlotBottom + 18, "middle", chart.labels[i], "11");
+        }
+    }
+    svg += SvgLine(kPlotLeft, scale.Y(0), kPlotRight, scale.Y(0), kAxisColour);
+    if (count == 0) {
+        svg += SvgText((kPlotLeft + kPlotRight) / 2, (kPlotTop + kPlotBottom) / 2, "middle",
+                       "nothing to show");
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace tlh

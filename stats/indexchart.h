@@ -1,6 +1,8 @@
-// The index chart of `history --svg` and the web page: the figures it shows, taken from a golfer's
-// WHS record, and the one writer that turns them into an SVG picture. The writer reads nothing but
-// the figures it is given, so whatever has them can draw the same chart. No state.
+// The program's one writer of SVG pictures, and the figures of the index chart: the index chart
+// of `history --svg` and the web page, and the web page's bar charts. the figures it shows, taken
+// from a golfer's WHS record, and the one writer that turns them into an SVG picture. The writer
+// reads nothing but the figures it is given, so whatever has them can draw the same chart. No
+// state.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,24 @@ struct IndexChart {
 // (code page 437).
 IndexChart IndexChartOf(const HandicapIndexRecord& record, std::span<const RoundRecord> rounds,
                         const std::string& golfer);
+
+// A bar chart's figures: a bar for each label, of one series, or the series stacked.
+struct BarSeries {
+    std::string name;  // UTF-8, for the key
+    const char* colour = "#1f5fa8";
+    std::vector<double> values;  // one for each label
+};
+
+struct BarChart {
+    std::string title;                // UTF-8
+    std::string unit;                 // UTF-8: what the values count, beside the value axis
+    std::vector<std::string> labels;  // UTF-8, one under each bar (thinned when many)
+    std::vector<BarSeries> series;
+};
+
+// The bar chart as an SVG picture of 800 x 400 in the index chart's look: the value axis from
+// 0 (or the lowest value below it) to the highest bar, a key of the series when they stack.
+std::string BarChartSvg(const BarChart& chart);
 
 // UTF-8 text fit to stand in XML or HTML text or a quoted attribute: & < > " ' escaped.
 std::string XmlEscaped(std::string_view utf8);
