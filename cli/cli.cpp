@@ -13,9 +13,11 @@
 #include "platform/batch.h"
 #include "platform/config.h"
 #include "platform/cp437.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/failure.h"
+#include "platform/output.h"
 #include "platform/strip.h"
+#include "platform/user_paths.h"
 #include "stats/state.h"
 
 namespace tlh {

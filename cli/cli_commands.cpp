@@ -12,9 +12,12 @@
 #include "cli/cli_data.h"
 #include "cli/cli_export.h"
 #include "cli/cli_import.h"
+#include "platform/change.h"
 #include "platform/claim.h"
 #include "platform/cp437.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
+#include "platform/output.h"
+#include "platform/user_paths.h"
 
 namespace tlh {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/dos.h"
+#include "platform/user_paths.h"
 
 namespace tlh {
 

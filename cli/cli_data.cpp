@@ -6,8 +6,9 @@
 #include "cli/cli_formats.h"
 #include "data/checks.h"
 #include "platform/cp437.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/strip.h"
+#include "platform/whole_files.h"
 
 namespace tlh {
 

@@ -17,7 +17,6 @@
 #include "cli/cli_report.h"
 #include "data/files.h"
 #include "platform/cp437.h"
-#include "platform/dos.h"
 #include "stats/historyrows.h"
 #include "stats/indexchart.h"
 #include "stats/whs.h"

@@ -17,8 +17,9 @@
 #include "data/history.h"
 #include "data/rounds.h"
 #include "data/rules.h"
+#include "platform/change.h"
 #include "platform/cp437.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/strip.h"
 
 namespace tlh {

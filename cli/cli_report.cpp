@@ -5,7 +5,6 @@
 
 #include "cli/cli_commands.h"
 #include "data/files.h"
-#include "platform/dos.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/services.h"

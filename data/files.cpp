@@ -10,9 +10,12 @@
 #include "data/history.h"
 #include "data/list_io.h"
 #include "data/rules.h"
+#include "platform/change.h"
 #include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/failure.h"
 #include "platform/strip.h"
+#include "platform/whole_files.h"
 
 namespace tlh {
 

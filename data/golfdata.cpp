@@ -8,8 +8,11 @@
 #include "data/dates.h"
 #include "data/history.h"
 #include "data/textline.h"
+#include "platform/change.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
+#include "platform/error_codes.h"
+#include "platform/whole_files.h"
 
 namespace tlh {
 

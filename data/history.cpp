@@ -5,6 +5,8 @@
 
 #include "data/dates.h"
 #include "platform/dos.h"
+#include "platform/error_codes.h"
+#include "platform/whole_files.h"
 
 namespace tlh {
 

@@ -8,9 +8,9 @@
 #include "data/list_io.h"
 #include "data/rules.h"
 #include "data/textline.h"
-#include "platform/dos.h"
 #include "platform/failure.h"
 #include "platform/strip.h"
+#include "platform/whole_files.h"
 
 namespace tlh {
 

@@ -9,9 +9,11 @@
 #include "data/list_io.h"
 #include "data/records.h"
 #include "data/textline.h"
-#include "platform/dos.h"
+#include "platform/change.h"
+#include "platform/error_codes.h"
 #include "platform/failure.h"
 #include "platform/strip.h"
+#include "platform/whole_files.h"
 
 namespace tlh {
 

@@ -1,7 +1,7 @@
 // Writing and reading the quoted-field line of the settings and selection files.
 #include "data/textline.h"
 
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 
 namespace tlh {
 

@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/keycodes.h"
 #include "platform/strip.h"
+#include "platform/whole_files.h"
 #include "ui/errors.h"
 #include "ui/gtnwstg.h"
 #include "ui/help.h"

@@ -14,7 +14,7 @@
 #include "data/history.h"
 #include "data/records.h"
 #include "fuzz/harness.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Changes of several files of the data directory as one: the journal that names their renames
 // and deletions, the change lock that readers wait on, and the finishing of a change cut short.
+#include "platform/change.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,9 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dos.h"
 #include "platform/dos_files.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
+#include "platform/user_paths.h"
 
 namespace tlh {
 

@@ -3,14 +3,20 @@
 #include "platform/claim.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "platform/change.h"
 #include "platform/dos_files.h"
+#include "platform/exit.h"
 #include "platform/machine.h"
 
 namespace tlh {
@@ -73,6 +79,23 @@ std::optional<ClaimHolder> ParseClaimHolder(std::string_view text) {
 
 namespace dosfiles {
 
+int TakeDirectoryClaim(const std::string& directory,
+                       std::chrono::steady_clock::time_point deadline) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return kNoDirectory;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            return kClaimHeld;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fd;
+}
+
 void NameClaimHolder(int directoryFd, ClaimRole role) {
     const std::string text = ClaimHolderText({role, ::getpid()});
     bool named = false;
@@ -111,6 +134,31 @@ std::optional<ClaimHolder> DataDirectoryHolder() {
         return std::nullopt;
     }
     return ParseClaimHolder(std::string_view(bytes.data(), static_cast<size_t>(got)));
+}
+
+bool ClaimDataDirectory(ClaimRole role) {
+    DosState& dos = ActiveMachine().dos;
+    if (dos.dataDirectoryLock >= 0) {
+        FinishInterruptedChange();  // one this run could not finish
+        return true;
+    }
+    const int fd = TakeDirectoryClaim(Config().dataDirectory, std::chrono::steady_clock::now());
+    if (fd == kNoDirectory) {
+        return true;  // nothing to share: the data steps report the directory themselves
+    }
+    if (fd == kClaimHeld) {
+        return false;
+    }
+    dos.dataDirectoryLock = fd;
+    NameClaimHolder(fd, role);
+    // Only now, with no other copy at work here, can a change be finished and a temporary file
+    // be nobody's; the change first, as its journal names temporary files.
+    FinishInterruptedChange();
+    TidyClaimedDirectory(Config().dataDirectory);
+    if (std::string line = NotAChangeJournal(); !line.empty()) {
+        NoteAtExit("tallyholm: " + line);  // the screens say it once they are left
+    }
+    return true;
 }
 
 void ReleaseDataDirectory(Machine& machine) {

@@ -1,12 +1,13 @@
-// The file steps that the DOS file services (platform/dos.cpp) share with the changes of
-// several files (platform/change.cpp): where a DOS name lies, how a step notes its file and its
-// failure, how a new file is written beside the one it replaces, and the directory's claim. For
-// the file services of platform/ only.
+// The file steps that the file services of platform/ share (DOS names, whole files, the user's
+// paths, handles, the program's files, the changes of several files, output and the directory's
+// claim): where a DOS name lies, how a step notes its file and its failure, how a file is read
+// and a new file written beside the one it replaces. For those files only.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ Located Locate(std::string_view dosName);
 void NoteStep(const Located& where);
 // Why a name could not be located: its drive stands for no directory, or it is no plain name.
 int16_t LocateError(const Located& where);
+// The path on disk of a located name, in the spelling the disk has.
+std::string PathOf(const Located& where);
 // The spelling on disk of a name in a directory, whatever its letter case.
 std::string FindEntry(const std::string& directory, const std::string& name);
 // While the files are only read, a step that would change one is refused and noted.
@@ -40,6 +43,13 @@ bool ReadOnlyRefuses();
 int16_t LastError();
 // Writes all of the bytes, going on after short writes; false with errno on a failure.
 bool WriteAll(int fd, std::string_view bytes);
+// Reads to the end of the file or until maxBytes are in, whichever comes first.
+bool ReadAll(int fd, std::string& out, size_t maxBytes);
+// Opens a regular file (or a link to one) for reading, never a FIFO, a device or a directory
+// (75); the descriptor, or -1 with the error code.
+int OpenForReading(const std::string& path, int16_t& code);
+// Gives the open file the next DOS handle.
+int16_t AddHandle(int fd);
 // A failure a test asked for at this step (DosState::failStep): sets errno and answers true.
 bool Injected(const char* step);
 // The names of the temporary files of rewrites, ".tallyholm-" and six letters or digits.
@@ -72,6 +82,10 @@ int16_t ReplacingMode(const std::string& path, mode_t& mode);
 // its path, or an error code with nothing left behind.
 int16_t WriteTempFile(const std::string& directory, std::string_view bytes, mode_t mode,
                       const struct stat* keepTimes, std::string& temp);
+// Replaces `path` by the bytes through a temporary file in the same directory, with the times
+// of `keepTimes` when it is given; 0 or an error code.
+int16_t ReplaceFile(const std::string& directory, const std::string& path, std::string_view bytes,
+                    const struct stat* keepTimes);
 
 // Finishes, or undoes, the change of several files a killed copy left (platform/change.cpp).
 void FinishInterruptedChange();

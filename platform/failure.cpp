@@ -1,7 +1,7 @@
 // The failure of a file step as a value, and its way to the handler in force.
 #include "platform/failure.h"
 
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
 
 namespace tlh {

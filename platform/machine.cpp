@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "platform/claim.h"
-#include "platform/dos.h"
 #include "platform/exit.h"
+#include "platform/handles.h"
 
 namespace tlh {
 

@@ -1,6 +1,8 @@
 // Output the user names by its path on the command line (-o PATH): what stands there decides
 // how it is written, as a shell redirection would write it, except that a regular file is
 // replaced whole and the program's own data files are never written over.
+#include "platform/output.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +15,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/dos.h"
 #include "platform/dos_files.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
+#include "platform/user_paths.h"
 
 namespace tlh {
 

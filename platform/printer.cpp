@@ -28,7 +28,7 @@
 #include "platform/clock.h"
 #include "platform/config.h"
 #include "platform/cp437.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
 
 namespace tlh {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "platform/dos.h"
+#include "platform/handles.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "ui/gtnwstg.h"

@@ -7,7 +7,7 @@
 
 #include "data/files.h"
 #include "data/rules.h"
-#include "platform/dos.h"
+#include "platform/handles.h"
 #include "platform/keycodes.h"
 #include "platform/strip.h"
 #include "ui/gtnwstg.h"

@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/exit.h"
+#include "platform/handles.h"
 #include "platform/machine.h"
 #include "platform/services.h"
 #include "platform/textout.h"

@@ -14,9 +14,9 @@
 #include "data/dates.h"
 #include "data/rules.h"
 #include "data/strokeindex.h"
-#include "platform/dos.h"
 #include "platform/services.h"
 #include "platform/strip.h"
+#include "platform/whole_files.h"
 #include "ui/errors.h"
 #include "ui/state.h"
 

@@ -6,8 +6,9 @@
 #include <array>
 #include <functional>
 
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/exit.h"
+#include "platform/handles.h"
 #include "platform/machine.h"
 #include "platform/textout.h"
 #include "ui/prompts.h"

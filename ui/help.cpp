@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos.h"
 #include "platform/exit.h"
+#include "platform/handles.h"
 #include "platform/keycodes.h"
+#include "platform/program_files.h"
 #include "platform/services.h"
 #include "ui/helplibrary.h"
 #include "ui/prompts.h"

@@ -6,7 +6,7 @@
 
 #include "cli/cli_csv.h"
 #include "cli/cli_formats.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 
 namespace tlh {
 namespace {

@@ -18,7 +18,6 @@
 #include "cli/cli_import.h"
 #include "data/strokeindex.h"
 #include "platform/claim.h"
-#include "platform/dos.h"
 #include "stats/state.h"
 #include "tests/cli/cli_fixture.h"
 #include "tools/sample.h"

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "platform/claim.h"
-#include "platform/dos.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
 #include "tests/cli/cli_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/files.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/failure.h"
 #include "tests/data/record_bytes.h"
 

@@ -9,7 +9,6 @@
 
 #include "data/files.h"
 #include "platform/claim.h"
-#include "platform/dos.h"
 #include "platform/exit.h"
 #include "shell/startup.h"
 #include "tests/data/record_bytes.h"

@@ -9,7 +9,7 @@
 
 #include "entry/golfers.h"
 #include "entry/pickers.h"
-#include "platform/dos.h"
+#include "platform/whole_files.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace tlh {

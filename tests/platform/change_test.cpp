@@ -18,9 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/change.h"
 #include "platform/claim.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
+#include "platform/whole_files.h"
 #include "tests/testing/headless_fixture.h"
 
 namespace tlh {

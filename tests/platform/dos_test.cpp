@@ -11,7 +11,11 @@
 
 #include "platform/claim.h"
 #include "platform/dos.h"
+#include "platform/error_codes.h"
+#include "platform/handles.h"
 #include "platform/machine.h"
+#include "platform/user_paths.h"
+#include "platform/whole_files.h"
 #include "tests/testing/headless_fixture.h"
 
 namespace tlh {

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "tests/testing/headless_fixture.h"

@@ -1,7 +1,8 @@
 // The file and report error handlers: classification, the question, going on and ending.
 #include "ui/errors.h"
-#include "platform/dos.h"
+#include "platform/error_codes.h"
 #include "platform/exit.h"
+#include "platform/handles.h"
 #include "platform/textout.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/windows.h"
