@@ -149,7 +149,7 @@ void DrawModifyCourse(const CourseRecord& course, const CourseTexts& texts) {
 bool EditValue(int16_t row, int16_t width, int16_t shownRow, std::string& text) {
     int16_t exitKey = 0;
     std::string accepted;
-    EditLine(row, 37, 0, 7, text, width, exitKey, accepted);
+    EditLine(row, 37, 7, 0, text, width, exitKey, "", accepted);
     if (exitKey == Ascii::Esc) {
         return false;
     }
@@ -164,8 +164,9 @@ bool EditNine(const NineRow& nine, CourseTexts& texts) {
         const auto col = static_cast<int16_t>(3 * (hole - nine.firstHole + 1));
         std::string& text = texts.par[static_cast<size_t>(hole)];
         int16_t exitKey = 0;
-        std::string accepted = nine.accepted;
-        EditLine(nine.fieldRow, static_cast<int16_t>(col + 34), 0, 7, text, 2, exitKey, accepted);
+        std::string accepted;
+        EditLine(nine.fieldRow, static_cast<int16_t>(col + 34), 7, 0, text, 2, exitKey,
+                 nine.accepted, accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }

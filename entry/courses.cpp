@@ -70,8 +70,8 @@ void DrawCourseDialog() {
 bool EditHoles(std::string& holes) {
     while (true) {
         int16_t exitKey = 0;
-        std::string accepted = "12";
-        EditLine(13, 46, 0, 7, holes, 1, exitKey, accepted);
+        std::string accepted;
+        EditLine(13, 46, 7, 0, holes, 1, exitKey, "12", accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }
@@ -89,8 +89,8 @@ bool EditCourseFields(CourseEntry& entry) {
     while (field < texts.size()) {
         int16_t exitKey = 0;
         std::string accepted;
-        EditLine(static_cast<int16_t>(15 + field), 25, 0, 7, *texts[field], kWidths[field], exitKey,
-                 accepted);
+        EditLine(static_cast<int16_t>(15 + field), 25, 7, 0, *texts[field], kWidths[field], exitKey,
+                 "", accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }

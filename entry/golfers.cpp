@@ -49,7 +49,7 @@ FieldEnd EditGolferName(std::string& name) {
     while (true) {
         int16_t exitKey = 0;
         std::string accepted;
-        EditLine(13, 28, 0, 7, name, kNameWidth, exitKey, accepted);
+        EditLine(13, 28, 7, 0, name, kNameWidth, exitKey, "", accepted);
         if (exitKey == Ascii::Esc) {
             return FieldEnd::Abandon;
         }
@@ -64,8 +64,8 @@ FieldEnd EditGolferName(std::string& name) {
 FieldEnd EditFileName(std::string& file) {
     while (true) {
         int16_t exitKey = 0;
-        std::string accepted(kRoundFileCharacters);
-        EditLine(15, 28, 0, 7, file, kBaseNameWidth, exitKey, accepted);
+        std::string accepted;
+        EditLine(15, 28, 7, 0, file, kBaseNameWidth, exitKey, kRoundFileCharacters, accepted);
         if (exitKey == Ascii::Esc) {
             return FieldEnd::Abandon;
         }

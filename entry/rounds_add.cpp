@@ -164,9 +164,9 @@ bool MadeRoomForRound(RoundEntry& entry) {
 bool AskHoles(RoundEntry& entry) {
     while (true) {
         std::string text = entry.holesAnswer;
-        std::string accepted = "12nN";
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(13, 54, 0, 7, text, 1, exitKey, accepted);
+        EditLine(13, 54, 7, 0, text, 1, exitKey, "12nN", accepted);
         if (exitKey == Ascii::Esc) {
             if (Abandoned(entry)) {
                 return false;
@@ -243,9 +243,10 @@ ScoreEnd ReadScoreKey(const RoundEntry& entry, int16_t hole, bool firstEntered, 
 ScoreEnd EditScoreField(const RoundEntry& entry, int16_t hole, bool firstEntered, std::string& text,
                         int16_t& score) {
     while (true) {
-        std::string accepted = "1234567890 ";
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(kScoreRow, ScoreCol(hole), 0, 7, text, kScoreWidth, exitKey, accepted);
+        EditLine(kScoreRow, ScoreCol(hole), 7, 0, text, kScoreWidth, exitKey, "1234567890 ",
+                 accepted);
         if (exitKey == Ascii::Esc) {
             if (Abandoned(entry)) {
                 return ScoreEnd::Abandon;
@@ -368,9 +369,10 @@ bool EditCounterTexts(RoundEntry& entry) {
     return EditFieldsInTurn(kCounters, [&entry](int16_t i) {
         int16_t exitKey = 0;
         do {
-            std::string accepted = "0123456789 ";
-            EditLine(static_cast<int16_t>(i + 14), 49, 0, 7,
-                     entry.counterTexts[static_cast<size_t>(i)], kCounterWidth, exitKey, accepted);
+            std::string accepted;
+            EditLine(static_cast<int16_t>(i + 14), 49, 7, 0,
+                     entry.counterTexts[static_cast<size_t>(i)], kCounterWidth, exitKey,
+                     "0123456789 ", accepted);
         } while (exitKey == Ascii::Esc && !Abandoned(entry));
         return exitKey;
     });
@@ -481,9 +483,9 @@ bool EditRoundDate(int16_t row, int16_t col, std::string& date, std::string_view
     std::string start = date;
     while (true) {
         std::string text = start;
-        std::string accepted = "0123456789-";
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(row, col, 0, 7, text, kDateWidth, exitKey, accepted);
+        EditLine(row, col, 7, 0, text, kDateWidth, exitKey, "0123456789-", accepted);
         if (exitKey == Ascii::Esc) {
             if (leave()) {
                 return false;

@@ -144,9 +144,9 @@ bool EditNine(const NineRow& nine, RoundEdit& edit, const RoundEdit& original) {
         const int16_t col = HoleCol(nine, hole);
         int16_t& score = edit.scores[static_cast<size_t>(hole)];
         std::string text = NumberText(score);
-        std::string accepted = kScoreSet;
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(nine.screenRow, col, 0, 7, text, kScoreWidth, exitKey, accepted);
+        EditLine(nine.screenRow, col, 7, 0, text, kScoreWidth, exitKey, kScoreSet, accepted);
         if (exitKey == Ascii::Esc) {
             if (DropChange(edit, original)) {
                 return false;
@@ -177,9 +177,9 @@ bool EditCounters(RoundEdit& edit, const RoundEdit& original) {
     while (i <= kCounters) {
         int16_t& counter = edit.statistics[static_cast<size_t>(i)];
         std::string text = NumberText(counter);
-        std::string accepted = "0123456789 ";
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(CounterRow(i), 35, 0, 7, text, kCounterWidth, exitKey, accepted);
+        EditLine(CounterRow(i), 35, 7, 0, text, kCounterWidth, exitKey, "0123456789 ", accepted);
         if (exitKey == Ascii::Esc) {
             if (DropChange(edit, original)) {
                 return false;

@@ -81,9 +81,9 @@ bool EditHoles(int16_t holes, StrokeIndexTexts& texts) {
     while (hole <= holes) {
         std::string& text = texts[static_cast<size_t>(hole)];
         int16_t exitKey = 0;
-        std::string accepted = "1234567890 ";
+        std::string accepted;
         const auto col = static_cast<int16_t>(kWindowCol + WindowColOf(hole));
-        EditLine(FieldRow(hole), col, 0, 7, text, 2, exitKey, accepted);
+        EditLine(FieldRow(hole), col, 7, 0, text, 2, exitKey, "1234567890 ", accepted);
         if (exitKey == Ascii::Esc) {
             return false;
         }

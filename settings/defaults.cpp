@@ -86,9 +86,9 @@ void DrawDefaultsLabels() {
 int16_t EditField(const DefaultsField& field) {
     while (true) {
         std::string text = ProgramDefaults.*field.value;
-        std::string accepted = field.allowed;
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(field.row, field.col, 0, 7, text, field.width, exitKey, accepted);
+        EditLine(field.row, field.col, 7, 0, text, field.width, exitKey, field.allowed, accepted);
         if (exitKey == Ascii::Esc) {
             return exitKey;
         }
@@ -124,9 +124,9 @@ void SaveDefaults() {
 int16_t EditDate(int16_t row, std::string& date) {
     while (true) {
         std::string text = date;
-        std::string accepted = kDateWindowSet;
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(row, kDateCol, 0, 7, text, kDateWidth, exitKey, accepted);
+        EditLine(row, kDateCol, 7, 0, text, kDateWidth, exitKey, kDateWindowSet, accepted);
         if (exitKey == Ascii::Esc) {
             return exitKey;
         }

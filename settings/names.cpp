@@ -56,10 +56,10 @@ int16_t EditName(int16_t i) {
     std::string& name = ProgramDefaults.statisticNames[static_cast<size_t>(i)];
     while (true) {
         std::string text = name;
-        std::string accepted = NameCharacters();
+        std::string accepted;
         int16_t exitKey = 0;
-        EditLine(static_cast<int16_t>(i + 10), kNameCol, 0, 7, text, kCounterNameWidth, exitKey,
-                 accepted);
+        EditLine(static_cast<int16_t>(i + 10), kNameCol, 7, 0, text, kCounterNameWidth, exitKey,
+                 NameCharacters(), accepted);
         if (exitKey == Ascii::Esc) {
             return exitKey;
         }

@@ -36,7 +36,7 @@ void AskName(Outcome& out) {
     tlh::WindowTitle(2, tlh::FrameTitle("Toolkit demo"));
     tlh::WindowPrint(2, 2, "Name:");
     std::string accepted;
-    tlh::EditLine(7, 15, 0, 7, out.name, 20, out.exitKey, accepted);
+    tlh::EditLine(7, 15, 7, 0, out.name, 20, out.exitKey, "", accepted);
 }
 
 void PickCourse(Outcome& out) {

@@ -176,13 +176,13 @@ void Redraw(const Field& f) {
     SetCursorPosition(f.row, static_cast<int16_t>(f.col + f.cursor));
 }
 
-void Validate(Field& f, std::string& accepted) {
-    if (accepted.empty()) {
-        accepted = "Good";
+void Validate(Field& f, std::string_view allowed, std::string& result) {
+    if (allowed.empty()) {
+        result = "Good";
         return;
     }
-    const bool good = f.text.find_first_not_of(accepted) == std::string::npos;
-    accepted = good ? "Good" : "Bad";
+    const bool good = f.text.find_first_not_of(allowed) == std::string::npos;
+    result = good ? "Good" : "Bad";
     if (!good) {
         f.text = f.entry;
     }
@@ -209,8 +209,8 @@ int16_t EditRound(Field& f) {
 
 }  // namespace
 
-void EditLine(int16_t row, int16_t col, int16_t background, int16_t foreground, std::string& text,
-              int16_t maxLength, int16_t& exitKey, std::string& accepted) {
+void EditLine(int16_t row, int16_t col, int16_t foreground, int16_t background, std::string& text,
+              int16_t maxLength, int16_t& exitKey, std::string_view allowed, std::string& result) {
     const auto length = std::max<int16_t>(maxLength, 1);
     // A text longer than its field is cut to the field; the screens never pass one.
     text.resize(std::min(text.size(), static_cast<size_t>(length)));
@@ -230,7 +230,7 @@ void EditLine(int16_t row, int16_t col, int16_t background, int16_t foreground, 
         text = f.entry;
         return;
     }
-    Validate(f, accepted);
+    Validate(f, allowed, result);
     text = f.text;
 }
 

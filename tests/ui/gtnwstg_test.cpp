@@ -22,8 +22,8 @@ protected:
     static constexpr int16_t kCol = 10;
 
     Edited Edit(std::string text, int16_t width, std::string accepted = "") {
-        Edited e{std::move(text), 0, std::move(accepted)};
-        EditLine(kRow, kCol, 0, 7, e.text, width, e.exitKey, e.result);
+        Edited e{std::move(text), 0, accepted};
+        EditLine(kRow, kCol, 7, 0, e.text, width, e.exitKey, accepted, e.result);
         return e;
     }
 };

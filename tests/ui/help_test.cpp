@@ -204,26 +204,27 @@ TEST_F(HelpViewerTest, ShouldShowTheFormsTopicWithTheTopicListOneKeyAway) {
     {
         const FormHelpScope help(16);
         console.Extended(kF1);
-        EXPECT_THROW(EditLine(24, 10, 0, 7, text, 2, exitKey, accepted), HeadlessInputExhausted);
+        EXPECT_THROW(EditLine(24, 10, 7, 0, text, 2, exitKey, "", accepted),
+                     HeadlessInputExhausted);
         EXPECT_TRUE(Shows(Framed(kTitles[16])));
         EXPECT_TRUE(Shows("F1 Topic List ∙ Any Key Returns")) << ScreenText(1, 25);
         EXPECT_EQ(lists, 0);
         FillScreen();
         console.Extended(kF1).Type("x").Enter();  // another key goes back to the field
-        EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+        EditLine(24, 10, 7, 0, text, 2, exitKey, "", accepted);
         EXPECT_EQ(lists, 0);
         console.Extended(kF1).Extended(kF1).Enter();  // F1 on the topic: the list
-        EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+        EditLine(24, 10, 7, 0, text, 2, exitKey, "", accepted);
         EXPECT_EQ(lists, 1);
         EXPECT_EQ(ScreenText(1, 23), before.substr(0, ScreenText(1, 23).size()));
     }
     console.Extended(kF1).Enter();  // the form closed: its topic with it
-    EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+    EditLine(24, 10, 7, 0, text, 2, exitKey, "", accepted);
     EXPECT_EQ(lists, 2);
     const FormHelpScope help(16);
     FormHelpHook = nullptr;
     console.Extended(kF1).Enter();
-    EditLine(24, 10, 0, 7, text, 2, exitKey, accepted);
+    EditLine(24, 10, 7, 0, text, 2, exitKey, "", accepted);
     EXPECT_EQ(lists, 3);
 }
 
