@@ -94,16 +94,12 @@ void NormaliseTable(Table& table) {
 // hold is read, which is enough to tell that a file is too long.
 template <typename Table>
 LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& table,
-                      const typename Table::value_type& blank) {
+                      const typename Table::value_type& blank, FileFailure& failure) {
     const auto most = static_cast<size_t>(file.limit) + 1;
     std::string bytes;
     const int16_t code = ReadWholeFile(file.name, bytes, most * file.recordSize);
-    if (code == ErrorCode::FileNotFound) {
-        if (!CheckFileStep(WriteWholeFile(file.name, ""))) {
-            NormaliseTable(table);
-            return LoadOutcome::Failed;
-        }
-    } else if (!CheckFileStep(code)) {
+    failure = ToldStep(code == ErrorCode::FileNotFound ? WriteWholeFile(file.name, "") : code);
+    if (failure.code != 0) {
         NormaliseTable(table);
         return LoadOutcome::Failed;
     }
@@ -118,11 +114,11 @@ LoadOutcome LoadTable(const TableFile<typename Table::value_type>& file, Table& 
         ShowEmptyRecordsNotice(file.name);
     }
     if (EndsInPartOfRecord(bytes, file.recordSize)) {
-        TellFileFailure(StepFailure(ErrorCode::InputPastEnd));
+        failure = ToldStep(ErrorCode::InputPastEnd);
         return LoadOutcome::Damaged;
     }
     if (records == most) {
-        TellFileFailure(StepFailure(ErrorCode::BadRecordNumber));
+        failure = ToldStep(ErrorCode::BadRecordNumber);
         return LoadOutcome::Damaged;
     }
     return LoadOutcome::Loaded;
@@ -140,9 +136,9 @@ std::string TableBytes(const Table& table, int16_t limit, IsFree isFree, Encode 
 
 // Replaces the file by the used entries of slots 1.. (at most `limit`), in one step.
 template <typename Table, typename IsFree, typename Encode>
-void WriteTable(std::string_view name, const Table& table, int16_t limit, IsFree isFree,
-                Encode encode) {
-    CheckFileStep(WriteWholeFile(name, TableBytes(table, limit, isFree, encode)));
+FileFailure WriteTable(std::string_view name, const Table& table, int16_t limit, IsFree isFree,
+                       Encode encode) {
+    return ToldStep(WriteWholeFile(name, TableBytes(table, limit, isFree, encode)));
 }
 
 CourseRecord BlankCourse() {
@@ -215,94 +211,100 @@ void ClearRoundTable() {
     }
 }
 
-LoadOutcome LoadCourseListChecked() {
+LoadOutcome LoadCourseListChecked(FileFailure& failure) {
     const TableFile<CourseRecord> file{kCourseList, kCourseRecordSize, kMaxCourses,
                                        DecodeCourseRecords, CourseFree};
-    return LoadTable(file, CourseTable, BlankCourse());
+    return LoadTable(file, CourseTable, BlankCourse(), failure);
 }
 
-LoadOutcome LoadGolferListChecked() {
+LoadOutcome LoadGolferListChecked(FileFailure& failure) {
     const TableFile<GolferRecord> file{kGolferList, kGolferRecordSize, kMaxGolfers,
                                        DecodeGolferRecords, GolferFree};
-    return LoadTable(file, GolferTable, BlankGolfer());
+    return LoadTable(file, GolferTable, BlankGolfer(), failure);
 }
 
-void LoadCourseList() {
-    LoadCourseListChecked();
+FileFailure LoadCourseList() {
+    FileFailure failure;
+    LoadCourseListChecked(failure);
+    return failure;
 }
 
-void LoadGolferList() {
-    LoadGolferListChecked();
+FileFailure LoadGolferList() {
+    FileFailure failure;
+    LoadGolferListChecked(failure);
+    return failure;
 }
 
-void LoadRoundFile(const std::string& fileName) {
+FileFailure LoadRoundFile(const std::string& fileName) {
+    FileFailure failure;
     if (!IsRoundFileName(fileName)) {
         NormaliseTable(RoundTable);
-        return;
+        return failure;
     }
-    const LoadOutcome outcome = LoadTable(RoundFileOf(fileName), RoundTable, BlankRound());
+    const LoadOutcome outcome = LoadTable(RoundFileOf(fileName), RoundTable, BlankRound(), failure);
     OrderRounds(RoundTable);
     roundTableUnread = outcome == LoadOutcome::Failed && FileThere(fileName);
+    return failure;
 }
 
-void ReadRoundFile(const std::string& fileName, RoundTableType& table) {
+FileFailure ReadRoundFile(const std::string& fileName, RoundTableType& table) {
+    FileFailure failure;
     table.fill(BlankRound());
     if (IsRoundFileName(fileName)) {
-        LoadTable(RoundFileOf(fileName), table, BlankRound());
+        LoadTable(RoundFileOf(fileName), table, BlankRound(), failure);
         OrderRounds(table);
     }
+    return failure;
 }
 
-void WriteCourseList() {
-    WriteTable(kCourseList, CourseTable, kMaxCourses, CourseFree, EncodeCourseRecord);
+FileFailure WriteCourseList() {
+    return WriteTable(kCourseList, CourseTable, kMaxCourses, CourseFree, EncodeCourseRecord);
 }
 
-void WriteGolferList() {
-    WriteTable(kGolferList, GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord);
+FileFailure WriteGolferList() {
+    return WriteTable(kGolferList, GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord);
 }
 
 std::string CourseListBytes() {
     return TableBytes(CourseTable, kMaxCourses, CourseFree, EncodeCourseRecord);
 }
 
-void WriteGolferListRemoving(const std::string& roundFile) {
+FileFailure WriteGolferListRemoving(const std::string& roundFile) {
     std::vector<FileChange> change = {
         {kGolferList, TableBytes(GolferTable, kMaxGolfers, GolferFree, EncodeGolferRecord)}};
     if (!roundFile.empty()) {
         change.push_back({roundFile, std::nullopt});
         change.push_back({HistoryFileOf(roundFile), std::nullopt});
     }
-    CheckFileStep(ChangeFiles(change));
+    return ToldStep(ChangeFiles(change));
 }
 
 namespace {
 
-// Whether the selected golfer's round file may be written from the table: a field that names
-// no round file raises the prompt as a bad file name, and a table whose file could not be read
-// by the last load (it lacks the rounds the file holds) as permission denied.
-bool RoundTableWritable(const std::string& fileName) {
+// Why the selected golfer's round file may not be written from the table (nothing when it may):
+// a field that names no round file is told as a bad file name, and a table whose file could not
+// be read by the last load (it lacks the rounds the file holds) as permission denied.
+FileFailure RoundTableUnwritable(const std::string& fileName) {
     if (!IsRoundFileName(fileName)) {
         NoteFileFailure(fileName, "not the name of a round file");
-        TellFileFailure(StepFailure(ErrorCode::BadFileName));
-        return false;
+        return ToldStep(ErrorCode::BadFileName);
     }
     if (roundTableUnread) {
         NoteFileFailure(fileName, "not rewritten, as it could not be read when it was loaded");
-        TellFileFailure(StepFailure(ErrorCode::PermissionDenied));
-        return false;
+        return ToldStep(ErrorCode::PermissionDenied);
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
 bool RoundTableChangeable() {
-    return RoundTableWritable(CurrentSelection.golferFile);
+    return RoundTableUnwritable(CurrentSelection.golferFile).code == 0;
 }
 
 bool WriteRoundFileAndHistory(const std::string& historyBytes) {
     const std::string& fileName = CurrentSelection.golferFile;
-    if (!RoundTableWritable(fileName)) {
+    if (RoundTableUnwritable(fileName).code != 0) {
         return false;
     }
     return CheckFileStep(ChangeFiles(
@@ -310,12 +312,12 @@ bool WriteRoundFileAndHistory(const std::string& historyBytes) {
          {fileName, TableBytes(RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord)}}));
 }
 
-void WriteRoundFile() {
+FileFailure WriteRoundFile() {
     const std::string& fileName = CurrentSelection.golferFile;
-    if (!RoundTableWritable(fileName)) {
-        return;
+    if (FileFailure failure = RoundTableUnwritable(fileName); failure.code != 0) {
+        return failure;
     }
-    WriteTable(fileName, RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord);
+    return WriteTable(fileName, RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord);
 }
 
 }  // namespace tlh

@@ -11,6 +11,7 @@
 
 #include "data/records.h"
 #include "data/rules.h"
+#include "platform/failure.h"
 
 namespace tlh {
 
@@ -80,8 +81,9 @@ inline SelectionState CurrentSelection;
 void ResetDataStore();
 
 // ---- List and round files ------------------------------------------------------------------
-// File trouble goes to the file error handler, which asks " - Return to DOS? (Yes/no)"; when
-// the user stays, FileErrorFlag is left set for the caller to test and clear.
+// Each reader and writer returns what failed (the first failure, or nothing), having told it
+// to the handler in force (platform/failure.h): the screens' asks " - Return to DOS? (Yes/no)",
+// and when the user stays, FileErrorFlag is left set for the caller to test and clear.
 
 // Each reads its whole file into slots 1, 2, ... and normalises the name columns of every
 // slot. An absent list (or round file) is created empty. A record whose key is blank (an
@@ -91,26 +93,26 @@ void ResetDataStore();
 // record, or holds more records than the table may, raises the prompt and loads the whole
 // records that fit; no more than one record past those is read. A file that is no regular
 // file (a FIFO, a device, a directory) raises the prompt and loads nothing.
-void LoadCourseList();
-void LoadGolferList();
+FileFailure LoadCourseList();
+FileFailure LoadGolferList();
 // An unusable round-file field (see IsRoundFileName) is taken as a missing file that is never
 // created: nothing is loaded. The rounds are put into the calendar order, rounds of one date
 // in the order of the file; the file keeps its bytes until the table is next written.
-void LoadRoundFile(const std::string& fileName);
+FileFailure LoadRoundFile(const std::string& fileName);
 // The same file read into a table of the caller's, for a report on a golfer who need not be
 // the selected one: RoundTable and the selection stay as they are. The table is cleared first;
 // an unusable field leaves it empty.
-void ReadRoundFile(const std::string& fileName, RoundTableType& table);
+FileFailure ReadRoundFile(const std::string& fileName, RoundTableType& table);
 
 // Each replaces its file by the used entries of the table, at most kMaxCourses, kMaxGolfers and
 // kMaxRounds records. The file is replaced whole or not at all: after a failure it holds what it
 // held before.
-void WriteCourseList();
-void WriteGolferList();
+FileFailure WriteCourseList();
+FileFailure WriteGolferList();
 // Golfer.lst written as WriteGolferList writes it and, in the same change, a deleted golfer's
 // round file deleted and then the history file beside it: all or none, even across a kill. An
 // empty name deletes nothing.
-void WriteGolferListRemoving(const std::string& roundFile);
+FileFailure WriteGolferListRemoving(const std::string& roundFile);
 // What WriteCourseList writes, for a change of several files.
 std::string CourseListBytes();
 // Whether WriteRoundFile may write the table: false, with the prompt raised as it would raise
@@ -124,7 +126,7 @@ bool WriteRoundFileAndHistory(const std::string& historyBytes);
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
 // prompt as a bad file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).
-void WriteRoundFile();
+FileFailure WriteRoundFile();
 
 // ---- Settings and selection files ------------------------------------------------------------
 
@@ -151,8 +153,8 @@ inline std::string SettingsField(const std::string& field) {
     return field.substr(0, kSettingsFieldBytes);
 }
 
-void WriteSelectionFile();
-void WriteDefaultsFile();
+FileFailure WriteSelectionFile();
+FileFailure WriteDefaultsFile();
 
 // Takes the 15 fields of a default.dft text into the settings, as the start-up load does.
 // False, leaving the settings as they were, when the text does not hold all 15.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "platform/failure.h"
 
 namespace tlh {
 
@@ -14,8 +15,9 @@ namespace tlh {
 // records than the table may; the whole records that fit were loaded and the user was asked.
 enum class LoadOutcome : uint8_t { Loaded, Damaged, Failed };
 
-LoadOutcome LoadCourseListChecked();
-LoadOutcome LoadGolferListChecked();
+// As LoadCourseList and LoadGolferList, with how the load ended.
+LoadOutcome LoadCourseListChecked(FileFailure& failure);
+LoadOutcome LoadGolferListChecked(FileFailure& failure);
 
 struct ProgramSettings;
 

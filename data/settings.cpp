@@ -73,11 +73,11 @@ bool TakeDefaultsText(std::string_view text, ProgramSettings& settings) {
     return true;
 }
 
-void WriteDefaultsFile() {
-    CheckFileStep(WriteWholeFile(kDefaultsFile, QuotedLine(DefaultsFields(ProgramDefaults))));
+FileFailure WriteDefaultsFile() {
+    return ToldStep(WriteWholeFile(kDefaultsFile, QuotedLine(DefaultsFields(ProgramDefaults))));
 }
 
-void WriteSelectionFile() {
+FileFailure WriteSelectionFile() {
     const SelectionState& selection = CurrentSelection;
     const std::vector<std::string> fields = {selection.golferName,
                                              selection.courseName,
@@ -87,7 +87,7 @@ void WriteSelectionFile() {
                                              "",
                                              "",
                                              ""};
-    CheckFileStep(WriteWholeFile(kSelectionFile, QuotedLine(fields)));
+    return ToldStep(WriteWholeFile(kSelectionFile, QuotedLine(fields)));
 }
 
 void ResolveSelection() {

@@ -17,6 +17,7 @@
 #include "data/files.h"
 #include "data/records.h"
 #include "fuzz/harness.h"
+#include "platform/failure.h"
 #include "ui/state.h"
 
 namespace tlh::fuzz {
@@ -45,8 +46,8 @@ struct ListKind {
     size_t recordSize;
     int16_t limit;
     Canonical (*canonical)(std::string_view record);
-    void (*load)();
-    void (*write)();
+    FileFailure (*load)();
+    FileFailure (*write)();
     int16_t (*count)();
     // Every slot of the table as bytes, and whether the slot is free.
     std::string (*slotBytes)(size_t slot);
@@ -61,10 +62,11 @@ const std::array<ListKind, 3> kKinds = {{
     {"Golfer.lst", kGolferRecordSize, kMaxGolfers, CanonicalGolfer, LoadGolferList, WriteGolferList,
      GolferCount, [](size_t slot) { return EncodeGolferRecord(GolferTable[slot]); },
      [](size_t slot) { return IsBlankText(GolferTable[slot].name); }, GolferTable.size()},
-    {"FUZZ.GLF", kRoundRecordSize, kMaxRounds, CanonicalRound, [] { LoadRoundFile(kRoundField); },
+    {"FUZZ.GLF", kRoundRecordSize, kMaxRounds, CanonicalRound,
+     [] { return LoadRoundFile(kRoundField); },
      [] {
          CurrentSelection.golferFile = kRoundField;
-         WriteRoundFile();
+         return WriteRoundFile();
      },
      RoundCount, [](size_t slot) { return EncodeRoundRecord(RoundTable[slot]); },
      [](size_t slot) { return IsBlankText(RoundTable[slot].golfer); }, RoundTable.size()},

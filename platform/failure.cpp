@@ -21,12 +21,17 @@ void TellFileFailure(const FileFailure& failure) {
     }
 }
 
-bool CheckFileStep(int16_t code) {
+FileFailure ToldStep(int16_t code) {
     if (code == 0) {
-        return true;
+        return {};
     }
-    TellFileFailure(StepFailure(code));
-    return false;
+    FileFailure failure = StepFailure(code);
+    TellFileFailure(failure);
+    return failure;
+}
+
+bool CheckFileStep(int16_t code) {
+    return ToldStep(code).code == 0;
 }
 
 void TellDataNotice(const std::string& text) {

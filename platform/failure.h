@@ -39,8 +39,10 @@ inline std::function<void(const std::string&)> DataNoticeHandler;
 
 // Sets FileErrorFlag and hands the failure to the handler in force.
 void TellFileFailure(const FileFailure& failure);
-// A file step's result: 0 does nothing; an error code is told as the step's failure. True when
-// the step succeeded.
+// A file step's result as a value: nothing for 0; for an error code the step's failure, told
+// to the handler in force first. What the data layer's readers and writers return.
+FileFailure ToldStep(int16_t code);
+// The same, true when the step succeeded.
 bool CheckFileStep(int16_t code);
 // Hands the notice to its handler.
 void TellDataNotice(const std::string& text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "platform/keycodes.h"
 #include "platform/machine.h"
 #include "platform/services.h"
@@ -25,7 +26,7 @@ namespace {
 
 std::string Fitted(const std::string& name) {
     std::string text = name;
-    FitText(text, 20);
+    FitText(text, kNameWidth);
     return text;
 }
 

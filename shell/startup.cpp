@@ -80,8 +80,9 @@ void ShowTitle() {
 // False when a list could not be read at all: the load then starts over. A damaged list has
 // been reported and loaded as far as it holds whole records; the program goes on with it.
 bool LoadLists() {
-    if (LoadGolferListChecked() == LoadOutcome::Failed ||
-        LoadCourseListChecked() == LoadOutcome::Failed) {
+    FileFailure failure;
+    if (LoadGolferListChecked(failure) == LoadOutcome::Failed ||
+        LoadCourseListChecked(failure) == LoadOutcome::Failed) {
         FileErrorFlag = 0;
         return false;
     }

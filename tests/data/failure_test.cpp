@@ -8,6 +8,7 @@
 #include "data/files.h"
 #include "platform/error_codes.h"
 #include "platform/failure.h"
+#include "platform/machine.h"
 #include "tests/data/record_bytes.h"
 
 namespace tlh {
@@ -28,14 +29,25 @@ protected:
 
 TEST_F(FailureValueTest, ShouldTellTheCodeTheFileAndTheReasonOfAFailedStep) {
     std::filesystem::create_directory(data.Path() / "Course.lst");
-    LoadCourseList();
+    const FileFailure returned = LoadCourseList();
     ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(returned.Line(), told[0].Line());
     EXPECT_EQ(told[0].code, ErrorCode::PathFileAccessError);
     EXPECT_EQ(told[0].file, "Course.lst");
     EXPECT_FALSE(told[0].reason.empty());
     EXPECT_EQ(told[0].Line(), "Course.lst: " + told[0].reason);
     EXPECT_EQ(FileErrorFlag, 1);
     EXPECT_EQ(ScreenText(21, 21).find("Return to DOS"), std::string::npos);
+}
+
+TEST_F(FailureValueTest, ShouldReturnWhatAWriterCouldNotWriteAndNothingWhenItWrote) {
+    EXPECT_EQ(WriteGolferList().code, 0);
+    ActiveMachine().dos.readOnly = true;
+    const FileFailure failure = WriteGolferList();
+    EXPECT_EQ(failure.code, ErrorCode::PermissionDenied);
+    EXPECT_EQ(failure.Line(), "Golfer.lst: left as it is: this command only reads the data files");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].Line(), failure.Line());
 }
 
 TEST_F(FailureValueTest, ShouldTellTheNoticeOfEmptyRecordsAndTheFailureOfAPartRecord) {

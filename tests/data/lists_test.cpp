@@ -150,7 +150,7 @@ TEST_F(ListFilesTest, ShouldLoadOnlyWholeRecordsThatFitFromADamagedFile) {
 // Every rewrite goes through a new file renamed over the old one: whichever step fails, the
 // old file is still whole, the user is asked and the flag is left set.
 TEST_F(ListFilesTest, ShouldLeaveTheOldFileWholeWhenAnyStepOfARewriteFails) {
-    const std::pair<const char*, void (*)()> writers[] = {
+    const std::pair<const char*, FileFailure (*)()> writers[] = {
         {"Course.lst", WriteCourseList},    {"Golfer.lst", WriteGolferList},
         {"ANN.GLF", WriteRoundFile},        {"Select.dft", WriteSelectionFile},
         {"default.dft", WriteDefaultsFile},

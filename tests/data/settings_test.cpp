@@ -382,7 +382,7 @@ TEST_F(SettingsTest, ShouldCutAnOverlongFieldSoTheFileWrittenLoadsAgainWhole) {
         const char* file;
         std::string line;
         std::string* field;
-        void (*write)();
+        FileFailure (*write)();
     };
     const Case cases[] = {
         {"default.dft",
