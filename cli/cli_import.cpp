@@ -217,6 +217,8 @@ std::string CheckCourse(const ImportState& state, const std::vector<std::string>
                : "";
 }
 
+std::vector<RoundRecord> KeptRecord(const ImportState& state, const std::string& name);
+
 // The round-file name: a base name of 1 to 8 letters, digits or blanks, ".GLF" optional.
 std::string CheckGolfer(const ImportState& state, const std::vector<std::string>& f,
                         GolferRecord& golfer) {
@@ -235,17 +237,24 @@ std::string CheckGolfer(const ImportState& state, const std::vector<std::string>
     }
     // Golfers of the rows may share a round file, as a list carried over from DOS or edited by
     // hand may have them (the rounds are then the first golfer's of the list, as export
-    // writes them); the round file of a golfer listed before the import stays his own.
+    // writes them); the round file of a golfer listed before the import stays his own. Of a
+    // replacing import, neither may bring rounds kept from before: the first of the list, who
+    // may be either, would have his rounds written over by the other's.
     const std::string shown = RoundFileText(golfer.fileName);
     bool shared = false;
-    for (const GolferRecord& listed : state.golf.golfers) {
-        if (RoundFileText(listed.fileName) == shown) {
-            if (!state.newFiles.contains(listed.fileName)) {
-                return AlreadyThere(state.addedAt, "file " + golfer.fileName,
-                                    "round file " + shown);
-            }
-            shared = true;
+    for (size_t g = 0; g < state.golf.golfers.size(); ++g) {
+        const GolferRecord& listed = state.golf.golfers[g];
+        if (RoundFileText(listed.fileName) != shown) {
+            continue;
         }
+        if (!state.newFiles.contains(listed.fileName)) {
+            return AlreadyThere(state.addedAt, "file " + golfer.fileName, "round file " + shown);
+        }
+        if (!state.golf.rounds[g].empty() || !KeptRecord(state, golfer.name).empty()) {
+            return AlreadyThere(state.addedAt, "file " + golfer.fileName, "round file " + shown) +
+                   "; golfers who share one that holds rounds are taken with rounds.csv";
+        }
+        shared = true;
     }
     for (const std::string& file : {golfer.fileName, HistoryFileOf(golfer.fileName)}) {
         if (!shared && state.fileThere(file)) {

@@ -329,6 +329,10 @@ TEST_F(ReplaceTest, ShouldRefuseWhatWouldLeaveAReferenceBroken) {
         {"a golfer twice",
          {{"golfers.csv", kGolfersCsv + "Ann,ANN2\n"}},
          {"golfers.csv line 4: golfer ANN is on line 2 already"}},
+        {"one round file for two golfers, one of them keeping rounds",
+         {{"golfers.csv", kGolfersCsv + "CARL,ann.glf\n"}},
+         {"golfers.csv line 4: round file ANN.GLF is on line 2 already; golfers who share one "
+          "that holds rounds are taken with rounds.csv"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Plan(c.files).refusals, c.refusals) << c.name;
