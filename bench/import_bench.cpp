@@ -2,7 +2,7 @@
 // of its process as the system counts it: a golfers.csv of empty rows, a file of line ends alone
 // and one of random bytes; and the import of 10,000 to 80,000 rounds for one golfer.
 // The goals: junk refused within a second, in under 50 MB; the rounds in time that grows as
-// n log n (80,000 within a few seconds, where a sorted insertion each took 35 s).
+// n log n (80,000 in about 0.25 s in Release, where a sorted insertion each took 35 s).
 // Run by hand: build/bench/import_bench
 #include <benchmark/benchmark.h>
 
