@@ -27,7 +27,8 @@ th,td{padding:.25rem .5rem;border-bottom:1px solid var(--line);text-align:right;
 th:first-child,td:first-child{text-align:left}
 .big{font-size:2rem;font-weight:600}
 .note{color:var(--muted)}
-svg{display:block;width:100%;height:auto;max-width:40rem;color:var(--fg)}
+figure{margin:.8rem 0}
+svg{display:block;width:100%;height:auto;max-width:40rem}
 form{display:flex;flex-wrap:wrap;gap:.5rem;align-items:end;margin:.5rem 0}
 label{display:flex;flex-direction:column;font-size:.9rem}
 input,select,button{font:inherit;padding:.3rem;color:inherit;background:var(--bg);border:1px solid var(--line)}
@@ -61,18 +62,22 @@ std::string HtmlText(std::string_view cp437) {
     return HtmlUtf8(Cp437ToUtf8(cp437));
 }
 
-std::string PageHtml(std::string_view title, std::string_view bodyHtml, bool withLinks) {
+std::string PageHtml(std::string_view title, std::string_view bodyHtml, bool pairing) {
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         "<title>" +
         HtmlUtf8(title) +
         " - Tallyholm</title><link rel=\"stylesheet\" href=\"/style.css\">"
-        "<link rel=\"icon\" href=\"/favicon.svg\" type=\"image/svg+xml\"></head>\n<body>"
-        "<header><nav>";
-    page += withLinks ? "<a href=\"/\">Golfers</a><a href=\"/courses\">Courses</a>"
-                        "<a href=\"/rankings\">Rankings</a>"
-                      : "<strong>Tallyholm</strong>";
+        "<link rel=\"icon\" href=\"/favicon.svg\" type=\"image/svg+xml\">";
+    // The pairing page's form sends its Origin, which the server checks: under the no-referrer
+    // policy of the header a browser would send "null". The token is in the address's
+    // fragment, which no Referer holds.
+    page += pairing ? "<meta name=\"referrer\" content=\"same-origin\">" : "";
+    page += "</head>\n<body><header><nav>";
+    page += pairing ? "<strong>Tallyholm</strong>"
+                    : "<a href=\"/\">Golfers</a><a href=\"/courses\">Courses</a>"
+                      "<a href=\"/rankings\">Rankings</a>";
     page += "</nav></header>\n<main>\n<h1>" + HtmlUtf8(title) + "</h1>\n";
     page += bodyHtml;
     page += "</main>\n</body></html>\n";
@@ -100,7 +105,7 @@ std::string PairingPageHtml(std::string_view trouble) {
         "spellcheck=\"false\" size=\"34\" maxlength=\"32\" pattern=\"[0-9a-fA-F]{32}\" "
         "required></label><button>Pair</button></form>\n"
         "<script src=\"/pair.js\"></script>\n";
-    return PageHtml("Pair this browser", body, false);
+    return PageHtml("Pair this browser", body, true);
 }
 
 bool FixedFile(std::string_view path, HttpResponse& response) {

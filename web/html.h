@@ -17,8 +17,9 @@ std::string HtmlText(std::string_view cp437);
 std::string HtmlUtf8(std::string_view utf8);
 
 // A whole page: the title (UTF-8 text, escaped here) and the body's HTML, in the frame with
-// the stylesheet, the icon and the site's links.
-std::string PageHtml(std::string_view title, std::string_view bodyHtml, bool withLinks = true);
+// the stylesheet, the icon and the site's links (the pairing page: none, and its form sends
+// its Origin).
+std::string PageHtml(std::string_view title, std::string_view bodyHtml, bool pairing = false);
 
 // A page saying what went wrong (UTF-8 text), with its status.
 HttpResponse MessagePage(int status, std::string_view title, std::string_view text);

@@ -72,7 +72,9 @@ bool Site::HostServed(const HttpRequest& request) const {
            std::find(settings.hosts.begin(), settings.hosts.end(), name) != settings.hosts.end();
 }
 
-// A browser names the page a POST comes from; only the server's own may pair.
+// A browser names the page a POST comes from; only the server's own may pair. (The pairing
+// page lets its form send the Origin: under the other pages' no-referrer policy a browser
+// sends "null".)
 bool Site::OriginServed(const HttpRequest& request) const {
     const std::string* origin = request.Header("origin");
     const std::string* host = request.Header("host");
