@@ -371,19 +371,36 @@ TEST_F(PrinterWaitTest, ShouldAskAboutACommandThatDoesNotFinishAndReapItWhenLeft
     }
 }
 
-// The regular files among the program's open descriptors (a memory file is one) with their
-// sizes: where a command's output kept in the program would show.
-std::vector<std::pair<std::string, off_t>> OpenFiles() {
-    std::vector<std::pair<std::string, off_t>> files;
+// The regular files among the program's open descriptors (a memory file is one), each with
+// its descriptor and size: where a command's output kept in the program would show.
+struct OpenFile {
+    std::string descriptor;
+    off_t size = 0;
+};
+std::vector<OpenFile> OpenFiles() {
+    std::vector<OpenFile> files;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         struct stat info {};
         if (::stat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            std::error_code error;
-            files.emplace_back(std::filesystem::read_symlink(entry.path(), error).string(),
-                               info.st_size);
+            files.push_back({entry.path().filename().string(), info.st_size});
         }
     }
     return files;
+}
+
+// The largest of the regular files open now that were not open before: a log the tests'
+// output goes to, inherited from whoever runs them, grows on its own and is no file of ours.
+off_t LargestNewFile(const std::vector<OpenFile>& before) {
+    off_t largest = 0;
+    for (const OpenFile& file : OpenFiles()) {
+        const bool old = std::any_of(before.begin(), before.end(), [&](const OpenFile& o) {
+            return o.descriptor == file.descriptor;
+        });
+        if (!old) {
+            largest = std::max(largest, file.size);
+        }
+    }
+    return largest;
 }
 
 // A command that writes 200 MB, half on each output: the program reads them as they come and
@@ -394,14 +411,12 @@ TEST_F(PrinterWaitTest, ShouldKeepOnlyTheStartOfACommandsOutputsWhateverItWrites
     machine.config.printer =
         "|cat >/dev/null; head -c 100000000 /dev/zero; "
         "yes 'lp: out of toner' | head -c 100000000 >&2";
-    const size_t before = OpenFiles().size();
+    const std::vector<OpenFile> before = OpenFiles();
     off_t largest = 0;
     int asked = 0;
     machine.dos.keepWaitingForPrinter = [&] {
         ++asked;
-        for (const auto& [name, size] : OpenFiles()) {
-            largest = std::max(largest, size);
-        }
+        largest = std::max(largest, LargestNewFile(before));
         return true;
     };
     const int16_t result = PrintReport(kReport);
@@ -409,7 +424,7 @@ TEST_F(PrinterWaitTest, ShouldKeepOnlyTheStartOfACommandsOutputsWhateverItWrites
     EXPECT_EQ(FailureLine(result), machine.config.printer + ": lp: out of toner");
     EXPECT_GE(asked, 1) << "the command ended before it could be looked at";
     EXPECT_LT(largest, off_t{1} << 20);
-    EXPECT_EQ(OpenFiles().size(), before);
+    EXPECT_EQ(OpenFiles().size(), before.size());
     EXPECT_TRUE(machine.dos.printer.commandsLeft.empty());
 }
 
