@@ -263,25 +263,29 @@ int16_t FileExists(const std::string& name) {
 }
 
 int16_t CopyFile(const std::string& source, const std::string& destination) {
-    const std::string from = DiskPath(source);
+    const Located from = Locate(source);
     const Located to = Locate(destination);
-    if (from.empty() || !to.valid || ReadOnlyRefuses()) {
-        return -1;
+    if (!from.valid || !to.valid) {
+        return LocateError(from.valid ? to : from);
+    }
+    if (ReadOnlyRefuses()) {
+        return ErrorCode::PermissionDenied;
     }
     int16_t code = 0;
-    const int fd = OpenForReading(from, code);
+    const int fd = OpenForReading(PathOf(from), code);
     if (fd < 0) {
-        return -1;
+        return code;
     }
     std::string bytes;
     struct stat info {};
     const bool read =
         ::fstat(fd, &info) == 0 && ReadAll(fd, bytes, std::numeric_limits<size_t>::max());
+    code = read ? int16_t{0} : LastError();
     ::close(fd);
     if (!read) {
-        return -1;
+        return code != 0 ? code : ErrorCode::DeviceIoError;
     }
-    return ReplaceFile(to.directory, PathOf(to), bytes, &info) == 0 ? int16_t{0} : int16_t{-1};
+    return ReplaceFile(to.directory, PathOf(to), bytes, &info);
 }
 
 int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes) {

@@ -12,10 +12,10 @@ namespace tlh {
 // Every read opens only regular files (or links to them), without waiting: a directory, a FIFO
 // or a device is a path/file access error (75), never a wait or an endless read.
 
-// -1 when the file exists and can be opened for reading, else 0.
+// -1 (BASIC's true) when the file exists and can be opened for reading, else 0 (false).
 int16_t FileExists(const std::string& name);
-// Copies the file with its modification time, by the rules of WriteWholeFile; 0, or -1 on any
-// failure.
+// Copies the file with its modification time, by the rules of WriteWholeFile; 0 or an error
+// code, as every other service of the files gives.
 int16_t CopyFile(const std::string& source, const std::string& destination);
 
 // Reads a file whole, or its first maxBytes bytes when it is longer; 0 or an error code.

@@ -104,7 +104,7 @@ TEST_F(DosTest, ShouldChangeNoFileOfADriveWhileOnlyReading) {
               "ANN.GLF: left as it is: this command only reads the data files");
     EXPECT_EQ(WriteWholeFile("Golfer.lst", "new"), ErrorCode::PermissionDenied);
     EXPECT_EQ(DeleteFile("Golfer.lst"), ErrorCode::PermissionDenied);
-    EXPECT_EQ(CopyFile("Golfer.lst", "Course.lst"), -1);
+    EXPECT_EQ(CopyFile("Golfer.lst", "Course.lst"), ErrorCode::PermissionDenied);
     EXPECT_EQ(Entries(data.Path()), std::vector<std::string>{"Golfer.lst"});
     EXPECT_EQ(data.Read("Golfer.lst"), "old");
     EXPECT_EQ(WritePathFile(data.File("out.csv"), "x"), 0);
@@ -158,7 +158,7 @@ TEST_F(DosTest, ShouldReadOnlyRegularFilesAndRefuseTheRestAtOnce) {
         std::string bytes;
         EXPECT_EQ(ReadWholeFile("odd.lst", bytes, 100), ErrorCode::PathFileAccessError) << c.what;
         EXPECT_EQ(FileExists("odd.lst"), 0) << c.what;
-        EXPECT_EQ(CopyFile("odd.lst", "A:odd.lst"), -1) << c.what;
+        EXPECT_EQ(CopyFile("odd.lst", "A:odd.lst"), ErrorCode::PathFileAccessError) << c.what;
         int16_t handle = 0;
         int16_t error = 0;
         OpenHandle("odd.lst", 0, 0, handle, error);
@@ -259,7 +259,7 @@ TEST_F(DosTest, ShouldRefuseToReplaceAReadOnlyFile) {
         MakeFile(data.Path() / "Course.lst", mode, "courses");
         MakeFile(floppy.Path() / "Golfer.lst", mode, "old copy");
         EXPECT_EQ(WriteWholeFile("Course.lst", "new"), ErrorCode::PermissionDenied) << mode;
-        EXPECT_EQ(CopyFile("Golfer.lst", "A:Golfer.lst"), -1) << mode;
+        EXPECT_EQ(CopyFile("Golfer.lst", "A:Golfer.lst"), ErrorCode::PermissionDenied) << mode;
         EXPECT_EQ(data.Read("Course.lst"), "courses") << mode;
         EXPECT_EQ(floppy.Read("Golfer.lst"), "old copy") << mode;
         EXPECT_EQ(Entries(data.Path()), (std::vector<std::string>{"Course.lst", "Golfer.lst"}));
@@ -381,8 +381,8 @@ TEST_F(DriveTest, ShouldCopyAFileWithItsDateAndTime) {
     EXPECT_EQ(CopyFile("Course.lst", "A:Course.lst"), 0);
     EXPECT_EQ(floppy.Read("COURSE.LST"), std::string(128, 'c'));
     EXPECT_EQ(fs::last_write_time(floppy.Path() / "COURSE.LST"), old);
-    EXPECT_EQ(CopyFile("Missing.GLF", "A:Missing.GLF"), -1);
-    EXPECT_EQ(CopyFile("Course.lst", "B:Course.lst"), -1);
+    EXPECT_EQ(CopyFile("Missing.GLF", "A:Missing.GLF"), ErrorCode::FileNotFound);
+    EXPECT_EQ(CopyFile("Course.lst", "B:Course.lst"), ErrorCode::PathNotFound);
     data.Write("Empty.GLF", "");
     EXPECT_EQ(CopyFile("Empty.GLF", "A:\\Empty.GLF"), 0);
     EXPECT_EQ(floppy.Read("Empty.GLF"), "");
