@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/sample_tables.h"
@@ -27,9 +28,12 @@ void UseSample() {
 // Each report as its Print menu item prints it.
 void BM_Report(benchmark::State& state, const char* name) {
     UseSample();
-    const ReportEntry& entry = *ReportNamed(name);
+    const ReportEntry* entry = nullptr;
+    for (const ReportEntry& candidate : ReportTable()) {
+        entry = std::string_view(name) == candidate.name ? &candidate : entry;
+    }
     for (auto _ : state) {
-        PrintReportEntry(entry);
+        PrintReportEntry(*entry);
     }
 }
 BENCHMARK_CAPTURE(BM_Report, CourseListing, "Course Listing")->Unit(benchmark::kMillisecond);

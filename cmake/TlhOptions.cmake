@@ -14,7 +14,7 @@ endforeach()
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/tools/layers.txt)
 
-# Links a folder (or the files of a stem, as stats/listrounds) of the source tree into `tree`
+# Links a folder (or the files of a stem, as cli/main) of the source tree into `tree`
 # under its own path, unless a folder above it is linked already.
 function(tlh_link_into_tree tree entry)
   set(above ${entry})

@@ -50,15 +50,6 @@ std::span<const ReportEntry> ReportTable() {
     return kReports;
 }
 
-const ReportEntry* ReportNamed(std::string_view name) {
-    for (const ReportEntry& entry : kReports) {
-        if (name == entry.name) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 void ReadSelectedRoundsAfresh() {
     CurrentSelection.golferChanged = true;
     ReloadRounds();

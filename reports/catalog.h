@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "reports/report.h"
 #include "stats/rankings.h"
@@ -55,9 +54,6 @@ struct ReportEntry {
 
 // Every report, in the order of the Print menu.
 std::span<const ReportEntry> ReportTable();
-
-// The report of that name, exactly as the table spells it; null for none.
-const ReportEntry* ReportNamed(std::string_view name);
 
 // Reads the selected golfer's round file into the round table again, as a report that wants
 // its rounds afresh needs before it is built.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "data/files.h"
+#include "platform/keycodes.h"
 #include "reports/print.h"
 #include "shell/startup.h"
 #include "stats/state.h"
@@ -18,8 +19,8 @@ namespace {
 
 using namespace tlh::testing;
 
-constexpr uint8_t kEndScan = 79;
-constexpr uint8_t kUpScan = 72;
+constexpr uint8_t kEndScan = Scan::End;
+constexpr uint8_t kUpScan = Scan::Up;
 
 class ReportCommandTest : public HeadlessTest {
 protected:

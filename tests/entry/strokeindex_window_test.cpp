@@ -9,12 +9,13 @@
 
 #include "data/strokeindex.h"
 #include "entry/courses.h"
+#include "platform/keycodes.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace tlh::testing {
 namespace {
 
-constexpr uint8_t kF2 = 60;
+constexpr uint8_t kF2 = Scan::F2;
 
 std::string Line(const std::string& name, const std::string& numbers) {
     return "\"" + Field(name, 20) + "\"," + numbers + "\r\n";

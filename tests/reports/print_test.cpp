@@ -1,10 +1,12 @@
 // The reports on the headless machine: the printer-ready test, a printer that fails in the
 // middle of a report, the runs over every golfer, and the Print menu.
 #include "reports/print.h"
+#include "platform/keycodes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/files.h"
@@ -19,7 +21,7 @@
 namespace tlh {
 namespace {
 
-constexpr uint8_t kF1 = 59;
+constexpr uint8_t kF1 = Scan::F1;
 const std::string kRule(79, '-');
 
 std::string Padded(std::string text, int16_t width = 20) {
@@ -84,6 +86,15 @@ protected:
 
     std::string Printed() const { return data.Read("printer.txt"); }
 
+    // Prints the report of that name as its Print menu item does.
+    static void PrintNamed(std::string_view name) {
+        for (const ReportEntry& entry : ReportTable()) {
+            if (name == entry.name) {
+                PrintReportEntry(entry);
+            }
+        }
+    }
+
     std::vector<std::string> messages;
 };
 
@@ -93,7 +104,7 @@ TEST_F(PrintTest, APrinterNotReadyPrintsNothing) {
     AddCourse("Oak Hill");
     machine.config.printer = data.File("no such directory/printer.txt");
     Answer("\r");
-    PrintReportEntry(*ReportNamed("Course Listing"));
+    PrintNamed("Course Listing");
     EXPECT_EQ(messages, std::vector<std::string>{"Printer Not Ready"});
     EXPECT_FALSE(data.Has("no such directory"));
 }
@@ -106,7 +117,7 @@ TEST_F(PrintTest, APrinterFailingMidReportAnsweredNoEndsTheReport) {
     AddCourse("Quail Run");
     machine.config.printer = "|head -c 300 >'" + data.File("kept.txt") + "'; exit 1";
     Answer("n");
-    PrintReportEntry(*ReportNamed("Course Listing"));
+    PrintNamed("Course Listing");
     EXPECT_EQ(messages, std::vector<std::string>{"Device I/O Error - Return to DOS? (Yes/no)"});
     EXPECT_EQ(data.Read("kept.txt"),
               (kCourseTop +
@@ -126,7 +137,7 @@ TEST_F(PrintTest, AllGolfersForACourseWithAnEvenNumberOfSummariesEndsWithTwoForm
     AddGolfer("Bob Ray", "BOB", {"Pine Valley"});
     AddGolfer("Cy Dunn", "CY", {"Oak Hill", "Pine Valley"});
     Select(1, 1);
-    PrintReportEntry(*ReportNamed("Golfer Summaries"));
+    PrintNamed("Golfer Summaries");
     const std::string printed = Printed();
     EXPECT_NE(printed.find("Summary including all courses for: ANN LEE\n"), std::string::npos);
     EXPECT_EQ(printed.find("BOB RAY"), std::string::npos);
@@ -165,7 +176,7 @@ TEST_F(PrintTest, AGolferWithoutRoundsStillGetsASummaryOfTheDatabase) {
     AddGolfer("Ann Lee", "ANN", {"Oak Hill"});
     AddGolfer("Dee Fox", "DEE", {});
     Select(1, 1);
-    PrintReportEntry(*ReportNamed("Database Summaries"));
+    PrintNamed("Database Summaries");
     EXPECT_TRUE(Printed().ends_with("\n" + testing::kAllRoundsSummaryTop +
                                     testing::ZeroSummary("DEE FOX") + "\f\n"));
 }

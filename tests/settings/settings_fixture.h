@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/keycodes.h"
 #include "tests/data/record_bytes.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
 namespace tlh::testing {
 
-inline constexpr uint8_t kF1 = 59;
+inline constexpr uint8_t kF1 = Scan::F1;
 
 // default.dft as the program writes it with every setting at its default.
 inline const std::string kDefaultLine =

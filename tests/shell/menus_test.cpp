@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/files.h"
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "shell/menus.h"
 #include "shell/tlhs.h"
@@ -12,7 +13,8 @@
 namespace tlh {
 namespace {
 
-constexpr uint8_t kRight = 77, kLeft = 75, kHome = 71, kEnd = 79, kDown = 80, kF1 = 59;
+constexpr uint8_t kRight = Scan::Right, kLeft = Scan::Left, kHome = Scan::Home, kEnd = Scan::End,
+                  kDown = Scan::Down, kF1 = Scan::F1;
 
 class MenuTest : public testing::HeadlessTest {
 protected:

@@ -2,6 +2,7 @@
 // on disk, Esc during it, the sort window, the redisplay from the stored rows, and the report
 // as the printer receives it, also from a printer that fails.
 #include "statscreens/rankings.h"
+#include "platform/keycodes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@
 namespace tlh::testing {
 namespace {
 
-constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81;
+constexpr uint8_t kHome = Scan::Home, kUp = Scan::Up, kPgUp = Scan::PgUp, kEnd = Scan::End,
+                  kDown = Scan::Down, kPgDn = Scan::PgDn;
 
 // The golfers, listed in this order, all on courses of the test pars (72, rating 0):
 //   ANN five eighteens on Pine Hill, fronts 44 to 52 and backs of par: +12, 0, +12;

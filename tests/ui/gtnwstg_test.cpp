@@ -1,14 +1,17 @@
 // The line editor on the headless console: keys, clicks, modes, validation and exit keys.
 #include <functional>
 
+#include "platform/keycodes.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/gtnwstg.h"
 
 namespace tlh::testing {
 namespace {
 
-constexpr uint8_t kHome = 71, kLeft = 75, kRight = 77, kEnd = 79, kInsert = 82, kDel = 83;
-constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kF1 = 59, kF2 = 60;
+constexpr uint8_t kHome = Scan::Home, kLeft = Scan::Left, kRight = Scan::Right, kEnd = Scan::End,
+                  kInsert = Scan::Insert, kDel = Scan::Del;
+constexpr uint8_t kCtrlLeft = Scan::CtrlLeft, kCtrlRight = Scan::CtrlRight, kF1 = Scan::F1,
+                  kF2 = Scan::F2;
 
 struct Edited {
     std::string text;

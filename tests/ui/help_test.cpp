@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/keycodes.h"
 #include "platform/services.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/gtnwstg.h"
@@ -20,7 +21,7 @@
 namespace tlh {
 namespace {
 
-constexpr uint8_t kF1 = 59;
+constexpr uint8_t kF1 = Scan::F1;
 const std::string kFailure = "TLH.HLP file corrupt or missing - Press Any Key";
 
 std::string ReadBytes(const std::string& path) {

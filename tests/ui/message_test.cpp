@@ -1,6 +1,7 @@
 // The message box and the key reader: placement, answers, and F1.
 #include <functional>
 
+#include "platform/keycodes.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/message.h"
 #include "ui/windows.h"
@@ -8,7 +9,7 @@
 namespace tlh::testing {
 namespace {
 
-constexpr uint8_t kF1 = 59;
+constexpr uint8_t kF1 = Scan::F1;
 
 class MessageBoxTest : public UiTest {
 protected:

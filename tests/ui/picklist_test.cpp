@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/keycodes.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/picklist.h"
 #include "ui/windows.h"
@@ -10,8 +11,8 @@
 namespace tlh::testing {
 namespace {
 
-constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
-                  kPgDn = 81;
+constexpr uint8_t kHome = Scan::Home, kUp = Scan::Up, kPgUp = Scan::PgUp, kLeft = Scan::Left,
+                  kRight = Scan::Right, kEnd = Scan::End, kDown = Scan::Down, kPgDn = Scan::PgDn;
 
 std::vector<std::string> Numbered(int count) {
     std::vector<std::string> items{""};
