@@ -313,6 +313,47 @@ TEST_F(ModifyRoundTest, ShouldShowAndEditOnlyTheNinePlayed) {
 }
 
 // After a failed write the table keeps the change; the next write brings the file in line.
+// Ann's history holds a round of 26-06-01: a round whose date is changed to one before it
+// moves into the history, and the screen says so; one changed within the round file stays.
+TEST_F(ModifyRoundTest, ShouldMoveARoundDatedBeforeTheHistoryIntoItAndSaySo) {
+    struct Case {
+        const char* date;
+        size_t historyRounds;
+        size_t fileRounds;
+        bool told;
+    };
+    const Case cases[] = {
+        {"26-01-15", 2, 1, true},
+        {"26-09-01", 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        shown.clear();
+        data.Write("ANN.GLH", RoundBytes("OAK HILL", "26-06-01", "ANN LEE"));
+        AnnPlayed({"26-07-01", "26-08-01"});
+        HelpTopicsHook = [this] {
+            const WindowRecord& box = TopWindow();
+            shown.push_back(ScreenAt(21, box.left + 1, box.width - 2));
+        };
+        console.Type(c.date);
+        KeepEverything();
+        if (c.told) {
+            console.Extended(59).Enter();
+        }
+        ModifyRound(1);
+        ASSERT_EQ(shown.size(), c.told ? 1U : 0U);
+        if (c.told) {
+            EXPECT_NE(shown[0].find("Round Stored in History"), std::string::npos) << shown[0];
+        }
+        EXPECT_EQ(FileRounds("ANN.GLH").size(), c.historyRounds);
+        EXPECT_EQ(FileRounds("ANN.GLF").size(), c.fileRounds);
+        EXPECT_EQ(static_cast<size_t>(RoundCount()), c.fileRounds);
+        EXPECT_EQ(console.ScriptLeft(), 0U);
+        EXPECT_EQ(WindowCount, 0);
+        HelpTopicsHook = nullptr;
+    }
+}
+
 TEST_F(ModifyRoundTest, ShouldKeepTheChangeInTheTableWhenTheFileCannotBeWritten) {
     AnnPlayed({"26-01-01", "26-02-01"});
     const std::string before = data.Read("ANN.GLF");
