@@ -121,8 +121,9 @@ void OpenAddDialog() {
     WindowPrint(3, 1, "Round Date (yy-mm-dd):");
 }
 
-// Esc here leaves the screen, as it does at every other step of it: a round is never stored
-// with a nine that is neither front nor back. Corrections of a back nine offer the back nine.
+// Esc here leaves the screen as at every other step of it (once the user agrees, when the card
+// has scores): a round is never stored with a nine that is neither front nor back. Corrections
+// of a back nine offer the back nine.
 bool AskWhichNine(RoundEntry& entry) {
     std::string answer;
     while (answer != "F" && answer != "B") {
