@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/dates.h"
 #include "data/rules.h"
 #include "platform/strip.h"
 
@@ -172,6 +173,10 @@ std::string TypedRoundFileTrouble(std::string_view base) {
 
 std::string TypedRatingTrouble(double rating) {
     return rating > kHighestRating ? "a rating up to 99.9 is needed" : "";
+}
+
+std::string TypedDateTrouble(std::string_view date) {
+    return IsCalendarDay(date) ? "" : std::string(kInvalidDate);
 }
 
 std::string TypedScoreTrouble(int score) {

@@ -86,5 +86,9 @@ std::string TypedRoundFileTrouble(std::string_view base);
 std::string TypedRatingTrouble(double rating);
 // A typed score is 1 to 99: a hole is not left at 0 on the screens.
 std::string TypedScoreTrouble(int score);
+// A typed round date is a day of the calendar, 1980 to 2079 (IsCalendarDay), though a stored
+// date of eight digits and dashes may be none.
+inline constexpr std::string_view kInvalidDate = "Invalid Date";
+std::string TypedDateTrouble(std::string_view date);
 
 }  // namespace tlh

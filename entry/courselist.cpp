@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "data/checks.h"
 #include "data/files.h"
+#include "data/rules.h"
 #include "entry/courses.h"
 #include "entry/pickers.h"
 #include "entry/strokeindex_window.h"
@@ -170,8 +172,8 @@ bool EditNine(const NineRow& nine, CourseTexts& texts) {
         if (exitKey == Ascii::Esc) {
             return false;
         }
-        const double par = NumericValue(text);
-        if (par < 3 || par > 5) {
+        // The field takes digits and blanks only, so its value is whole.
+        if (!StorablePar(static_cast<int>(NumericValue(text)))) {
             continue;
         }
         WindowPrint(nine.shownRow, static_cast<int16_t>(col + 14), text);
@@ -186,8 +188,9 @@ bool EditNine(const NineRow& nine, CourseTexts& texts) {
 // edited. False when the user left without saving.
 bool HandleModifyCourse(CourseTexts& texts) {
     while (true) {
-        if (!EditValue(6, 4, 1, texts.rating) || !EditValue(7, 3, 2, texts.slope) ||
-            !EditNine(kFrontNine, texts) || !EditNine(kBackNine, texts)) {
+        if (!EditValue(6, kRatingWidth, 1, texts.rating) ||
+            !EditValue(7, kSlopeWidth, 2, texts.slope) || !EditNine(kFrontNine, texts) ||
+            !EditNine(kBackNine, texts)) {
             return false;
         }
         const std::string answer = AskAnswer("Correct - (Yes/no)?", "YN");

@@ -130,7 +130,7 @@ ParKey ReadParKey(char& digit) {
         if (left == 0 && ascii == 0 && scan == Scan::ShiftTab) {
             return ParKey::Back;
         }
-        if (left == 0 && ascii >= '3' && ascii <= '5') {
+        if (left == 0 && ascii >= '0' + kLowestPar && ascii <= '0' + kHighestPar) {
             digit = static_cast<char>(ascii);
             return ParKey::Par;
         }

@@ -493,11 +493,11 @@ bool EditRoundDate(int16_t row, int16_t col, std::string& date, std::string_view
             }
             continue;
         }
-        if (accepted == "Good" && (IsCalendarDay(text) || text == stored)) {
+        if (accepted == "Good" && (TypedDateTrouble(text).empty() || text == stored)) {
             date = text;
             return true;
         }
-        ShowNotice("Invalid Date");
+        ShowNotice(std::string(kInvalidDate));
         if (accepted == "Good") {
             start = text;
         }

@@ -129,6 +129,10 @@ TEST(TypedChecks, ShouldRefuseWhatTheScreensRefuseInTheirWords) {
     EXPECT_EQ(TypedRatingTrouble(99.9), "");
     EXPECT_NE(TypedRatingTrouble(99.95), "");
     EXPECT_EQ(TypedRatingTrouble(-5.0), "");
+    // The round screens take only a day of the calendar, which a stored date need not be.
+    EXPECT_EQ(TypedDateTrouble("26-02-30"), "Invalid Date");
+    EXPECT_EQ(TypedDateTrouble("28-02-29"), "");
+    EXPECT_TRUE(StorableDate("26-02-30"));
     // A hole left at 0 is typed again; the stored kind takes it.
     EXPECT_NE(TypedScoreTrouble(0), "");
     EXPECT_EQ(TypedScoreTrouble(1), "");
