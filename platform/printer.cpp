@@ -29,6 +29,8 @@
 #include "platform/config.h"
 #include "platform/cp437.h"
 #include "platform/error_codes.h"
+#include "platform/exit.h"
+#include "platform/output.h"
 #include "platform/machine.h"
 
 namespace tlh {
@@ -550,6 +552,20 @@ bool IsFifo(const struct stat& info) {
     return S_ISFIFO(info.st_mode);
 }
 
+// A file the program keeps in the data directory is never a printer, in any letter case or
+// through a link (a report appended to Golfer.lst would damage it), as it is never a command's
+// output: the printer is then not ready, and the exit line says why.
+bool RefusesDataFile(const std::string& path) {
+    if (LookAtOutput(path).kind != OutputKind::ProgramFile) {
+        return false;
+    }
+    Failed(ErrorCode::DeviceUnavailable,
+           "the printer is a file Tallyholm keeps in the data directory; set TALLYHOLM_PRINTER "
+           "to another");
+    NoteAtExit("tallyholm: " + FailureLine(ErrorCode::DeviceUnavailable));
+    return true;
+}
+
 }  // namespace
 
 PrinterPortState::~PrinterPortState() {
@@ -605,6 +621,10 @@ int16_t PrinterReady(int16_t port) {
         return CanStart(std::string_view(Target()).substr(1)) ? int16_t{-1} : int16_t{0};
     }
     const std::string path = PrinterPath();
+    if (RefusesDataFile(path)) {
+        state.ReleaseFifo();
+        return 0;
+    }
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && IsFifo(info)) {
         // Opened before the one held is let go, so that a reader never sees the end of file.
@@ -641,6 +661,10 @@ int16_t PrintReport(std::string_view report) {
         held = std::exchange(dos.printer.heldFifo, -1);
     }
     dos.printer.ReleaseFifo();
+    if (RefusesDataFile(path)) {
+        CloseIfOpen(held);
+        return ErrorCode::DeviceUnavailable;
+    }
     struct stat info {};
     const bool there = ::stat(path.c_str(), &info) == 0;
     if (there && S_ISCHR(info.st_mode)) {

@@ -6,7 +6,9 @@
 //     (PlatformConfig::printerWaitMilliseconds) fails the job;
 //   a file (tallyholm.prn in the data directory when nothing is set): the report appended,
 //     UTF-8 with LF line ends and form feeds; a FIFO gets the same, is not ready while nothing
-//     reads from it, and fails the job as a device does when its reader takes nothing;
+//     reads from it, and fails the job as a device does when its reader takes nothing. A file
+//     the program keeps in the data directory (LookAtOutput's ProgramFile) is never one: not
+//     ready, with the reason noted for the exit;
 //   "|command": the shell runs the command with the report, in UTF-8 with LF line ends and form
 //     feeds, on its standard input; its standard output and error output come back to the
 //     program through pipes (never to the screen), read as they come: the output is dropped,

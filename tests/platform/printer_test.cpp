@@ -97,6 +97,44 @@ TEST_F(PrinterTest, ShouldAppendEachReportWholeToAFileAsUtf8) {
     EXPECT_EQ(data.Read("printer.txt"), "earlier\n╔ Tallyholm ·\n\f\nPage 2\nnext\n");
 }
 
+// A printer set to a file the program keeps in the data directory, in any letter case or
+// through a link, is not ready and takes no report, and the exit line says why; the default
+// printer file is the printer it always was.
+TEST_F(PrinterTest, ShouldNeverWriteAReportIntoADataFile) {
+    const testing::TempDir elsewhere;
+    const std::vector<std::string> files = {"Course.lst", "Golfer.lst", "default.dft", "Select.dft",
+                                            "Course.hcp", "ANN.GLF",    "ANN.GLH",     "tlh.hlp"};
+    for (const std::string& name : files) {
+        data.Write(name, "kept");
+    }
+    std::filesystem::create_symlink(data.File("Golfer.lst"), elsewhere.File("lp"));
+    std::vector<std::string> printers;
+    for (const std::string& name : files) {
+        printers.push_back(data.File(name));
+    }
+    printers.push_back(data.File("GOLFER.LST"));
+    printers.push_back(data.File("ann.glf"));
+    printers.push_back(elsewhere.File("lp"));
+    for (const std::string& printer : printers) {
+        machine.config.printer = printer;
+        machine.exitNotes.clear();
+        EXPECT_EQ(PrinterReady(1), 0) << printer;
+        EXPECT_EQ(PrintReport(kReport), ErrorCode::DeviceUnavailable) << printer;
+        EXPECT_EQ(machine.exitNotes,
+                  std::vector<std::string>{"tallyholm: " + printer +
+                                           ": the printer is a file Tallyholm keeps in the data "
+                                           "directory; set TALLYHOLM_PRINTER to another"})
+            << printer;
+    }
+    for (const std::string& name : files) {
+        EXPECT_EQ(data.Read(name), "kept") << name;
+    }
+    machine.config.printer.clear();
+    EXPECT_EQ(PrinterReady(1), -1);
+    EXPECT_EQ(PrintReport(kReport), 0);
+    EXPECT_EQ(data.Read("tallyholm.prn"), PrinterBytes(kReport, false));
+}
+
 TEST_F(PrinterTest, ShouldSendACharacterDeviceTheBytesOfADosPrinter) {
     // A pseudo-terminal in raw mode stands in for the printer port: it passes bytes unchanged.
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);

@@ -109,6 +109,22 @@ TEST_F(PrintTest, APrinterNotReadyPrintsNothing) {
     EXPECT_FALSE(data.Has("no such directory"));
 }
 
+// The course list as the printer: not ready, the list left whole, and the reason said once the
+// screens are left.
+TEST_F(PrintTest, APrinterSetToADataFileIsNotReadyAndLeavesItWhole) {
+    AddCourse("Oak Hill");
+    const std::string list = data.Read("Course.lst");
+    machine.config.printer = data.File("COURSE.LST");
+    Answer("\r");
+    PrintReportEntry(*ReportNamed("Course Listing"));
+    EXPECT_EQ(messages, std::vector<std::string>{"Printer Not Ready"});
+    EXPECT_EQ(data.Read("Course.lst"), list);
+    ASSERT_EQ(machine.exitNotes.size(), 1U);
+    EXPECT_TRUE(machine.exitNotes[0].ends_with(
+        "COURSE.LST: the printer is a file Tallyholm keeps in the data directory; set "
+        "TALLYHOLM_PRINTER to another"));
+}
+
 // A printer command that keeps the first 300 bytes and fails: the question, No, and the
 // report has ended there. The printer keeps what reached it.
 TEST_F(PrintTest, APrinterFailingMidReportAnsweredNoEndsTheReport) {
