@@ -186,6 +186,18 @@ std::string Utf8ToCp437(std::string_view utf8, char missing) {
     return out;
 }
 
+namespace {
+
+// Characters that steer a terminal's layout beyond the controls: the bidirectional embeddings,
+// overrides and isolates, which reorder the text after them, and the line and paragraph
+// separators, which some terminals take for line ends.
+bool SteersLayout(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 ||
+           c == 0x2029;
+}
+
+}  // namespace
+
 std::string EscapedText(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
@@ -203,11 +215,12 @@ std::string EscapedText(std::string_view utf8) {
             out += "\\r";
         } else if (valid && c == '\t') {
             out += "\\t";
-        } else if (valid && c >= 0x20 && c != 0x7F && (c < 0x80 || c > 0x9F)) {
+        } else if (valid && c >= 0x20 && c != 0x7F && (c < 0x80 || c > 0x9F) && !SteersLayout(c)) {
             out.append(utf8.substr(begin, at - begin));
         } else {
-            // A control character (C0, DEL, C1) as the bytes that encode it; a byte that
-            // starts no character alone, so that the text after it is read again.
+            // A control character (C0, DEL, C1) or one that steers the layout as the bytes
+            // that encode it; a byte that starts no character alone, so that the text after
+            // it is read again.
             at = valid ? at : begin + 1;
             for (size_t k = begin; k < at; ++k) {
                 const auto byte = static_cast<uint8_t>(utf8[k]);

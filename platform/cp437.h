@@ -34,7 +34,9 @@ bool NextUtf8(std::string_view utf8, size_t& at, char32_t& c);
 bool IsValidUtf8(std::string_view utf8);
 
 // Text from a file or the command line made safe to print in a message line: control
-// characters (C0, DEL and C1) and bytes that are no well-formed UTF-8 are written as escapes,
+// characters (C0, DEL and C1), the bidirectional overrides and isolates (U+202A to U+202E,
+// U+2066 to U+2069), the line and paragraph separators (U+2028, U+2029) and bytes that are no
+// well-formed UTF-8 are written as escapes,
 // "\n", "\r" and "\t" for the line controls and "\xHH" for every other byte ("\x1b",
 // "\x00", the two bytes "\xc2\x85" of U+0085), a backslash as "\\". The rest is left as it
 // is, so the message stays one line and the text cannot steer the terminal.

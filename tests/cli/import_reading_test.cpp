@@ -24,15 +24,20 @@ protected:
 };
 
 // Every message line is one line of printable text: no byte below a blank but the line ends,
-// no DEL, no C1 control.
+// no DEL, no C1 control, no bidirectional override or isolate, no line or paragraph separator.
 void ExpectPrintableLines(const std::string& err, const char* name) {
+    const auto at = [&err](size_t i) {
+        return i < err.size() ? static_cast<uint8_t>(err[i]) : uint8_t{0};
+    };
     for (size_t i = 0; i < err.size(); ++i) {
-        const auto byte = static_cast<uint8_t>(err[i]);
+        const uint8_t byte = at(i);
         EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F)) << name << ": byte " << i;
-        EXPECT_FALSE(byte == 0xC2 && i + 1 < err.size() &&
-                     static_cast<uint8_t>(err[i + 1]) >= 0x80 &&
-                     static_cast<uint8_t>(err[i + 1]) <= 0x9F)
+        EXPECT_FALSE(byte == 0xC2 && at(i + 1) >= 0x80 && at(i + 1) <= 0x9F)
             << name << ": C1 control at " << i;
+        EXPECT_FALSE(byte == 0xE2 &&
+                     ((at(i + 1) == 0x80 && at(i + 2) >= 0xA8 && at(i + 2) <= 0xAE) ||
+                      (at(i + 1) == 0x81 && at(i + 2) >= 0xA6 && at(i + 2) <= 0xA9)))
+            << name << ": a character that steers the layout at " << i;
     }
 }
 
@@ -58,6 +63,8 @@ TEST_F(ImportReadingTest, ShouldRefuseEveryBadNameInOneLineWithItsBytesEscaped) 
         {"a surrogate", "A\xed\xa0\x80", "golfer \"A\\xed\\xa0\\x80\": not valid UTF-8"},
         {"past U+10FFFF", "A\xf4\x90\x80\x80", "golfer \"A\\xf4\\x90\\x80\\x80\": not valid UTF-8"},
         {"a sequence cut short", "A\xe2\x82", "golfer \"A\\xe2\\x82\": not valid UTF-8"},
+        {"a right-to-left override and a line separator", "A\u202EB\u2028C",
+         "golfer name \"A\\xe2\\x80\\xaeB\\xe2\\x80\\xa8C\"" + store},
     };
     for (const NameCase& c : cases) {
         const CommandRun run = Import("g.csv", "golfer,round_file\n" + c.field + ",CARL\n");
@@ -81,6 +88,9 @@ TEST_F(ImportReadingTest, ShouldEscapeTheArgumentsAMessageNames) {
          "tallyholm: export: no golfer \"\\x1b[2J\" is listed (golfers: ANN, BOB)\n"},
         {{"report", "Course Summaries", "--golfer", "A\rB"},
          "tallyholm: report: no golfer \"A\\rB\" is listed (golfers: ANN, BOB)\n"},
+        {{"handicap", "--golfer", "\u202EANN\u2028"},
+         "tallyholm: handicap: no golfer \"\\xe2\\x80\\xaeANN\\xe2\\x80\\xa8\" is listed "
+         "(golfers: ANN, BOB)\n"},
         {{"--data-dir", data.File("no\x1b"), "export"},
          "tallyholm: data directory " + data.File("no\\x1b") + ": No such file or directory\n"},
     };

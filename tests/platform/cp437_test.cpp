@@ -107,6 +107,12 @@ TEST(EscapedText, ShouldEscapeControlsAndMalformedBytesAndLeaveTheRest) {
         {"a surrogate", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
         {"a cut-off sequence before text", "\xE2\x82z", "\\xe2\\x82z"},
         {"the non-breaking blank", "a\u00A0b", "a\u00A0b"},
+        {"a right-to-left override", "evil\u202Etxt.exe", "evil\\xe2\\x80\\xaetxt.exe"},
+        {"each end of the embeddings and overrides", "\u202A\u202E",
+         "\\xe2\\x80\\xaa\\xe2\\x80\\xae"},
+        {"each end of the isolates", "\u2066\u2069", "\\xe2\\x81\\xa6\\xe2\\x81\\xa9"},
+        {"the line and paragraph separators", "a\u2028b\u2029", "a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9"},
+        {"their neighbours", "\u2027\u202F\u2065\u206A", "\u2027\u202F\u2065\u206A"},
     };
     for (const EscapeCase& c : cases) {
         EXPECT_EQ(EscapedText(c.text), c.shown) << c.name;
