@@ -188,20 +188,50 @@ public:
     }
 
     // Takes the lock, waiting until the deadline at most. Waits in short sleeps: a lock held
-    // by another process gives no event to wait on.
+    // by another process gives no event to wait on. It is taken in turn: a writer first takes
+    // the turn and holds it while it waits for the readers that have the lock, and a reader
+    // passes through the turn, so that one who comes while a writer waits waits behind it.
+    // Without the turn, readers in a tight loop would keep a writer out for good.
     bool Take(bool writer, std::chrono::steady_clock::time_point deadline) const {
+        if (!SetTurn(writer ? F_WRLCK : F_RDLCK, deadline)) {
+            return false;
+        }
         const int operation = (writer ? LOCK_EX : LOCK_SH) | LOCK_NB;
+        bool taken = true;
         while (::flock(fd, operation) != 0) {
             if ((errno != EWOULDBLOCK && errno != EINTR) ||
                 std::chrono::steady_clock::now() >= deadline) {
-                return false;
+                taken = false;
+                break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        SetTurn(F_UNLCK, deadline);
+        return taken;
+    }
+
+private:
+    // The turn is a lock of the lock file's first byte, of the open file as the lock itself is
+    // (so threads and processes alike take turns); it is apart from the lock, which locks the
+    // whole file. `type` is F_WRLCK for a writer, F_RDLCK for a reader, F_UNLCK to let it go.
+    bool SetTurn(short type, std::chrono::steady_clock::time_point deadline) const {
+        struct flock turn {};
+        turn.l_type = type;
+        turn.l_whence = SEEK_SET;
+        turn.l_start = 0;
+        turn.l_len = 1;
+        while (::fcntl(fd, F_OFD_SETLK, &turn) != 0) {
+            if (errno != EAGAIN && errno != EACCES && errno != EINTR) {
+                return true;  // a file system without such locks: no turns, as before them
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
 
-private:
     int fd = -1;
 };
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -407,6 +409,35 @@ TEST_F(ChangeTest, ShouldFinishAChangeThatWasCutShortBeforeReadingOrSayWhyNot) {
         EXPECT_EQ(data.Has("BOB.GLF"), !finished);
         EXPECT_EQ(data.Has(".tallyholm.change"), !finished);
         EXPECT_EQ(data.Has(".tallyholm-Chg001"), !finished);
+    }
+}
+
+// Readers in a tight loop, each in a process of its own, always one of them reading: a change
+// waits its turn and goes through within its wait.
+TEST_F(ChangeTest, ShouldLetAChangeThroughReadersInATightLoop) {
+    ASSERT_EQ(ChangeFiles({{"Golfer.lst", "old golfers"}}), 0);  // the lock file is there
+    machine.config.changeWaitMilliseconds = 2000;
+    constexpr int kReaders = 4;
+    std::vector<pid_t> readers;
+    for (int r = 0; r < kReaders; ++r) {
+        const pid_t reader = ::fork();
+        if (reader == 0) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+            while (std::chrono::steady_clock::now() < end) {
+                ReadBetweenChanges(
+                    [] { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+            }
+            ::_exit(0);
+        }
+        ASSERT_GT(reader, 0);
+        readers.push_back(reader);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(ChangeFiles(AChange()), 0) << FailureLine(ErrorCode::DiskNotReady);
+    EXPECT_EQ(Files(data), changed);
+    for (const pid_t reader : readers) {
+        ::kill(reader, SIGKILL);
+        ::waitpid(reader, nullptr, 0);
     }
 }
 
