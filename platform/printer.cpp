@@ -30,8 +30,8 @@
 #include "platform/cp437.h"
 #include "platform/error_codes.h"
 #include "platform/exit.h"
-#include "platform/output.h"
 #include "platform/machine.h"
+#include "platform/output.h"
 
 namespace tlh {
 
