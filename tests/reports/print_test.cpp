@@ -116,7 +116,7 @@ TEST_F(PrintTest, APrinterSetToADataFileIsNotReadyAndLeavesItWhole) {
     const std::string list = data.Read("Course.lst");
     machine.config.printer = data.File("COURSE.LST");
     Answer("\r");
-    PrintReportEntry(*ReportNamed("Course Listing"));
+    PrintNamed("Course Listing");
     EXPECT_EQ(messages, std::vector<std::string>{"Printer Not Ready"});
     EXPECT_EQ(data.Read("Course.lst"), list);
     ASSERT_EQ(machine.exitNotes.size(), 1U);
