@@ -72,36 +72,45 @@ protected:
         return where;
     }
 
-    static std::string WindowName(const WindowRecord& window) {
-        struct Place {
-            int top;
-            int left;
+    // A window by its title, or by the text it shows where it has none: a pull-down by its
+    // items, a message by its words. The help image hides the topic list it was opened from,
+    // which is then known by its place.
+    std::string WindowName(const WindowRecord& window) const {
+        struct Shown {
+            const char* text;
             const char* name;
         };
-        constexpr Place kPlaces[] = {
-            {2, 3, "Golfer menu"},
-            {2, 11, "Course menu"},
-            {2, 15, "Rounds menu"},
-            {2, 27, "Defaults menu"},
-            {2, 29, "Print menu"},
-            {2, 44, "Quit menu"},
-            {4, 30, "help topics list"},
-            {4, 24, "golfer list"},
-            {2, 2, "list rounds"},
-            {10, 5, "summary"},
-            {10, 25, "dates"},
-            {3, 3, "hole by hole"},
-            {6, 3, "score distribution"},
-            {20, 16, "distribution message"},
-            {20, 8, "rounds chart prompt"},
-            {20, 15, "notice"},
-            {3, 1, "golfer rankings"},
-            {1, 1, "handicap index"},
+        constexpr Shown kWindows[] = {
+            {"╡Golfer Selection╞", "golfer list"},
+            {"╡Change Dates╞", "dates"},
+            {"╡Hole by Hole Distribution╞", "hole by hole"},
+            {"╡Score Distribution Graph╞", "score distribution"},
+            {"╡Displaying Summaries for all Golfers on all Courses╞", "golfer rankings"},
+            {"╡Handicap Index", "handicap index"},
+            {"╡Summary including all courses for:", "summary"},
+            {"╡ Alt+  P Par", "list rounds"},
+            {"│All Courses Displayed.│", "distribution message"},
+            {"│Front, Back, or Eighteen?", "rounds chart prompt"},
+            {"║About Using TLH", "help topics list"},
+            {"│Course Listing", "Print menu"},
+            {"│Add Round", "Rounds menu"},
+            {"│Backup  │", "Defaults menu"},
+            {"│No  │", "Quit menu"},
+            {"│Modify│", "Course menu"},
+            {"│Choose│", "Golfer menu"},
+            {"│PINE NINE", "distribution message"},
         };
-        for (const Place& place : kPlaces) {
-            if (window.top == place.top && window.left == place.left) {
-                return place.name;
+        std::string shown;
+        for (int row = window.top; row < window.top + window.height; ++row) {
+            shown += ScreenAt(row, window.left, window.width) + "\n";
+        }
+        for (const Shown& known : kWindows) {
+            if (shown.find(known.text) != std::string::npos) {
+                return known.name;
             }
+        }
+        if (window.top == 4 && window.left == 30) {
+            return "help topics list";
         }
         return "window at " + std::to_string(window.top) + "," + std::to_string(window.left);
     }
