@@ -1,7 +1,8 @@
 # The installed documentation (the manual pages, the licence as a Debian copyright file, the
 # package's changelog) and the Debian package that `cpack` makes in a build tree: the program
 # and the sample tool in /usr/bin, the screen library in /usr/share/tallyholm, the manual
-# pages in /usr/share/man/man1 and the documentation in /usr/share/doc/tallyholm.
+# pages in /usr/share/man/man1, the documentation in /usr/share/doc/tallyholm and the systemd
+# user unit of `tallyholm serve` in /usr/lib/systemd/user.
 include(GNUInstallDirs)
 
 set(TLH_PACKAGE_MAINTAINER "Tallyholm developers <tallyholm@example.org>" CACHE STRING
@@ -52,6 +53,9 @@ tlh_gzip_file(${CMAKE_BINARY_DIR}/packaging/changelog.Debian changelog)
 list(APPEND tlh_doc_files ${changelog})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${changelog} DESTINATION ${TLH_DOC_DIR})
 add_custom_target(tlh_documentation ALL DEPENDS ${tlh_doc_files})
+# The systemd user unit of `tallyholm serve`.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tallyholm-serve.service
+        DESTINATION lib/systemd/user)
 # What lintian is told of the package: it is not an upload to Debian.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME tallyholm)

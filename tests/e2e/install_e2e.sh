@@ -18,7 +18,8 @@ prefix=$dir/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 for file in bin/tallyholm bin/tallyholm_mksample share/tallyholm/tlh.hlp \
     share/man/man1/tallyholm.1.gz share/man/man1/tallyholm_mksample.1.gz \
-    share/doc/tallyholm/copyright share/doc/tallyholm/changelog.Debian.gz; do
+    share/doc/tallyholm/copyright share/doc/tallyholm/changelog.Debian.gz \
+    lib/systemd/user/tallyholm-serve.service; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ ! -e "$prefix/bin/tlh.hlp" ] || fail "the screen library is still installed beside the program"
