@@ -7,6 +7,7 @@
 
 #include "data/dates.h"
 #include "data/files.h"
+#include "data/rules.h"
 #include "stats/handicap.h"
 #include "ui/numform.h"
 
@@ -163,7 +164,7 @@ void SortRankings(RankingRows& rows, int16_t criterion) {
 
 std::string RankingLine(const RankingRow& row) {
     std::string line = row.golferName;
-    line.resize(20, ' ');
+    line.resize(kNameWidth, ' ');
     line += kBar;
     for (size_t k = 1; k <= 3; ++k) {
         line += FormatNumber(" ###", RoundHalfEven(static_cast<double>(row.summary[1][k])));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/rules.h"
 #include "platform/keycodes.h"
 #include "platform/services.h"
 #include "platform/strip.h"
@@ -268,7 +269,7 @@ void CloseListScreen(const ListScreen& screen) {
     ScreenPrint(1, kHintCol, 0, 7, std::string(kKeyHint.size(), ' '));
     CurrentSelection.courseName = screen.courseName;
     CurrentSelection.courseSlot = screen.courseSlot;
-    FitText(CurrentSelection.courseName, 20);
+    FitText(CurrentSelection.courseName, kNameWidth);
     ShowStatusCourse(CurrentSelection.courseName);
 }
 
