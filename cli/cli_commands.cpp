@@ -33,6 +33,9 @@ std::string ImportRefusal(const std::optional<ClaimHolder>& holder) {
     switch (holder ? holder->role : ClaimRole::Screens) {
     case ClaimRole::Import:
         return "another import is working on this data directory; try again when it is done";
+    case ClaimRole::Serve:
+        return "tallyholm serve has been storing a round from the web page here for longer than "
+               "it should; try again";
     case ClaimRole::Screens: break;
     }
     return "Tallyholm is running on this data directory; quit it before importing";

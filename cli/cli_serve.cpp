@@ -11,6 +11,7 @@
 #include "cli/cli_commands.h"
 #include "platform/machine.h"
 #include "web/pages.h"
+#include "web/round_entry.h"
 #include "web/serve.h"
 
 namespace tlh {
@@ -132,7 +133,7 @@ int ServeCommand(const CommandArgs& parsed, CommandOutput& output) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fflush(stdout);
     };
-    if (Serve(options, GolfPages(), say, error) != 0) {
+    if (Serve(options, WithRoundEntry(GolfPages()), say, error) != 0) {
         return Fail(output, "serve", error, kExitDataError);
     }
     return kExitSuccess;

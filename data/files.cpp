@@ -302,14 +302,19 @@ bool RoundTableChangeable() {
     return RoundTableUnwritable(CurrentSelection.golferFile).code == 0;
 }
 
-bool WriteRoundFileAndHistory(const std::string& historyBytes) {
+bool WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
+                              const std::vector<FileChange>& alongside) {
     const std::string& fileName = CurrentSelection.golferFile;
     if (RoundTableUnwritable(fileName).code != 0) {
         return false;
     }
-    return CheckFileStep(ChangeFiles(
-        {{HistoryFileOf(fileName), historyBytes},
-         {fileName, TableBytes(RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord)}}));
+    std::vector<FileChange> change;
+    if (historyBytes) {
+        change.push_back({HistoryFileOf(fileName), *historyBytes});
+    }
+    change.push_back({fileName, TableBytes(RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord)});
+    change.insert(change.end(), alongside.begin(), alongside.end());
+    return CheckFileStep(ChangeFiles(change));
 }
 
 FileFailure WriteRoundFile() {

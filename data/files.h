@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records.h"
 #include "data/rules.h"
+#include "platform/change.h"
 #include "platform/failure.h"
 
 namespace tlh {
@@ -62,6 +65,12 @@ inline constexpr const char* kDefaultNewestDate = "99-12-31";
 
 // The values in force without a default.dft.
 ProgramSettings DefaultProgramSettings();
+
+// Whether the counters of a nine are stored doubled (Defaults, Other: "Y" or "y"), on every
+// front end that enters a round.
+inline bool DoublesNineCounters(const ProgramSettings& settings) {
+    return settings.doubleStatsForNines == "Y" || settings.doubleStatsForNines == "y";
+}
 
 struct SelectionState {
     std::string golferName = std::string(kNameWidth, ' ');  // blanks: no golfer selected
@@ -119,10 +128,11 @@ std::string CourseListBytes();
 // it, when not (see WriteRoundFile).
 bool RoundTableChangeable();
 // The selected golfer's round file written from RoundTable and his history file replaced by
-// the bytes, as one change of the two files: both new, or (after a failure or a kill) both
-// old. False, the prompt raised, on a failure. Its one caller is data/rounds.h, which keeps
-// the two in one calendar order.
-bool WriteRoundFileAndHistory(const std::string& historyBytes);
+// the bytes (none: the history stays), with the other files `alongside`, as one change: all
+// new, or (after a failure or a kill) all old. False, the prompt raised, on a failure. Its one
+// caller is data/rounds.h, which keeps the two in one calendar order.
+bool WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
+                              const std::vector<FileChange>& alongside = {});
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
 // prompt as a bad file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).

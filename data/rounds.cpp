@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "data/checks.h"
 #include "data/dates.h"
@@ -61,19 +63,23 @@ bool ReadSelectedHistory(std::vector<RoundRecord>& history) {
 // the table changed (the next write brings the file in line); a failed change of both files
 // always puts the table back, as its round would otherwise be in neither file nor table.
 bool WriteRecord(const std::vector<RoundRecord>& history, std::vector<RoundRecord> whole,
-                 size_t roundFileRounds, bool keepTableOnFailure) {
+                 size_t roundFileRounds, bool keepTableOnFailure,
+                 const std::vector<FileChange>& alongside = {}) {
     const SplitRecord split = SplitAt(std::move(whole), roundFileRounds);
     const RoundTableType before = RoundTable;
     PutInTable(split.rounds);
-    const std::string historyBytes = HistoryBytes(split.history);
-    if (historyBytes == HistoryBytes(history)) {
+    std::optional<std::string> historyBytes = HistoryBytes(split.history);
+    if (*historyBytes == HistoryBytes(history)) {
+        historyBytes.reset();
+    }
+    if (!historyBytes && alongside.empty()) {
         WriteRoundFile();
         if (FileErrorFlag != 0 && !keepTableOnFailure) {
             RoundTable = before;
         }
         return FileErrorFlag == 0;
     }
-    if (!WriteRoundFileAndHistory(historyBytes)) {
+    if (!WriteRoundFileAndHistory(historyBytes, alongside)) {
         RoundTable = before;
         return false;
     }
@@ -84,7 +90,8 @@ bool WriteRecord(const std::vector<RoundRecord>& history, std::vector<RoundRecor
 // StoreRoundInRecord).
 RoundPlace PlaceRound(const std::vector<RoundRecord>& history,
                       const std::vector<RoundRecord>& rounds, const RoundRecord& round,
-                      bool mayMoveOldest, bool keepTableOnFailure) {
+                      bool mayMoveOldest, bool keepTableOnFailure,
+                      const std::vector<FileChange>& alongside = {}) {
     const bool older = !history.empty() && PlayedBefore(round, history.back());
     size_t roundFileRounds = rounds.size() + (older ? 0 : 1);
     if (roundFileRounds > static_cast<size_t>(kMaxRounds)) {
@@ -98,7 +105,7 @@ RoundPlace PlaceRound(const std::vector<RoundRecord>& history,
     const auto place = static_cast<size_t>(at - whole.begin());
     whole.insert(at, round);
     const bool inHistory = place < whole.size() - roundFileRounds;
-    if (!WriteRecord(history, std::move(whole), roundFileRounds, keepTableOnFailure)) {
+    if (!WriteRecord(history, std::move(whole), roundFileRounds, keepTableOnFailure, alongside)) {
         return RoundPlace::NotStored;
     }
     return inHistory ? RoundPlace::History : RoundPlace::RoundFile;
@@ -120,13 +127,14 @@ bool GolferRecordChangeable() {
     return RoundTableChangeable() && ReadSelectedHistory(history);
 }
 
-RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest) {
+RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest,
+                              const std::vector<FileChange>& alongside) {
     std::vector<RoundRecord> history;
     if (!StorableRoundTrouble(round).empty() || !RoundTableChangeable() ||
         !ReadSelectedHistory(history)) {
         return RoundPlace::NotStored;
     }
-    return PlaceRound(history, TableRoundsWithout(0), round, mayMoveOldest, false);
+    return PlaceRound(history, TableRoundsWithout(0), round, mayMoveOldest, false, alongside);
 }
 
 RoundPlace ReplaceRoundInRecord(int16_t slot, const RoundRecord& round) {

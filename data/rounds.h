@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "platform/change.h"
 
 namespace tlh {
 
@@ -38,9 +39,11 @@ bool GolferRecordChangeable();
 // date. With 99 rounds in the round file the oldest moves to the history to make room when
 // `mayMoveOldest` (the user said so), else nothing is stored. A record whose two files were out
 // of order (a round of the history newer than one of the round file) is put in order: the
-// round file keeps the newest of the record. On a failure the table and both files are as they
-// were and FileErrorFlag is left for the caller.
-RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest);
+// round file keeps the newest of the record. The files `alongside` (the web page's round ids)
+// are written in the same change as the round, so a kill leaves both or neither. On a failure
+// the table and every file are as they were and FileErrorFlag is left for the caller.
+RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest,
+                              const std::vector<FileChange>& alongside = {});
 
 // The round of the table's slot replaced by the round given (its date may have changed), which
 // is placed as StoreRoundInRecord places a new one. When only the round file changes, a failed

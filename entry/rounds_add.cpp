@@ -448,7 +448,7 @@ PassEnd RunPass(RoundEntry& entry) {
 // round counts as having statistics exactly when one of them is above zero, whichever passes
 // and dialogs the counters came through.
 void FillCounters(const RoundEntry& entry, RoundRecord& round) {
-    const bool doubled = entry.holes == 9 && IsYes(ProgramDefaults.doubleStatsForNines);
+    const bool doubled = entry.holes == kHolesInNine && DoublesNineCounters(ProgramDefaults);
     round.statisticsPresent = 0;
     for (size_t i = 1; i <= kCounters; ++i) {
         int value = RoundedValue(entry.counterTexts[i]);

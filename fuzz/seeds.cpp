@@ -125,6 +125,13 @@ void TextSeeds(const fs::path& root) {
     Seed(root, "fuzz_web", "pair",
          "POST\n/pair\n\nHost: golf.lan:8437\nOrigin: http://golf.lan:8437\n\n"
          "token=0123456789abcdef0123456789abcdef");
+    Seed(root, "fuzz_rounds", "round",
+         R"({"id":"a1b2","golfer":"Ann","course":"pine","date":"26-05-02","holes":18,)"
+         R"("nine":"N","scores":[5,4,3,4,5,4,3,4,5,4,4,3,4,5,4,3,4,5],)"
+         R"("counters":[1,2,30,0,1,0],"move_oldest":false})");
+    Seed(root, "fuzz_rounds", "nine",
+         R"({"id":"n9","golfer":"BOB","course":"NINE","date":"26-02-28","holes":9,"nine":"B",)"
+         R"("scores":[5,5,5,5,5,5,5,5,5],"counters":[],"move_oldest":true})");
     Seed(root, "fuzz_import", "golfers", std::string("\x02") + "golfer,round_file\nCARL,CARL\n");
     Seed(root, "fuzz_import", "rounds",
          std::string("\x00") +

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -136,13 +137,37 @@ std::optional<ClaimHolder> DataDirectoryHolder() {
     return ParseClaimHolder(std::string_view(bytes.data(), static_cast<size_t>(got)));
 }
 
+namespace {
+
+// The data directory's claim, waited for while the web page's server holds it (it stores a
+// round and lets go) or a holder has not yet named itself; any other holder refuses at once.
+int TakeClaimWaitingForServe() {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const int fd = TakeDirectoryClaim(Config().dataDirectory, std::chrono::steady_clock::now());
+        if (fd != kClaimHeld) {
+            return fd;
+        }
+        const std::optional<ClaimHolder> holder = DataDirectoryHolder();
+        const int waitMs = !holder                            ? kUnnamedClaimWaitMs
+                           : holder->role == ClaimRole::Serve ? Config().serveClaimWaitMilliseconds
+                                                              : 0;
+        if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(waitMs)) {
+            return kClaimHeld;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace
+
 bool ClaimDataDirectory(ClaimRole role) {
     DosState& dos = ActiveMachine().dos;
     if (dos.dataDirectoryLock >= 0) {
         FinishInterruptedChange();  // one this run could not finish
         return true;
     }
-    const int fd = TakeDirectoryClaim(Config().dataDirectory, std::chrono::steady_clock::now());
+    const int fd = TakeClaimWaitingForServe();
     if (fd == kNoDirectory) {
         return true;  // nothing to share: the data steps report the directory themselves
     }

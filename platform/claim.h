@@ -20,6 +20,7 @@ class Machine;
 enum class ClaimRole : uint8_t {
     Screens,  // the screens, for their whole run
     Import,   // an import, for its whole run
+    Serve,    // the web page's server, only while it stores a round
 };
 
 struct ClaimRoleWord {
@@ -29,7 +30,14 @@ struct ClaimRoleWord {
 inline constexpr std::array kClaimRoleWords = {
     ClaimRoleWord{ClaimRole::Screens, "screens"},
     ClaimRoleWord{ClaimRole::Import, "import"},
+    ClaimRoleWord{ClaimRole::Serve, "serve"},
 };
+
+// The web page's server holds the claim only for the moment it stores a round, so whoever
+// finds it there waits for it (PlatformConfig::serveClaimWaitMilliseconds) before being
+// refused; a holder that has not named itself yet (it has only just taken the claim) is waited
+// for the short while it needs.
+inline constexpr int kUnnamedClaimWaitMs = 200;
 
 // The holder file: in the data directory, beside the claim, while a copy holds it; made and
 // removed by the holder only, and never a file a command's output or the printer may write.
@@ -51,8 +59,9 @@ std::optional<ClaimHolder> ParseClaimHolder(std::string_view text);
 // this run when so and names this run its holder in the role, and then finishes a change of
 // several files that a copy killed in the middle of it left (or, when its journal is not
 // whole, undoes it), and removes the temporary files that a copy killed in the middle of a
-// rewrite left there. A second copy would overwrite the first one's files. The claim and the
-// holder file go with the run's Machine.
+// rewrite left there. A second copy would overwrite the first one's files. A claim held by
+// the web page's server is waited for, as it is let go as soon as its
+// round is stored. The claim and the holder file go with the run's Machine.
 bool ClaimDataDirectory(ClaimRole role);
 // After a claim was refused: who holds the data directory, as its holder file says; none when
 // the holder has not named itself (it has only just taken the claim, or could not write the

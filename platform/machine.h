@@ -36,6 +36,9 @@ struct PlatformConfig {
     // How long the printer may take: a command to take its report and finish (then the user
     // is asked whether to keep waiting), a device or FIFO to take more of the report.
     int printerWaitMilliseconds = 10000;
+    // How long a copy that finds the web page's server holding the data directory (it stores
+    // a round and lets go) waits for it before it is refused.
+    int serveClaimWaitMilliseconds = 3000;
 };
 
 // The file the printer writes to when no printer is configured.

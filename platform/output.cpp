@@ -35,7 +35,8 @@ bool IsProgramFileName(std::string name) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     constexpr std::array kNames = {"course.lst",        "golfer.lst",        "default.dft",
                                    "select.dft",        "course.hcp",        "tlh.hlp",
-                                   ".tallyholm.change", ".tallyholm.export", ".tallyholm.lock"};
+                                   ".tallyholm.change", ".tallyholm.export", ".tallyholm.lock",
+                                   ".tallyholm.ids"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end() ||
            name == kClaimHolderName ||
            (name.size() > 4 && (name.ends_with(".glf") || name.ends_with(".glh"))) ||

@@ -2,6 +2,7 @@
 // the title screen's place, the two lists, the last selection and the selected golfer's rounds.
 #include "shell/startup.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,18 @@ constexpr size_t kShortestSelectionFile = 6;
 
 // Two copies working on the same files would overwrite each other's changes.
 void ClaimDataDirectoryOrEnd() {
-    if (!ClaimDataDirectory(ClaimRole::Screens)) {
-        EndProgram(1,
-                   "Tallyholm is already running on the data files of this directory; "
-                   "only one copy may use them at a time.");
+    if (ClaimDataDirectory(ClaimRole::Screens)) {
+        return;
     }
+    const std::optional<ClaimHolder> holder = DataDirectoryHolder();
+    if (holder && holder->role == ClaimRole::Serve) {
+        EndProgram(1,
+                   "tallyholm serve has been storing a round from the web page in this directory "
+                   "for longer than it should; start Tallyholm again.");
+    }
+    EndProgram(1,
+               "Tallyholm is already running on the data files of this directory; "
+               "only one copy may use them at a time.");
 }
 
 void ClearStartScreen() {

@@ -17,8 +17,10 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# libmicrohttpd and libqrencode for the web page of `tallyholm serve`, pkg-config to find them.
-packages=(g++ cmake ninja-build libncurses-dev pkg-config libmicrohttpd-dev libqrencode-dev)
+# libmicrohttpd and libqrencode for the web page of `tallyholm serve`, pkg-config to find them,
+# and nlohmann-json (headers only) for the rounds the page sends.
+packages=(g++ cmake ninja-build libncurses-dev pkg-config libmicrohttpd-dev libqrencode-dev
+  nlohmann-json3-dev)
 if [ "$all" = yes ]; then
   # ---- test tools ----
   # The tests, the end-to-end runs in tmux, the checks, the benchmarks, and the package test:

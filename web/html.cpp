@@ -77,7 +77,7 @@ std::string PageHtml(std::string_view title, std::string_view bodyHtml, bool pai
     page += "</head>\n<body><header><nav>";
     page += pairing ? "<strong>Tallyholm</strong>"
                     : "<a href=\"/\">Golfers</a><a href=\"/courses\">Courses</a>"
-                      "<a href=\"/rankings\">Rankings</a>";
+                      "<a href=\"/rankings\">Rankings</a><a href=\"/round\">Enter a round</a>";
     page += "</nav></header>\n<main>\n<h1>" + HtmlUtf8(title) + "</h1>\n";
     page += bodyHtml;
     page += "</main>\n</body></html>\n";

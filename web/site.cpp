@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "web/html.h"
+#include "web/json.h"
 
 namespace tlh {
 
@@ -82,21 +83,21 @@ bool Site::OriginServed(const HttpRequest& request) const {
            LowerAscii(*origin) == (settings.tls ? "https://" : "http://") + LowerAscii(*host);
 }
 
-bool Site::SessionValid(const HttpRequest& request, int64_t nowMs) {
+Site::Session* Site::SessionOf(const HttpRequest& request, int64_t nowMs) {
     const std::string* header = request.Header("cookie");
     if (header == nullptr) {
-        return false;
+        return nullptr;
     }
     const auto found = sessions.find(CookieValue(*header, CookieName()));
     if (found == sessions.end()) {
-        return false;
+        return nullptr;
     }
-    if (nowMs - found->second >= kSessionLifeMs) {
+    if (nowMs - found->second.lastUse >= kSessionLifeMs) {
         sessions.erase(found);
-        return false;
+        return nullptr;
     }
-    found->second = nowMs;
-    return true;
+    found->second.lastUse = nowMs;
+    return &found->second;
 }
 
 int64_t Site::PairingWait(int64_t nowMs) {
@@ -129,15 +130,16 @@ HttpResponse Site::Pair(const HttpRequest& request, int64_t nowMs) {
         failedPairings.push_back(nowMs);
         return PairingPage(403, "That is not this server's pairing token.");
     }
-    std::erase_if(sessions,
-                  [&](const auto& session) { return nowMs - session.second >= kSessionLifeMs; });
+    std::erase_if(sessions, [&](const auto& session) {
+        return nowMs - session.second.lastUse >= kSessionLifeMs;
+    });
     if (sessions.size() >= kMaxSessions) {
-        sessions.erase(
-            std::min_element(sessions.begin(), sessions.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; }));
+        sessions.erase(std::min_element(
+            sessions.begin(), sessions.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
     }
     const std::string session = NewToken();
-    sessions[session] = nowMs;
+    sessions[session] = {nowMs, NewToken()};
     HttpResponse response;
     response.status = 303;
     response.body = PageHtml("Paired", "<p><a href=\"/\">Go on to the golfers</a></p>\n");
@@ -158,24 +160,61 @@ HttpResponse Site::Answer(const HttpRequest& request, int64_t nowMs) {
     } else if (reads && FixedFile(request.path, response)) {
     } else if (request.path == "/pair" && request.method == "POST") {
         response = Pair(request, nowMs);
+    } else if (request.method == "POST" && request.path.starts_with(kApiPrefix)) {
+        response = AnswerApi(request, nowMs);
     } else if (!reads) {
         response = MessagePage(405, "Not allowed", "The page is only read.");
         response.headers.emplace_back("Allow", "GET, HEAD");
-    } else if (!SessionValid(request, nowMs)) {
+    } else if (const Session* session = SessionOf(request, nowMs); session == nullptr) {
         response = PairingPage(request.path == "/" ? 200 : 401, "");
     } else {
-        try {
-            std::optional<HttpResponse> page = pages(request);
-            response =
-                page ? std::move(*page) : MessagePage(404, "Not found", "There is no such page.");
-        } catch (const std::exception& error) {
-            response = MessagePage(500, "Something went wrong", error.what());
-        } catch (...) {
-            response = MessagePage(500, "Something went wrong", "The page could not be made.");
+        response = AnswerPage(request);
+        // Every page of a paired browser carries the session's token, for the page's way in.
+        if (response.contentType.starts_with("text/html")) {
+            const size_t head = response.body.find("<head>");
+            if (head != std::string::npos) {
+                response.body.insert(
+                    head + 6, "\n<meta name=\"csrf-token\" content=\"" + session->token + "\">");
+            }
         }
     }
     AddSecurityHeaders(response.headers);
     return response;
+}
+
+HttpResponse Site::AnswerPage(const HttpRequest& request) {
+    const bool api = request.path.starts_with(kApiPrefix);
+    try {
+        std::optional<HttpResponse> page = pages(request);
+        if (page) {
+            return std::move(*page);
+        }
+        return api ? JsonError(404, "there is no such way in")
+                   : MessagePage(404, "Not found", "There is no such page.");
+    } catch (const std::exception& error) {
+        return api ? JsonError(500, error.what())
+                   : MessagePage(500, "Something went wrong", error.what());
+    } catch (...) {
+        return api ? JsonError(500, "the answer could not be made")
+                   : MessagePage(500, "Something went wrong", "The page could not be made.");
+    }
+}
+
+// A POST of the page's way in: from the server's own page (a browser names it in Origin,
+// "null" for a sandboxed or opaque one, which is refused too), with a session and its token.
+HttpResponse Site::AnswerApi(const HttpRequest& request, int64_t nowMs) {
+    if (request.Header("origin") != nullptr && !OriginServed(request)) {
+        return JsonError(403, "only this server's own page may send");
+    }
+    const Session* session = SessionOf(request, nowMs);
+    if (session == nullptr) {
+        return JsonError(403, "this browser is not paired: pair it again");
+    }
+    const std::string* token = request.Header(kTokenHeader);
+    if (token == nullptr || !SameSecret(*token, session->token)) {
+        return JsonError(403, "the page's token is missing or out of date: open the page again");
+    }
+    return AnswerPage(request);
 }
 
 void AddSecurityHeaders(HttpFields& headers) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "web/http.h"
@@ -26,8 +27,15 @@ struct SiteSettings {
     std::string token;  // the pairing token: 32 lower-case hex digits
 };
 
-// A page for a paired browser's GET: its answer, or nothing for a path that names none.
+// A page for a paired browser's GET, or its POST to the page's way in (kApiPrefix) with the
+// session's token: its answer, or nothing for a path that names none.
 using PageHandler = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+
+// The paths a paired page sends to with fetch: a POST there needs the session's token in
+// kTokenHeader (every page carries it in <meta name="csrf-token">) and no Origin but the
+// server's own; the answers are JSON.
+inline constexpr std::string_view kApiPrefix = "/api/";
+inline constexpr std::string_view kTokenHeader = "x-csrf-token";
 
 // A session unused this long is forgotten.
 inline constexpr int64_t kSessionLifeMs = int64_t{30} * 24 * 3600 * 1000;
@@ -50,14 +58,21 @@ public:
 private:
     bool HostServed(const HttpRequest& request) const;
     bool OriginServed(const HttpRequest& request) const;
-    bool SessionValid(const HttpRequest& request, int64_t nowMs);
+    struct Session {
+        int64_t lastUse = 0;
+        std::string token;  // what a POST of the page's way in must bring
+    };
+    // The request's session, its use noted; null when it has none.
+    Session* SessionOf(const HttpRequest& request, int64_t nowMs);
     HttpResponse Pair(const HttpRequest& request, int64_t nowMs);
+    HttpResponse AnswerApi(const HttpRequest& request, int64_t nowMs);
+    HttpResponse AnswerPage(const HttpRequest& request);
     // Seconds until a pairing may be tried again; 0 when it may now.
     int64_t PairingWait(int64_t nowMs);
 
     SiteSettings settings;
     PageHandler pages;
-    std::map<std::string, int64_t> sessions;  // cookie value -> last use
+    std::map<std::string, Session> sessions;  // by cookie value
     std::deque<int64_t> failedPairings;       // times of the wrong tokens of the last hour
 };
 

@@ -88,6 +88,7 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     const std::string courses = data.Read("Course.lst");
     data.Write("tlh.hlp", "library");
     data.Write(".tallyholm.claim", "screens 4711\n");
+    data.Write(".tallyholm.ids", "a1 0123456789abcdef\n");
     struct Case {
         std::string path;
         std::string err;
@@ -102,6 +103,9 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
         {data.File(".tallyholm.claim"), data.File(".tallyholm.claim") +
                                             ": a file Tallyholm keeps in the data directory; "
                                             "name another"},
+        {data.File(".tallyholm.ids"), data.File(".tallyholm.ids") +
+                                          ": a file Tallyholm keeps in the data directory; "
+                                          "name another"},
         {elsewhere.Path().string(), elsewhere.Path().string() + ": Is a directory"},
     };
     for (const Case& c : cases) {
@@ -112,6 +116,7 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     EXPECT_EQ(data.Read("Course.lst"), courses);
     EXPECT_EQ(data.Read("tlh.hlp"), "library");
     EXPECT_EQ(data.Read(".tallyholm.claim"), "screens 4711\n");
+    EXPECT_EQ(data.Read(".tallyholm.ids"), "a1 0123456789abcdef\n");
     const CommandRun toStdout = Run({"report", "golfer listing", "-o", "-"});
     EXPECT_EQ(toStdout.out, Listing());
 }

@@ -8,7 +8,8 @@
 // leaves, after the next start, every file old or every file new; an import that left the old
 // files can be run again to its end. The 100th round, whose oldest round moves to the history
 // file before the new one is stored, leaves after the next start every round of the two files
-// exactly once, the new one once or not at all.
+// exactly once, the new one once or not at all. A round from the web page and its id in the
+// side file of ids are one change: both there after the next start, or neither.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,13 +31,16 @@
 #include "platform/exit.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
+#include "platform/whole_files.h"
 #include "shell/startup.h"
 #include "shell/tlhs.h"
 #include "stats/state.h"
 #include "tests/hardening/run_place.h"
 #include "tests/testing/headless_fixture.h"
+#include "tests/web/paired_browser.h"
 #include "tools/sample.h"
 #include "ui/state.h"
+#include "web/round_entry.h"
 
 namespace tlh {
 namespace {
@@ -210,13 +214,35 @@ void MakeStart(const fs::path& root) {
     WriteImportFiles(root);
 }
 
+// A round from the web page for the first golfer on the first course, as the page sends it
+// to a paired browser's server; its status.
+int SendWebRound() {
+    std::string courses;
+    EXPECT_EQ(ReadWholeFile(kCourseListFile, courses, 1 << 16), 0);
+    const std::string course = DecodeCourseRecords(courses, 1).at(0).name;
+    Site site(testing::ServedSettings(),
+              WithRoundEntry([](const HttpRequest&) { return std::optional<HttpResponse>(); }));
+    testing::PairedBrowser browser(site, "/round");
+    std::string scores = "5";
+    for (int hole = 2; hole <= 18; ++hole) {
+        scores += ",4";
+    }
+    return browser
+        .Post("/api/rounds",
+              "{\"id\":\"web-1\",\"golfer\":\"Ann Lee\",\"course\":\"" +
+                  course.substr(0, course.find_last_not_of(' ') + 1) +
+                  "\",\"date\":\"26-12-20\",\"holes\":18,\"nine\":\"N\",\"scores\":[" + scores +
+                  "],\"counters\":[1,2,3,4,5,6],\"move_oldest\":false}")
+        .status;
+}
+
 // Runs the program on the keys over the directories, or the command line's import when there
-// are no keys; `atStep` sees every step of every rewrite, `atBar` every visit of the menu bar.
-// The import's status, or 0.
+// are no keys, or a round from the web page; `atStep` sees every step of every rewrite,
+// `atBar` every visit of the menu bar. The import's status, or 0.
 int RunProgram(
     const fs::path& root, const std::function<void(HeadlessConsole&)>& keys,
-    const std::function<void(std::string_view)>& atStep,
-    const std::function<void()>& atBar = [] {}) {
+    const std::function<void(std::string_view)>& atStep, const std::function<void()>& atBar = [] {},
+    bool fromWebPage = false) {
     HeadlessConsole console;
     Machine machine(console, RunConfig(root));
     MachineScope scope(machine);
@@ -225,6 +251,11 @@ int RunProgram(
         atStep(step);
         return 0;
     };
+    if (fromWebPage) {
+        machine.dos.readOnly = true;  // as serve runs
+        EXPECT_EQ(SendWebRound(), 201);
+        return 0;
+    }
     if (!keys) {
         CommandOutput output;
         std::vector<std::string> args = {"import"};
@@ -255,6 +286,7 @@ struct Command {
     // file and the history file, the new round's store a rewrite of the round file after it:
     // those two files are checked by their rounds, every one of them there exactly once.
     bool movesOldestRound = false;
+    bool fromWebPage = false;  // a round sent by the web page (no keys)
 };
 
 void Enters(HeadlessConsole& console, int count) {
@@ -327,6 +359,7 @@ const std::vector<Command>& Commands() {
         {"quit with another golfer",
          [](HeadlessConsole& c) { c.Type("gc").Extended(80).Enter().Esc().Esc().Type("y"); }},
         {"import", nullptr, true},
+        {"a round from the web page", nullptr, true, false, true},
     };
     return commands;
 }
@@ -342,7 +375,9 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         steps.clear();
         const auto atStep = [&](std::string_view s) { steps.emplace_back(s); };
-        ASSERT_EQ(RunProgram(done.Path(), command.keys, atStep), 0);
+        ASSERT_EQ(RunProgram(
+                      done.Path(), command.keys, atStep, [] {}, command.fromWebPage),
+                  0);
         finished = Take(done.Path());
     }
 
@@ -357,11 +392,14 @@ protected:
                     ::kill(::getpid(), SIGKILL);
                 }
             };
-            RunProgram(root, command.keys, atStep, [&] {
-                if (seen + 1 == step) {
-                    ::kill(::getpid(), SIGKILL);
-                }
-            });
+            RunProgram(
+                root, command.keys, atStep,
+                [&] {
+                    if (seen + 1 == step) {
+                        ::kill(::getpid(), SIGKILL);
+                    }
+                },
+                command.fromWebPage);
             if (seen + 1 == step) {
                 ::kill(::getpid(), SIGKILL);  // the command ended the program: the end is now
             }
@@ -472,7 +510,7 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
             EXPECT_TRUE(isOld || started == WithoutChangeLock(finished))
                 << what << ": after the next start, old:" << Differing(started, old)
                 << "; new:" << Differing(started, finished);
-            if (isOld && !command.keys) {
+            if (isOld && !command.keys && !command.fromWebPage) {
                 ASSERT_EQ(RunProgram(killed.Path(), nullptr, [](std::string_view) {}), 0) << what;
                 EXPECT_EQ(WithoutChangeLock(Take(killed.Path())), WithoutChangeLock(finished))
                     << what << ": the import run again";

@@ -1,10 +1,14 @@
 // The data directory's claim and the holder file in which its holder names itself.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/claim.h"
 #include "platform/headless.h"
@@ -56,7 +60,9 @@ protected:
     // What a second copy on the same data directory finds when it asks for the claim.
     std::optional<ClaimHolder> HolderSeenByAnotherCopy() {
         HeadlessConsole otherConsole;
-        Machine other(otherConsole, machine.config);
+        PlatformConfig config = machine.config;
+        config.serveClaimWaitMilliseconds = 0;  // refused at once, whoever holds it
+        Machine other(otherConsole, config);
         MachineScope otherScope(other);
         EXPECT_FALSE(ClaimDataDirectory(ClaimRole::Import));
         return DataDirectoryHolder();
@@ -78,6 +84,24 @@ TEST_F(ClaimTest, ShouldNameItsHolderWhileItHoldsTheClaim) {
         // The claim let go, its name goes with it.
         EXPECT_FALSE(data.Has(".tallyholm.claim")) << entry.word;
         EXPECT_TRUE(ClaimDataDirectory(ClaimRole::Screens)) << entry.word;
+        ReleaseDataDirectory(machine);
+    }
+}
+
+// The web page's server holds the directory only while it stores a round: the screens and an
+// import wait for it. Any other holder refuses them at once.
+TEST_F(ClaimTest, ShouldWaitForTheWebPagesServerOnly) {
+    for (const ClaimRoleWord& entry : kClaimRoleWords) {
+        const int fd = ::open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        data.Write(".tallyholm.claim", std::string(entry.word) + " 4711\n");
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ::close(fd);
+        });
+        EXPECT_EQ(ClaimDataDirectory(ClaimRole::Screens), entry.role == ClaimRole::Serve)
+            << entry.word;
+        letGo.join();
         ReleaseDataDirectory(machine);
     }
 }
