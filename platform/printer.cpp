@@ -466,6 +466,9 @@ public:
                 return GiveUp("the command did not finish within " + WaitText(period));
             }
             if (keepWaiting()) {
+                // The question has been put away; the screen shows that while the job waits
+                // on, as it would at a wait for a key.
+                ActiveMachine().Present();
                 deadline = SteadyClockMs() + period;
             } else if (!Ended()) {
                 // Not known to have failed: with its whole report it may yet print it.

@@ -467,6 +467,21 @@ TEST_F(PrinterWaitTest, ShouldKeepOnlyTheStartOfACommandsOutputsWhateverItWrites
     EXPECT_TRUE(machine.dos.printer.commandsLeft.empty());
 }
 
+// What the question changed on the screen (it is put away at the answer) is shown while the
+// job waits on after Yes, not left standing until the next wait for a key.
+TEST_F(PrinterWaitTest, ShouldShowTheScreenWithoutTheQuestionWhileItWaitsOn) {
+    machine.config.printer = "|cat >/dev/null; sleep 0.4";
+    int asked = 0;
+    machine.dos.keepWaitingForPrinter = [&] {
+        ++asked;
+        machine.video.Put(21, 30, Cell{'x', 7});  // the question's window taken down
+        return true;
+    };
+    EXPECT_EQ(PrintReport(kReport), 0);
+    EXPECT_GE(asked, 1);
+    EXPECT_EQ(machine.video.DirtyRows(), 0U);
+}
+
 // A command left running (No) that goes on writing ends on a broken pipe, soon, and is
 // reaped: nothing is left to take what it writes.
 TEST_F(PrinterWaitTest, ShouldEndACommandLeftRunningThatGoesOnWriting) {
