@@ -88,6 +88,7 @@ struct DosState {
     // A change of several files (ChangeFiles) has those steps for each new file and for its
     // journal, then "journal" (before the journal is put in place), "rename" and "remove"
     // for each file, "directory", and "end" before the journal goes; "end" is not failed.
+    // "access" comes first when a file is replaced: whether the user may write it.
     std::function<int(std::string_view step)> failStep;
     // Set by the commands that only read (report, export): every step that would write,
     // replace or delete a file of a drive fails as permission denied, so no data file changes.

@@ -175,9 +175,17 @@ void RemoveLeftoverTempFiles(const std::string& directory) {
 
 // A file the user has made read-only is not replaced, as DOS refused to write a file marked
 // read-only: one without any write permission (which counts even for a user the system lets
-// write anything), or one this user may not write.
-bool IsReadOnly(const std::string& path, const struct stat& info) {
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+// write anything), or one this user may not write, with the system's reason ("Read-only file
+// system" for a file system mounted so). 0, or 70.
+int16_t ReadOnlyRefusal(const std::string& path, const struct stat& info) {
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return ErrorCode::PermissionDenied;
+    }
+    if (Injected("access") || ::access(path.c_str(), W_OK) != 0) {
+        LastError();
+        return ErrorCode::PermissionDenied;
+    }
+    return 0;
 }
 
 // Writes the bytes to a new temporary file in the directory and flushes it to the disk; 0 with
@@ -214,8 +222,8 @@ int16_t WriteTempFile(const std::string& directory, std::string_view bytes, mode
 int16_t ReplacingMode(const std::string& path, mode_t& mode) {
     struct stat old {};
     const bool replacesFile = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replacesFile && IsReadOnly(path, old)) {
-        return ErrorCode::PermissionDenied;
+    if (const int16_t code = replacesFile ? ReadOnlyRefusal(path, old) : int16_t{0}; code != 0) {
+        return code;
     }
     mode = replacesFile ? (old.st_mode & NewFileMode()) : NewFileMode();
     return 0;

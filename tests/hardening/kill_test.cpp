@@ -518,7 +518,7 @@ TEST_F(KillTest, ShouldLeaveEveryFileOldOrNewAndStartCleanAfterAKillAtAnyStep) {
         }
     }
     RecordProperty("kills", static_cast<int>(kills));
-    EXPECT_EQ(kinds, (std::set<std::string>{"create", "write", "sync", "close", "rename",
+    EXPECT_EQ(kinds, (std::set<std::string>{"access", "create", "write", "sync", "close", "rename",
                                             "directory", "journal", "remove", "end"}));
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/change.h"
 #include "platform/claim.h"
 #include "platform/dos.h"
 #include "platform/error_codes.h"
@@ -349,6 +350,19 @@ TEST_F(DosTest, ShouldNameTheFileAndTheReasonOfTheLastFailedStep) {
              return WriteWholeFile("A:GOLFER.LST", "x");
          },
          floppy.File("GOLFER.LST") + ": Read-only file system"},
+        {"a file on a file system mounted read-only",
+         [this] {
+             data.Write("Golfer.lst", "golfers");
+             machine.dos.failStep = [](std::string_view s) { return s == "access" ? EROFS : 0; };
+             return WriteWholeFile("Golfer.lst", "x");
+         },
+         "Golfer.lst: Read-only file system"},
+        {"a file of a change on a file system mounted read-only",
+         [this] {
+             machine.dos.failStep = [](std::string_view s) { return s == "access" ? EROFS : 0; };
+             return ChangeFiles({{"Golfer.lst", "x"}, {"ANN.GLF", std::nullopt}});
+         },
+         "Golfer.lst: Read-only file system"},
         {"a failure with no system reason",
          [] {
              std::string bytes;
