@@ -267,6 +267,8 @@ int WriteNamedOutput(const std::string& command, const std::string& path, std::s
         return Fail(output, command,
                     path + ": a file Tallyholm keeps in the data directory; name another",
                     kExitUsageError);
+    case OutputKind::EndlessLinks:
+        return Fail(output, command, path + ": " + kEndlessLinksText, kExitUsageError);
     case OutputKind::File:
     case OutputKind::Stream: break;
     }

@@ -88,6 +88,9 @@ std::string ExportedCounts(const GolfData& data, const std::vector<CsvKind>& kin
 // failure or a kill the directory holds all of the old files or all of the new ones.
 int WriteExport(const GolfData& data, const std::vector<CsvKind>& kinds, int golfer,
                 const std::string& directory, CommandOutput& output) {
+    if (LookAtOutput(directory).kind == OutputKind::EndlessLinks) {
+        return Fail(output, "export", directory + ": " + kEndlessLinksText, kExitUsageError);
+    }
     if (const int16_t code = MakeDirectory(directory); code != 0) {
         return Fail(output, "export", directory + ": " + FailureCause(code), kExitDataError);
     }

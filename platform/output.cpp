@@ -71,6 +71,9 @@ bool InDataDirectory(const std::string& path) {
 OutputPlace LookAtOutput(const std::string& path) {
     const std::string target = FollowLinks(path);
     struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        return {OutputKind::EndlessLinks, target};  // followed as far as links are followed
+    }
     if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         return {OutputKind::Directory, target};
     }
@@ -87,6 +90,9 @@ int16_t WriteOutput(const OutputPlace& place, std::string_view bytes) {
     ActiveMachine().dos.stepCause.clear();
     switch (place.kind) {
     case OutputKind::Directory: return ErrorCode::PathFileAccessError;
+    case OutputKind::EndlessLinks:
+        ActiveMachine().dos.stepCause = kEndlessLinksText;
+        return ErrorCode::PathFileAccessError;
     case OutputKind::ProgramFile: return ErrorCode::PermissionDenied;
     case OutputKind::File: return WritePathFile(place.path, bytes);
     case OutputKind::Stream: break;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/machine.h"
 #include "tests/cli/cli_fixture.h"
@@ -119,6 +120,30 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     EXPECT_EQ(data.Read(".tallyholm.ids"), "a1 0123456789abcdef\n");
     const CommandRun toStdout = Run({"report", "golfer listing", "-o", "-"});
     EXPECT_EQ(toStdout.out, Listing());
+}
+
+// A chain of links that never ends is refused as a usage error, whatever writes to it, and
+// every link of it is left a link.
+TEST_F(OutputTest, ShouldRefuseALoopOfLinks) {
+    fs::create_symlink("self", elsewhere.Path() / "self");
+    fs::create_symlink("two", elsewhere.Path() / "one");
+    fs::create_symlink("one", elsewhere.Path() / "two");
+    for (const char* loop : {"self", "one"}) {
+        const std::string path = elsewhere.File(loop);
+        const std::vector<std::vector<std::string>> lines = {
+            {"report", "golfer listing", "-o", path},
+            {"export", "--only", "golfers", "-o", path},
+            {"export", "-o", path},
+        };
+        for (const std::vector<std::string>& line : lines) {
+            const CommandRun run = Run(line);
+            EXPECT_EQ(run.status, 2) << line[0] << " " << line[1] << " " << loop;
+            EXPECT_TRUE(run.err.ends_with(": Too many levels of symbolic links\n")) << run.err;
+        }
+    }
+    for (const char* link : {"self", "one", "two"}) {
+        EXPECT_TRUE(fs::is_symlink(elsewhere.Path() / link)) << link;
+    }
 }
 
 TEST_F(OutputTest, ShouldWriteOneKindToAFileOrIntoADirectoryAndSaySo) {
