@@ -61,7 +61,7 @@ bool ReadRecords(const std::string& file, const std::string& shown, size_t recor
     return true;
 }
 
-bool ReadRounds(GolfData& data, std::string& error) {
+bool ReadRounds(GolfData& data, std::string_view onlyGolfer, std::string& error) {
     std::map<std::string, size_t> reader;  // a file on disk -> the golfer who read it first
     for (size_t g = 0; g < data.golfers.size(); ++g) {
         const GolferRecord& golfer = data.golfers[g];
@@ -73,6 +73,9 @@ bool ReadRounds(GolfData& data, std::string& error) {
             return false;
         }
         std::vector<RoundRecord>& history = data.history.emplace_back();
+        if (!onlyGolfer.empty() && NameText(golfer.name) != onlyGolfer) {
+            continue;
+        }
         if (const auto [it, first] = reader.emplace(shown, g); !first) {
             rounds = data.rounds[it->second];
             history = data.history[it->second];
@@ -132,13 +135,13 @@ void ReadSelection(GolfData& data) {
     }
 }
 
-bool ReadGolfDataOnce(GolfData& data, std::string& error) {
+bool ReadGolfDataOnce(GolfData& data, std::string_view onlyGolfer, std::string& error) {
     data = GolfData{};
     if (!ReadRecords(kCourseListFile, kCourseListFile, kCourseRecordSize, kMaxCourses,
                      DecodeCourseRecords, CourseFree, data.courses, error) ||
         !ReadRecords(kGolferListFile, kGolferListFile, kGolferRecordSize, kMaxGolfers,
                      DecodeGolferRecords, GolferFree, data.golfers, error) ||
-        !ReadRounds(data, error)) {
+        !ReadRounds(data, onlyGolfer, error)) {
         return false;
     }
     ReadStrokeIndexes(data);
@@ -151,11 +154,11 @@ bool ReadGolfDataOnce(GolfData& data, std::string& error) {
 
 // The files are read at a moment when no change of several of them is half made: a change in
 // progress is waited for, and one begun while they were read has them read again.
-bool ReadGolfData(GolfData& data, std::string& error) {
+bool ReadGolfData(GolfData& data, std::string& error, std::string_view onlyGolfer) {
     bool read = false;
     const std::string between = ReadBetweenChanges([&] {
         error.clear();
-        read = ReadGolfDataOnce(data, error);
+        read = ReadGolfDataOnce(data, onlyGolfer, error);
     });
     if (!between.empty()) {
         error = between;

@@ -43,8 +43,10 @@ struct GolfData {
 // whose round-file name this program may not open. A Course.hcp that cannot be read or is
 // longer than the program reads leaves the stroke indexes out and says why in
 // `strokeIndexTrouble`: the rest of the golf is no less readable for it. A damaged
-// default.dft gives the defaults, as it does at start-up.
-bool ReadGolfData(GolfData& data, std::string& error);
+// default.dft gives the defaults, as it does at start-up. With `onlyGolfer` (a name as
+// NameText writes it) only that golfer's round and history files are read, the others' rounds
+// left empty: a page of one golfer reads no more than it shows.
+bool ReadGolfData(GolfData& data, std::string& error, std::string_view onlyGolfer = {});
 
 // The golfer's whole record: the history and the round file's rounds together, in the calendar
 // order (a round of the history before a round of the round file of the same date).

@@ -40,7 +40,12 @@ PageHandler GolfPages() {
             return std::nullopt;
         }
         GolfData data;
-        if (std::string error; !ReadGolfData(data, error)) {
+        // A golfer's page reads that golfer's rounds alone; an unnamed one reads none.
+        const std::string golfer = request.path == "/golfer" ? request.Argument("name") : "";
+        if (request.path == "/golfer" && golfer.empty()) {
+            return MessagePage(404, "No such golfer", "No golfer of that name is listed.");
+        }
+        if (std::string error; !ReadGolfData(data, error, golfer)) {
             return MessagePage(503, "The files cannot be read", error);
         }
         if (request.path == "/golfer") {

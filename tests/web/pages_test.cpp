@@ -134,6 +134,15 @@ TEST_F(PagesTest, FilesThatCannotBeReadAreAPageThatSaysSo) {
     EXPECT_TRUE(Holds(page, "Golfer.lst: the file ends in part of a record"));
 }
 
+// A golfer's page reads that golfer's files alone: another golfer's damaged round file spoils
+// the golfers' page, not hers.
+TEST_F(PagesTest, AGolfersPageReadsHerFilesAlone) {
+    dir.Write("BOB.GLF", "partial");
+    EXPECT_EQ(Get("/").status, 503);
+    EXPECT_EQ(Get("/golfer", {{"name", "ANN"}}).status, 200);
+    EXPECT_EQ(Get("/golfer", {{"name", "BOB"}}).status, 503);
+}
+
 TEST_F(PagesTest, PagesNeedNothingFromElsewhereAndChangeNoFile) {
     const auto before = Files();
     const std::pair<const char*, HttpFields> pages[] = {
