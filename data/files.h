@@ -99,9 +99,9 @@ void ResetDataStore();
 // empty record in the middle of a damaged file) is passed over, so that the used records
 // after it keep their place in the list, and the user is told once which file held such
 // records; the file stays as it is until its next write. A file that ends in part of a
-// record, or holds more records than the table may, raises the prompt and loads the whole
+// record, or holds more records than the table may, is told as a failure and loads the whole
 // records that fit; no more than one record past those is read. A file that is no regular
-// file (a FIFO, a device, a directory) raises the prompt and loads nothing.
+// file (a FIFO, a device, a directory) is told as a failure and loads nothing.
 FileFailure LoadCourseList();
 FileFailure LoadGolferList();
 // An unusable round-file field (see IsRoundFileName) is taken as a missing file that is never
@@ -124,17 +124,17 @@ FileFailure WriteGolferList();
 FileFailure WriteGolferListRemoving(const std::string& roundFile);
 // What WriteCourseList writes, for a change of several files.
 std::string CourseListBytes();
-// Whether WriteRoundFile may write the table: false, with the prompt raised as it would raise
+// Whether WriteRoundFile may write the table: false, with the failure told as it would tell
 // it, when not (see WriteRoundFile).
 bool RoundTableChangeable();
 // The selected golfer's round file written from RoundTable and his history file replaced by
 // the bytes (none: the history stays), with the other files `alongside`, as one change: all
-// new, or (after a failure or a kill) all old. False, the prompt raised, on a failure. Its one
+// new, or (after a failure or a kill) all old. False, the failure told, on a failure. Its one
 // caller is data/rounds.h, which keeps the two in one calendar order.
 bool WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
                               const std::vector<FileChange>& alongside = {});
-// The selected golfer's file (CurrentSelection.golferFile). An unusable field raises the
-// prompt as a bad file name and writes nothing; so does a round table whose file could not be
+// The selected golfer's file (CurrentSelection.golferFile). An unusable field is told as a bad
+// file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).
 FileFailure WriteRoundFile();
 

@@ -1,5 +1,5 @@
-// Helpers shared by the data store's own files (not for other modules): the file error
-// handler kept in force for a data step, and loaders that tell why they stopped.
+// Helpers shared by the data store's own files and the shell's start-up load: loaders that
+// tell why they stopped, and the steps of reading the defaults.
 #pragma once
 
 #include <cstddef>

@@ -41,9 +41,9 @@ bool ParseStrokeIndexLine(std::string_view line, CourseStrokeIndex& entry);
 // Every usable line of the file's bytes; the others are passed over.
 StrokeIndexList ParseStrokeIndexFile(std::string_view bytes);
 
-// The file's usable lines; an absent file is an empty list. A file that cannot be read raises
-// the file error prompt and gives an empty list; of a file longer than 64 KiB the lines in its
-// first 64 KiB are used.
+// The file's usable lines; an absent file is an empty list. A file that cannot be read is told
+// as a failure (platform/failure.h) and gives an empty list; of a file longer than 64 KiB the lines
+// in its first 64 KiB are used.
 StrokeIndexList LoadStrokeIndexes();
 
 // The stroke index of the course (20 characters), or nullptr when the list has none.
@@ -56,8 +56,8 @@ std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& co
 
 // Replaces the course's line (or adds one in name order) and writes the whole file. Lines of
 // other courses, and lines this program cannot read, are kept as they are. A file that is
-// there but cannot be read, or is longer than 64 KiB, is not written over: the prompt is
-// raised instead. False, with nothing written, when the file would pass the 64 KiB that is
+// there but cannot be read, or is longer than 64 KiB, is not written over: the failure is
+// told instead. False, with nothing written, when the file would pass the 64 KiB that is
 // read (lines kept from a hand edit may fill it); the caller tells the user.
 bool StoreStrokeIndex(const CourseStrokeIndex& entry);
 // Takes the course's line out; the file is rewritten only when it held one.
