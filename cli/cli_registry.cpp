@@ -185,6 +185,8 @@ scripts and shell completion.
 and charts, courses, rankings) until Ctrl-C or SIGTERM. It listens on
 127.0.0.1:8437 and prints the pairing address at once: a browser opened at it
 is paired for 30 days; without pairing only the pairing page is shown.
+The page Enter a round stores a round from the phone; while the screens or an
+import are open the browser keeps it and sends it when they close.
   --listen ADDRESS[:PORT]  listen there ([::1]:8437 for IPv6; port 0 lets
                      the system choose)
   --lan              listen on every interface (or the --listen address) and

@@ -102,9 +102,9 @@ TEST_F(PrinterTest, ShouldAppendEachReportWholeToAFileAsUtf8) {
 // printer file is the printer it always was.
 TEST_F(PrinterTest, ShouldNeverWriteAReportIntoADataFile) {
     const testing::TempDir elsewhere;
-    const std::vector<std::string> files = {"Course.lst", "Golfer.lst", "default.dft",
-                                            "Select.dft", "Course.hcp", "ANN.GLF",
-                                            "ANN.GLH",    "tlh.hlp",    ".tallyholm.claim"};
+    const std::vector<std::string> files = {
+        "Course.lst", "Golfer.lst", "default.dft", "Select.dft",       "Course.hcp",
+        "ANN.GLF",    "ANN.GLH",    "tlh.hlp",     ".tallyholm.claim", ".tallyholm.ids"};
     for (const std::string& name : files) {
         data.Write(name, "kept");
     }

@@ -362,6 +362,12 @@ TEST_F(RoundEntryTest, TheFormOffersTheListsTheParsAndTheCountersByName) {
     // Each session has a token of its own, which is not the pairing token.
     EXPECT_EQ(browser.token.size(), 32U);
     EXPECT_NE(browser.token, testing::kPairingToken);
+    // Every page of the session carries it; a browser without one gets the pairing page and
+    // no token.
+    EXPECT_NE(browser.Get("/no-such-page").body.find(browser.token), std::string::npos);
+    HttpRequest unpaired = browser.Request("GET", "/round");
+    std::erase_if(unpaired.headers, [](const auto& f) { return f.first == "cookie"; });
+    EXPECT_EQ(site.Answer(unpaired, browser.now).body.find("csrf-token"), std::string::npos);
     PairedBrowser other(site, "/round");
     EXPECT_NE(other.token, browser.token);
     EXPECT_EQ(other.Post("/api/rounds", Round().dump()).status, 201);
