@@ -603,7 +603,7 @@ std::string FinishCutShortChange() {
     }
     std::string why;
     if (::access(directory.c_str(), W_OK) != 0) {
-        why = ErrorCodeText(ErrorCodeFromErrno(errno));
+        why = FailureCause(LastError());  // the system's reason: "Read-only file system"
     } else {
         // As a start of the screens does: the change first, as its journal names temporary
         // files, then the leftovers of rewrites a kill cut short.
