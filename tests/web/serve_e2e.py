@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """tallyholm serve as the user runs it: the pairing address printed at once into a pipe,
-the same address from --pairing-address, the pairing page on it, a port in use and a wrong
-address refused in one line, and a clean end on SIGTERM and on Ctrl-C.
+the same address from --pairing-address, the pairing page on it, --lan with its warning and QR
+code, a port in use and a wrong address refused in one line, and a clean end on SIGTERM and
+on Ctrl-C.
   serve_e2e.py TALLYHOLM"""
 import http.client
 import os
@@ -64,6 +65,21 @@ def main():
                 fail("something was written to standard error")
             if any(name.startswith(".tallyholm.serve.") for name in os.listdir(data)):
                 fail("the pairing address is left behind")
+        # --lan: the warning, the address, and the address as a QR code.
+        server = start(program, data, "--lan", "--listen", "127.0.0.1:0")
+        warning = first_line(server)
+        if not warning.startswith("tallyholm: serve: warning: the page is open to the network"):
+            fail("--lan: no warning first: " + warning)
+        # The lines after the first come with it, already read into the pipe's buffer.
+        if not re.fullmatch(r"Pair a browser: http://127\.0\.0\.1:\d+/#pair=[0-9a-f]{32}",
+                            server.stdout.readline().strip()):
+            fail("--lan: no pairing address")
+        code = [server.stdout.readline().rstrip("\n") for _ in range(19)]
+        if any(not line or set(line) - set(" \u2580\u2584\u2588") for line in code):
+            fail("--lan: no QR code: %r" % code)
+        server.send_signal(signal.SIGTERM)
+        if server.wait(timeout=10) != 0:
+            fail("--lan: status %d" % server.returncode)
         for args, status in ((["--listen", "999.1.1.1"], 2), (["--listen", "[::1"], 2),
                              (["--tls", "cert.pem"], 2), (["--host"], 2),
                              (["--listen", "127.0.0.1:0", "--tls", "/nonexistent.pem",
