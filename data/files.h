@@ -189,7 +189,6 @@ void RemoveRound(int16_t slot);
 // file still holds.
 void UndoNewCourse(int16_t slot);
 void UndoNewGolfer(int16_t slot);
-void UndoNewRound(int16_t slot);
 
 // Refills the round table from the selected golfer's file when a selection flag is set; the
 // rounds are loaded only while both a golfer and a course are selected.

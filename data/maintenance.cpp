@@ -109,11 +109,6 @@ void UndoNewGolfer(int16_t slot) {
     RemoveGolfer(slot);
 }
 
-void UndoNewRound(int16_t slot) {
-    FileErrorFlag = 0;
-    RemoveRound(slot);
-}
-
 void ReloadRounds() {
     SelectionState& selection = CurrentSelection;
     if (!selection.golferChanged && !selection.courseChanged) {

@@ -302,14 +302,6 @@ std::string SystemDate() {
     return text;
 }
 
-std::string SystemTime() {
-    const LocalDateTime now = ActiveMachine().console.LocalNow();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour % 100, now.minute % 100,
-                  now.second % 100);
-    return text;
-}
-
 // ---- Speaker -----------------------------------------------------------------------------------
 
 void SpeakerClick() {

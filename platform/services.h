@@ -78,8 +78,6 @@ int64_t TickCount();
 double TimeOfDaySeconds();
 // Today's date as "mm-dd-yyyy", as DOS gives it.
 std::string SystemDate();
-// The time of day as "hh:mm:ss".
-std::string SystemTime();
 
 // ---- Speaker ---------------------------------------------------------------------------------
 

@@ -15,9 +15,5 @@ int16_t TextAttribute();
 void ClearScreen();
 // Moves the cursor to a 1-based position.
 void Locate(int16_t row, int16_t col);
-// Writes the text at the cursor in the current colour. With newline, the cursor then goes to
-// the start of the next line; otherwise it stays after the text. Output past column 80 goes on
-// on the next line, and past row 24 scrolls rows 1..24 up.
-void PrintText(const std::string& text, bool newline = false);
 
 }  // namespace tlh

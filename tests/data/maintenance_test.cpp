@@ -17,6 +17,13 @@ namespace {
 
 using namespace tlh::testing;
 
+// The rounds' counterpart of UndoNewCourse and UndoNewGolfer, which the screens no longer need
+// (the data layer's round service takes back a round it could not write itself).
+void UndoRoundAddition(int16_t slot) {
+    FileErrorFlag = 0;
+    RemoveRound(slot);
+}
+
 class MaintenanceTest : public DataTest {
 protected:
     MaintenanceTest() { CurrentSelection.golferFile = "ANN     .GLF"; }
@@ -166,7 +173,7 @@ std::vector<Kind> Kinds() {
              const int firstScore = static_cast<int>(s % 5);
              RoundTable[s] = DecodeRoundRecord(RoundBytes("A", "99-01-01", "ANN", firstScore));
          },
-         StoreNewRound, RoundCount, UndoNewRound,
+         StoreNewRound, RoundCount, UndoRoundAddition,
          [] { return UsedBytes(RoundTable, RoundCount(), EncodeRoundRecord); }},
     };
 }
@@ -288,7 +295,7 @@ TEST_F(MaintenanceTest, ShouldNeverWriteTheRoundTableOverARoundFileThatCouldNotB
     const int16_t slot = StoreNewRound();
     EXPECT_EQ(console.ScriptLeft(), 0U) << "the refused write was not reported";
     EXPECT_EQ(FileErrorFlag, 1);
-    UndoNewRound(slot);
+    UndoRoundAddition(slot);
     EXPECT_EQ(RoundCount(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the unread file was written over";
 
