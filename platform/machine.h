@@ -93,10 +93,6 @@ struct DosState {
     // Set by the commands that only read (report, export): every step that would write,
     // replace or delete a file of a drive fails as permission denied, so no data file changes.
     bool readOnly = false;
-    // Set by the command line's report command: the printer is ready, and every report
-    // printed is kept here as the program built it (code page 437, "\n" line ends) instead
-    // of going to the printer setting's target.
-    std::optional<std::string> printerCapture;
     // Asked when a printer command has not finished within PlatformConfig::
     // printerWaitMilliseconds: true waits another period, false leaves the command to finish
     // on its own. Unset (the command line), the job fails at the first period's end.

@@ -617,9 +617,6 @@ int16_t PrinterReady(int16_t port) {
     if (port != 1) {
         return 0;
     }
-    if (ActiveMachine().dos.printerCapture) {
-        return -1;
-    }
     if (IsCommand(Target())) {
         return CanStart(std::string_view(Target()).substr(1)) ? int16_t{-1} : int16_t{0};
     }
@@ -650,10 +647,6 @@ int16_t PrinterReady(int16_t port) {
 int16_t PrintReport(std::string_view report) {
     DosState& dos = ActiveMachine().dos;
     dos.printer.ReapCommandsLeft();
-    if (std::optional<std::string>& capture = dos.printerCapture) {
-        capture->append(report);
-        return 0;
-    }
     if (IsCommand(Target())) {
         dos.printer.ReleaseFifo();
         return PrintToCommand(Target().substr(1), PrinterBytes(report, false));

@@ -30,8 +30,7 @@ namespace tlh {
 
 // -1 when the printer on the port is ready to print (port 1 only), else 0: the device or the
 // file's directory can be written, a FIFO has a reader, or the command's program can be found.
-// A printer whose reports are captured (DosState::printerCapture) is always ready. A FIFO
-// found ready stays open for the next job, so that its reader sees no end of file between.
+// A FIFO found ready stays open for the next job, so that its reader sees no end of file between.
 int16_t PrinterReady(int16_t port);
 
 // Prints one report. 0, DeviceUnavailable when the printer could not be opened or the command

@@ -55,20 +55,6 @@ TEST_F(PrinterTest, ShouldBeReadyOnlyOnTheFirstPortWhenTheTargetCanBeWritten) {
               machine.config.printer + ": No such file or directory");
 }
 
-// The command line's report command takes the reports the program prints; nothing reaches
-// the printer setting's target, even one that is not ready.
-TEST_F(PrinterTest, ShouldKeepCapturedReportsAndSendNothing) {
-    machine.config.printer = (data.Path() / "no" / "such" / "printer").string();
-    machine.dos.printerCapture = std::string();
-    EXPECT_EQ(PrinterReady(1), -1);
-    EXPECT_EQ(PrintReport(kReport), 0);
-    EXPECT_EQ(PrintReport("x\n"), 0);
-    EXPECT_EQ(*machine.dos.printerCapture, std::string(kReport) + "x\n");
-    machine.config.printer.clear();
-    EXPECT_EQ(PrintReport("y\n"), 0);
-    EXPECT_FALSE(data.Has("tallyholm.prn"));
-}
-
 TEST_F(PrinterTest, ShouldBeReadyForACommandOnlyWhenItsProgramCanBeStarted) {
     const std::pair<const char*, int16_t> cases[] = {
         {"|cat", -1},
