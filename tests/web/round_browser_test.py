@@ -3,7 +3,8 @@
 with `tallyholm serve`, then enters a round that `tallyholm history` finds; one while the
 directory is held as the screens hold it, shown as waiting and stored once they let go; one
 with the browser's network switched off, stored once it is back; a refused score shown beside
-its hole with its reason; and the 100th round of a golfer, asked and moved to the history.
+its hole with its reason; one kept across a restart of the server until the browser is paired
+again; and the 100th round of a golfer, asked and moved to the history.
   round_browser_test.py TALLYHOLM MKSAMPLE
 Status 77 (skipped) where Chromium, its driver or Selenium is missing."""
 import fcntl
@@ -49,9 +50,9 @@ def browser(profile):
     return webdriver.Chrome(service=Service(DRIVER), options=options)
 
 
-def serve(data):
-    server = subprocess.Popen([PROGRAM, "--data-dir", data, "serve", "--listen", "127.0.0.1:0"],
-                              stdout=subprocess.PIPE, text=True)
+def serve(data, port=0):
+    server = subprocess.Popen([PROGRAM, "--data-dir", data, "serve", "--listen",
+                               "127.0.0.1:%d" % port], stdout=subprocess.PIPE, text=True)
     ready, _, _ = select.select([server.stdout], [], [], 10)
     line = server.stdout.readline() if ready else ""
     found = re.search(r"http://127\.0\.0\.1:\d+/#pair=[0-9a-f]{32}", line)
@@ -196,6 +197,28 @@ def rounds_in_the_sample(work):
         problems = policy_violations(driver)
         if problems:
             fail("console: %s" % problems)
+
+        # Across a lost session: the server restarted on its port while the round waited; the
+        # round waits on until the browser is paired again, then it is sent.
+        held = hold_as_the_screens_do(data)
+        enter_round(driver, base, "27-01-06", [6] * 18)
+        store(driver)
+        wait_for(driver, "the round waiting", lambda: any(
+            "Tallyholm is open on the computer" in item for item in waiting(driver)))
+        server.terminate()
+        server.wait(timeout=10)
+        server, address = serve(data, int(base.rsplit(":", 1)[1]))
+        let_go(data, held)
+        wait_for(driver, "the round waiting for pairing", lambda: any(
+            "not paired" in item for item in waiting(driver)))
+        driver.get(address)
+        wait_for(driver, "pairing again", lambda: "#pair" not in driver.current_url and
+                 not driver.title.startswith("Pair"))
+        driver.get(base + "/round")
+        wait_for(driver, "the round sent after pairing", lambda: status(driver).startswith(
+            "Stored:") and not waiting(driver))
+        if history_has(data, golfer, r"2027-01-06 .* 18 +108 ") != 1:
+            fail("the round that waited for pairing is not listed once")
     finally:
         driver.quit()
         server.terminate()
