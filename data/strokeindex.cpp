@@ -101,24 +101,23 @@ int16_t ReadStrokeIndexFile(std::string& bytes) {
     return ReadWholeFile(kStrokeIndexFile, bytes, kMostBytes + 1);
 }
 
-// The file's lines, or false when it is there but cannot be read, or is longer than is read:
-// written back from what was read, it would lose the rest. The prompt has been raised.
-bool ReadLines(std::vector<std::string>& lines) {
+// The file's lines; the failure, told to the handler in force, when it is there but cannot be
+// read, or is longer than is read: written back from what was read, it would lose the rest.
+FileFailure ReadLines(std::vector<std::string>& lines) {
     std::string bytes;
     const int16_t code = ReadStrokeIndexFile(bytes);
+    lines.clear();
     if (code == ErrorCode::FileNotFound) {
-        lines.clear();
-        return true;
+        return {};
     }
-    if (!CheckFileStep(code)) {
-        return false;
+    FileFailure failure = ToldStep(code);
+    if (failure.code == 0 && bytes.size() > kMostBytes) {
+        failure = ToldStep(ErrorCode::BadRecordNumber);
     }
-    if (bytes.size() > kMostBytes) {
-        TellFileFailure(StepFailure(ErrorCode::BadRecordNumber));
-        return false;
+    if (failure.code == 0) {
+        lines = SplitLines(bytes);
     }
-    lines = SplitLines(bytes);
-    return true;
+    return failure;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -203,15 +202,21 @@ StrokeIndexList ParseStrokeIndexFile(std::string_view bytes) {
     return list;
 }
 
-StrokeIndexList LoadStrokeIndexes() {
+StrokeIndexList LoadStrokeIndexes(FileFailure& failure) {
     std::string bytes;
     const int16_t code = ReadStrokeIndexFile(bytes);
-    if (code == ErrorCode::FileNotFound || !CheckFileStep(code)) {
+    failure = code == ErrorCode::FileNotFound ? FileFailure{} : ToldStep(code);
+    if (code == ErrorCode::FileNotFound || failure.code != 0) {
         return {};
     }
     // Past the most that is read, the lines read are used and the cut one left out.
     return ParseStrokeIndexFile(std::string_view(bytes).substr(
         0, bytes.size() > kMostBytes ? bytes.rfind('\n', kMostBytes) + 1 : bytes.size()));
+}
+
+StrokeIndexList LoadStrokeIndexes() {
+    FileFailure failure;
+    return LoadStrokeIndexes(failure);
 }
 
 const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::string& courseName) {
@@ -236,38 +241,41 @@ std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& co
     return Joined(lines);
 }
 
-bool StoreStrokeIndex(const CourseStrokeIndex& entry) {
+StrokeIndexStore StoreStrokeIndex(const CourseStrokeIndex& entry) {
     std::vector<std::string> lines;
-    if (!ReadLines(lines)) {
-        return true;
+    if (FileFailure failure = ReadLines(lines); failure.code != 0) {
+        return {failure};
     }
     ReplaceLine(lines, entry);
     const std::string bytes = Joined(lines);
     // Written longer than is read, the file would be refused by every later reading.
     if (bytes.size() > kMostBytes) {
-        return false;
+        return {.failure = {}, .full = true};
     }
-    CheckFileStep(WriteWholeFile(kStrokeIndexFile, bytes));
-    return true;
+    return {ToldStep(WriteWholeFile(kStrokeIndexFile, bytes))};
 }
 
-void WriteCourseListRemovingStrokeIndex(const std::string& courseName) {
+FileFailure WriteCourseListRemovingStrokeIndex(const std::string& courseName) {
     std::vector<FileChange> change = {{kCourseListFile, CourseListBytes()}};
     std::vector<std::string> lines;
-    // A file that cannot be read has had its prompt; the list is written without it, and the
-    // line left for a course no longer listed is never used.
-    if (ReadLines(lines) && RemoveLines(lines, courseName)) {
+    // A file that cannot be read has been told; the list is written without it, and the line
+    // left for a course no longer listed is never used.
+    if (ReadLines(lines).code == 0 && RemoveLines(lines, courseName)) {
         change.push_back({kStrokeIndexFile, Joined(lines)});
     }
     FileErrorFlag = 0;
-    CheckFileStep(ChangeFiles(change));
+    return ToldStep(ChangeFiles(change));
 }
 
-void RemoveStrokeIndex(const std::string& courseName) {
+FileFailure RemoveStrokeIndex(const std::string& courseName) {
     std::vector<std::string> lines;
-    if (ReadLines(lines) && RemoveLines(lines, courseName)) {
-        CheckFileStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
+    if (FileFailure failure = ReadLines(lines); failure.code != 0) {
+        return failure;
     }
+    if (!RemoveLines(lines, courseName)) {
+        return {};
+    }
+    return ToldStep(WriteWholeFile(kStrokeIndexFile, Joined(lines)));
 }
 
 }  // namespace tlh

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
+
 namespace tlh {
 
 inline constexpr const char* kStrokeIndexFile = "Course.hcp";
@@ -42,8 +44,10 @@ bool ParseStrokeIndexLine(std::string_view line, CourseStrokeIndex& entry);
 StrokeIndexList ParseStrokeIndexFile(std::string_view bytes);
 
 // The file's usable lines; an absent file is an empty list. A file that cannot be read is told
-// as a failure (platform/failure.h) and gives an empty list; of a file longer than 64 KiB the lines
-// in its first 64 KiB are used.
+// as a failure (platform/failure.h), given in `failure`, and gives an empty list; of a file
+// longer than 64 KiB the lines in its first 64 KiB are used. The form without `failure` is for
+// the callers that go on the same either way.
+StrokeIndexList LoadStrokeIndexes(FileFailure& failure);
 StrokeIndexList LoadStrokeIndexes();
 
 // The stroke index of the course (20 characters), or nullptr when the list has none.
@@ -54,16 +58,26 @@ const StrokeIndex* FindStrokeIndex(const StrokeIndexList& list, const std::strin
 std::string StrokeIndexFileWith(std::string_view bytes, const CourseStrokeIndex& entry);
 std::string StrokeIndexFileWithout(std::string_view bytes, const std::string& courseName);
 
+// What storing a stroke index came to: the failure told to the handler in force (none when the
+// file was written or left as it was), or `full`, nothing written and nothing told, when the
+// file would pass the 64 KiB that is read (lines kept from a hand edit may fill it); the
+// caller tells the user of that.
+struct StrokeIndexStore {
+    FileFailure failure;
+    bool full = false;
+};
+
 // Replaces the course's line (or adds one in name order) and writes the whole file. Lines of
 // other courses, and lines this program cannot read, are kept as they are. A file that is
 // there but cannot be read, or is longer than 64 KiB, is not written over: the failure is
-// told instead. False, with nothing written, when the file would pass the 64 KiB that is
-// read (lines kept from a hand edit may fill it); the caller tells the user.
-bool StoreStrokeIndex(const CourseStrokeIndex& entry);
-// Takes the course's line out; the file is rewritten only when it held one.
-void RemoveStrokeIndex(const std::string& courseName);
+// told instead.
+StrokeIndexStore StoreStrokeIndex(const CourseStrokeIndex& entry);
+// Takes the course's line out; the file is rewritten only when it held one. The failure told,
+// or nothing.
+FileFailure RemoveStrokeIndex(const std::string& courseName);
 // Course.lst written as WriteCourseList writes it and, in the same change, the course's line of
-// Course.hcp removed: both or neither, even across a kill.
-void WriteCourseListRemovingStrokeIndex(const std::string& courseName);
+// Course.hcp removed: both or neither, even across a kill. The failure of the change, or
+// nothing; a Course.hcp that cannot be read has been told and the list is written without it.
+FileFailure WriteCourseListRemovingStrokeIndex(const std::string& courseName);
 
 }  // namespace tlh

@@ -137,16 +137,17 @@ void HandleStrokeIndex(const CourseRecord& course, int16_t holes, StrokeIndexTex
         if (answer == "Y") {
             InstallErrorHandler(ErrorHandlerKind::File);
             FileErrorFlag = 0;
-            bool stored = true;
+            // A failure has had its prompt; the window closes either way.
+            StrokeIndexStore store;
             if (none) {
-                RemoveStrokeIndex(course.name);
+                store.failure = RemoveStrokeIndex(course.name);
             } else {
-                stored = StoreStrokeIndex(CourseStrokeIndex{course.name, strokeIndex});
+                store = StoreStrokeIndex(CourseStrokeIndex{course.name, strokeIndex});
             }
             FileErrorFlag = 0;
             // A file filled to the most that is read keeps what it holds; the user is told, as
             // the lists tell of their limits.
-            if (!stored) {
+            if (store.full) {
                 ShowNotice("Stroke Index File Full");
             }
         }

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stored.strokeIndex[h] = static_cast<int16_t>(19 - h);
     }
     const bool tooLong = input.size() > kStrokeIndexFileBytes;
-    const bool written = StoreStrokeIndex(stored);
+    const bool written = !StoreStrokeIndex(stored).full;
     Require(TakePrompts() == (tooLong ? 1 : 0), "only a file longer than is read is refused");
     FileErrorFlag = 0;
     if (tooLong || !written) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/data/record_bytes.h"
 #include "ui/state.h"
@@ -166,6 +168,44 @@ TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadWholeIsReportedAndNotReplaced) 
     EXPECT_EQ(data.Read(kStrokeIndexFile), longFile + ByHoleLine("PINE"));
 }
 
+// Each step gives back the failure it told the handler in force, naming the file; the course
+// list's change goes on without an unreadable Course.hcp, so it gives none of its own. A step
+// that succeeds, or finds no file, gives none and tells none.
+TEST_F(StrokeIndexFileTest, EachStepGivesTheFailureItTold) {
+    std::vector<FileFailure> told;
+    FileFailureHandler = [&](const FileFailure& failure) { told.push_back(failure); };
+    const struct {
+        const char* name;
+        std::function<FileFailure()> step;
+        bool givesIt;
+    } steps[] = {
+        {"load",
+         [] {
+             FileFailure failure;
+             LoadStrokeIndexes(failure);
+             return failure;
+         },
+         true},
+        {"store", [] { return StoreStrokeIndex(ByHole("PINE")).failure; }, true},
+        {"remove", [] { return RemoveStrokeIndex(Name("PINE")); }, true},
+        {"remove with the course list",
+         [] { return WriteCourseListRemovingStrokeIndex(Name("PINE")); }, false},
+    };
+    for (const auto& s : steps) {
+        std::filesystem::remove(data.Path() / kStrokeIndexFile);  // the last step's file
+        std::filesystem::create_directory(data.Path() / kStrokeIndexFile);
+        told.clear();
+        const FileFailure failure = s.step();
+        ASSERT_EQ(told.size(), 1U) << s.name;
+        EXPECT_EQ(told.front().file, kStrokeIndexFile) << s.name;
+        EXPECT_EQ(failure.Line(), s.givesIt ? told.front().Line() : "") << s.name;
+        std::filesystem::remove(data.Path() / kStrokeIndexFile);
+        told.clear();
+        EXPECT_EQ(s.step().code, 0) << s.name;
+        EXPECT_TRUE(told.empty()) << s.name;
+    }
+}
+
 // Lines kept from a hand edit may fill the file: a stroke index is stored while the file stays
 // within the 64 KiB that is read, and one that would pass it leaves the file as it was, without
 // the prompt, for the caller to tell the user.
@@ -184,7 +224,7 @@ TEST_F(StrokeIndexFileTest, AStoreThatWouldPassTheMostThatIsReadIsRefused) {
         const std::string kept = "\"ZZ NOTES\",\"" + std::string(c.filler - 15, 'x') + "\"\r\n";
         ASSERT_EQ(kept.size(), c.filler) << c.name;
         data.Write(kStrokeIndexFile, kept);
-        EXPECT_EQ(StoreStrokeIndex(ByHole("OAK")), c.stored) << c.name;
+        EXPECT_EQ(StoreStrokeIndex(ByHole("OAK")).full, !c.stored) << c.name;
         EXPECT_EQ(data.Read(kStrokeIndexFile), c.stored ? line + kept : kept) << c.name;
         EXPECT_EQ(FileErrorFlag, 0) << c.name;
         EXPECT_EQ(FindStrokeIndex(LoadStrokeIndexes(), Name("OAK")) != nullptr, c.stored) << c.name;
