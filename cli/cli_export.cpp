@@ -25,9 +25,9 @@ std::string CourseLine(const CourseRecord& course, const StrokeIndexList& stroke
     return CsvLine(fields);
 }
 
-// The golfer column is the golfer whose file holds the round: the import puts a round back
-// into that golfer's file.
-std::string RoundLine(const GolferRecord& golfer, const RoundRecord& round) {
+// The golfer column is the golfer whose file holds the round, and the kept column which of his
+// two files: the import puts a round back where it was.
+std::string RoundLine(const GolferRecord& golfer, const RoundRecord& round, bool inHistory) {
     std::vector<std::string> fields = {NameText(golfer.name),       NameText(round.course),
                                        NameText(round.date),        IsoDate(round.date),
                                        std::to_string(round.holes), NameText(round.nine)};
@@ -37,6 +37,7 @@ std::string RoundLine(const GolferRecord& golfer, const RoundRecord& round) {
     for (size_t counter = 1; counter <= kCounters; ++counter) {
         fields.push_back(std::to_string(round.statistics[counter]));
     }
+    fields.emplace_back(inHistory ? kKeptInHistory : kKeptInRoundFile);
     return CsvLine(fields);
 }
 
@@ -70,8 +71,12 @@ std::string ExportCsv(const GolfData& data, CsvKind kind, int golfer) {
             if (!Wanted(golfer, g) || SharesRoundFile(data, g)) {
                 continue;
             }
-            for (const RoundRecord& round : WholeRecord(data, g)) {
-                text += RoundLine(data.golfers[g], round);
+            // The round file's rounds are the record's newest (a record carried over out of
+            // order is written in order, as its next change would put it).
+            const std::vector<RoundRecord> record = WholeRecord(data, g);
+            const size_t inHistory = record.size() - data.rounds[g].size();
+            for (size_t r = 0; r < record.size(); ++r) {
+                text += RoundLine(data.golfers[g], record[r], r < inHistory);
             }
         }
         break;

@@ -99,7 +99,13 @@ std::vector<std::string> RoundColumns(const ProgramSettings& defaults) {
     for (int counter = 1; counter <= kCounters; ++counter) {
         columns.push_back(Cp437ToUtf8(defaults.statisticNames[static_cast<size_t>(counter)]));
     }
+    columns.emplace_back(kKeptColumn);
     return columns;
+}
+
+bool HasKeptColumn(const std::vector<std::string>& header) {
+    return header.size() == RoundColumns(DefaultProgramSettings()).size() &&
+           Lower(Trimmed(header.back())) == kKeptColumn;
 }
 
 std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header) {
@@ -114,7 +120,7 @@ std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header) {
         }
         return true;
     };
-    const std::vector<std::string> rounds = RoundColumns(DefaultProgramSettings());
+    std::vector<std::string> rounds = RoundColumns(DefaultProgramSettings());
     std::vector<std::string> courses = CourseColumns();
     if (matches(courses, courses.size())) {
         return CsvKind::Courses;
@@ -127,6 +133,11 @@ std::optional<CsvKind> KindOfHeader(const std::vector<std::string>& header) {
     if (matches(GolferColumns(), GolferColumns().size())) {
         return CsvKind::Golfers;
     }
+    if (HasKeptColumn(header) && matches(rounds, rounds.size() - kCounters - 1)) {
+        return CsvKind::Rounds;
+    }
+    // An export from before the kept column ends at the counters.
+    rounds.pop_back();
     if (matches(rounds, rounds.size() - kCounters)) {
         return CsvKind::Rounds;
     }

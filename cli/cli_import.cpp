@@ -35,6 +35,7 @@ constexpr size_t kFirstStrokeIndexColumn = 22;
 // Where the columns of a rounds row start.
 constexpr size_t kFirstHoleColumn = 6;
 constexpr size_t kFirstCounterColumn = kFirstHoleColumn + kHoles;
+constexpr size_t kKeptField = kFirstCounterColumn + kCounters;
 
 // Letters a to z made capitals, as every stored name has them.
 std::string Capitalised(std::string text) {
@@ -360,6 +361,41 @@ std::string CheckRound(const ImportState& state, const std::vector<std::string>&
     return "";
 }
 
+// Where a row of the kept column puts its round, checked against the golfer's rows before it:
+// the history holds only rounds no newer than every round of the round file, and the round
+// file at most 99. A row that breaks that is refused, so that what the import writes is what
+// the rows say or nothing.
+std::string CheckKept(ImportState& state, const std::string& field, const RoundRecord& round,
+                      int line, bool& inHistory) {
+    const std::string word = Lower(Trimmed(field));
+    if (word != kKeptInRoundFile && word != kKeptInHistory) {
+        return "kept " + Quoted(field) + ": \"" + std::string(kKeptInRoundFile) + "\" or \"" +
+               std::string(kKeptInHistory) + "\"";
+    }
+    inHistory = word == kKeptInHistory;
+    KeptRows& rows = state.keptRows[round.golfer];
+    if (inHistory && rows.roundFileRounds > 0 && PlayedBefore(rows.oldestInRoundFile, round)) {
+        return "a round of the history newer than the round file's round on line " +
+               std::to_string(rows.oldestLine);
+    }
+    if (!inHistory && !rows.history.empty() && PlayedBefore(round, rows.newestInHistory)) {
+        return "a round of the round file older than the history's round on line " +
+               std::to_string(rows.newestLine);
+    }
+    if (!inHistory && rows.roundFileRounds >= static_cast<size_t>(kMaxRounds)) {
+        return "more than the " + std::to_string(kMaxRounds) + " rounds a round file holds";
+    }
+    if (inHistory && (rows.history.empty() || !PlayedBefore(round, rows.newestInHistory))) {
+        rows.newestInHistory = round;
+        rows.newestLine = line;
+    }
+    if (!inHistory && (rows.roundFileRounds == 0 || PlayedBefore(round, rows.oldestInRoundFile))) {
+        rows.oldestInRoundFile = round;
+        rows.oldestLine = line;
+    }
+    return "";
+}
+
 // A new course's line of Course.hcp: its stroke index, or none, so that a line left from a
 // course of that name deleted before does not pass to the new one. Why the row is refused:
 // a Course.hcp that could not be read is not written over (its lines would be lost), so a
@@ -439,10 +475,22 @@ void Take(ImportState& state, CsvKind kind, const std::vector<std::string>& fiel
     } else {
         RoundRecord round;
         size_t golfer = 0;
-        if (trouble = CheckRound(state, fields, round, golfer); trouble.empty()) {
+        bool inHistory = false;
+        if (trouble = CheckRound(state, fields, round, golfer);
+            trouble.empty() && fields.size() > kKeptField) {
+            trouble = CheckKept(state, fields[kKeptField], round, line, inHistory);
+        }
+        if (trouble.empty()) {
             // Put into the calendar order with the rest of the record once every row is in.
             state.grownFiles.insert(state.golf.golfers[golfer].fileName);
-            state.golf.rounds[golfer].push_back(std::move(round));
+            if (inHistory) {
+                state.keptRows[round.golfer].history.push_back(std::move(round));
+            } else {
+                if (fields.size() > kKeptField) {
+                    ++state.keptRows[round.golfer].roundFileRounds;
+                }
+                state.golf.rounds[golfer].push_back(std::move(round));
+            }
             ++state.plan.rounds;
         }
     }
@@ -596,7 +644,10 @@ std::string StoppedNote(const std::string& file, std::optional<int> line, const 
 // file with the older ones, or by its removal when there is one and nothing older.
 void PlanRecordWrites(ImportState& state, size_t g, bool historyThere) {
     const std::string& file = state.golf.golfers[g].fileName;
-    const SplitRecord split = PlaceWholeRecord(state.golf.rounds[g]);
+    const auto kept = state.roundFileRounds.find(state.golf.golfers[g].name);
+    const SplitRecord split = PlaceWholeRecord(
+        state.golf.rounds[g],
+        kept == state.roundFileRounds.end() ? static_cast<size_t>(kMaxRounds) : kept->second);
     state.plan.writes.push_back({file, Encoded(split.rounds, EncodeRoundRecord)});
     if (!split.history.empty()) {
         state.plan.writes.push_back({HistoryFileOf(file), HistoryBytes(split.history)});
@@ -659,6 +710,28 @@ void EmptyGivenKinds(ImportState& state, const std::vector<HeadedFile>& headed,
     }
 }
 
+// The rows' history rounds joined to each golfer's record. A record the rows give whole (no
+// round stored before an adding import, or a replacing import's rounds.csv) is split where
+// they say, its history first among rounds of one date; a record the rows add to is placed by
+// the rule, the rows' rounds after the stored ones.
+void TakeKeptRows(ImportState& state) {
+    for (size_t g = 0; g < state.golf.golfers.size(); ++g) {
+        const std::string& name = state.golf.golfers[g].name;
+        const auto rows = state.keptRows.find(name);
+        if (rows == state.keptRows.end() || SharesRoundFile(state.golf, g)) {
+            continue;
+        }
+        std::vector<RoundRecord>& record = state.golf.rounds[g];
+        const auto stored = state.storedRounds.find(name);
+        if (stored != state.storedRounds.end() && !stored->second.empty()) {
+            record.insert(record.end(), rows->second.history.begin(), rows->second.history.end());
+            continue;
+        }
+        record.insert(record.begin(), rows->second.history.begin(), rows->second.history.end());
+        state.roundFileRounds[name] = rows->second.roundFileRounds;
+    }
+}
+
 // Checks the rows of every file into the state, and says in `stopped` where the reading
 // stopped when rows or files were left unread.
 void CheckFiles(ImportState& state, const std::vector<ImportFile>& files, std::string& stopped) {
@@ -718,6 +791,7 @@ void CheckFiles(ImportState& state, const std::vector<ImportFile>& files, std::s
         }
         stopped = StoppedNote(at, line, why, unread);
     }
+    TakeKeptRows(state);
     // One stable sort a golfer: the rows' rounds after the rounds stored of their date, rounds
     // of one date in the order of the rows.
     for (std::vector<RoundRecord>& record : state.golf.rounds) {

@@ -23,6 +23,18 @@ namespace tlh::importing {
 // by, and a file of junk costs no more than that.
 constexpr size_t kMostRefusals = 20;
 
+// The rounds' rows of one golfer that say where each is kept, as they were read: the history's
+// rounds, the round file's count, and the newest history round and oldest round-file round
+// with their lines, which every later row is checked against.
+struct KeptRows {
+    std::vector<RoundRecord> history = {};
+    size_t roundFileRounds = 0;
+    RoundRecord newestInHistory = {};
+    int newestLine = 0;
+    RoundRecord oldestInRoundFile = {};
+    int oldestLine = 0;
+};
+
 // The golf of one import as it will be once every accepted row is in, and what was taken.
 struct ImportState {
     GolfData golf;
@@ -35,6 +47,10 @@ struct ImportState {
     std::set<std::string> grownFiles = {};    // round-file fields that get rounds
     bool strokeIndexesChanged = false;        // golf.strokeIndexBytes is to be written
     std::set<std::string> historyFiles = {};  // round-file fields whose history holds rounds
+    // The rows with the kept column, by golfer; and, once every row is in, the golfers whose
+    // record is placed by it, with their round files' counts (the others by the rule).
+    std::map<std::string, KeptRows> keptRows = {};
+    std::map<std::string, size_t> roundFileRounds = {};
     // Of an import that adds: each golfer's rounds stored before it, by RoundKey.
     std::map<std::string, std::set<std::string>> storedRounds = {};
     // Of a replacing import: the golf before it, the kinds given, the courses file that names

@@ -204,6 +204,13 @@ bool SameRecord(const std::vector<RoundRecord>& a, const std::vector<RoundRecord
         [](const RoundRecord& x, const RoundRecord& y) { return RoundKey(x) == RoundKey(y); });
 }
 
+// Whether the rows keep the golfer's round file at the count it holds: rows without the kept
+// column place a record as it is placed already.
+bool SameSplit(const ImportState& state, const std::string& golfer, size_t roundFileRounds) {
+    const auto kept = state.roundFileRounds.find(golfer);
+    return kept == state.roundFileRounds.end() || kept->second == roundFileRounds;
+}
+
 // The writes of a replacing import, in the order of an import that adds: only the files that
 // change, so that files kept as they were keep their bytes. A golfer whose record or round
 // file changes gets his files written whole; the files of golfers no longer listed, and of
@@ -236,7 +243,8 @@ void PlanReplaceWrites(ImportState& state) {
         if (at >= 0 &&
             RoundFileText(before.golfers[static_cast<size_t>(at)].fileName) ==
                 RoundFileText(golfer.fileName) &&
-            SameRecord(RecordOf(before, golfer.name, true), golf.rounds[g])) {
+            SameRecord(RecordOf(before, golfer.name, true), golf.rounds[g]) &&
+            SameSplit(state, golfer.name, before.rounds[static_cast<size_t>(at)].size())) {
             continue;
         }
         PlanRecordWrites(

@@ -117,9 +117,9 @@ bool UsedSlot(int16_t slot) {
 
 }  // namespace
 
-SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record) {
+SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record, size_t roundFileRounds) {
     std::stable_sort(record.begin(), record.end(), PlayedBefore);
-    return SplitAt(std::move(record), kMaxRounds);
+    return SplitAt(std::move(record), std::min(roundFileRounds, static_cast<size_t>(kMaxRounds)));
 }
 
 bool GolferRecordChangeable() {

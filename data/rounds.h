@@ -4,10 +4,12 @@
 // and the selected golfer's files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "data/records.h"
+#include "data/rules.h"
 #include "platform/change.h"
 
 namespace tlh {
@@ -23,8 +25,9 @@ struct SplitRecord {
 };
 
 // The batch form: the record put into the calendar order by one stable sort (rounds of one
-// date keep their order), the newest 99 for the round file and the older ones for the history.
-SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record);
+// date keep their order), the newest 99 (or the fewer given) for the round file and the older
+// ones for the history.
+SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record, size_t roundFileRounds = kMaxRounds);
 
 // Whether the selected golfer's record may be changed: a round file the table may be written
 // to and a history that can be read. False, with the prompt raised, when not; nothing is

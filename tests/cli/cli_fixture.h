@@ -38,10 +38,14 @@ inline const std::string kRoundsHeader =
     "golfer,course,date,iso_date,holes,nine,hole1,hole2,hole3,hole4,hole5,hole6,hole7,hole8,"
     "hole9,hole10,hole11,hole12,hole13,hole14,hole15,hole16,hole17,hole18,Fairways,Proximity,"
     "Putts,Trouble,BadChips,Penalties\n";
+// The header an export writes: the one above, which older exports wrote and the import still
+// takes, with the column of where each round is kept.
+inline const std::string kExportedRoundsHeader =
+    kRoundsHeader.substr(0, kRoundsHeader.size() - 1) + ",kept\n";
 inline const std::string kRoundsCsv =
-    kRoundsHeader +
+    kExportedRoundsHeader +
     "ANN,RIVER,26-05-01,2026-05-01,18,N,6,7,5,6,7,5,6,7,5,6,7,5,6,7,5,6,7,5,"
-    "2,1,30,0,1,0\n";
+    "2,1,30,0,1,0,round file\n";
 
 struct CommandRun {
     int status = 0;

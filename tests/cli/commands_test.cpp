@@ -35,7 +35,7 @@ TEST_F(CommandLineTest, ShouldAnswerEachCommandLineWithItsOutputAndStatus) {
         {"one golfer, named in any case with blanks",
          {"export", "--golfer", "  bob ", "--only", "rounds"},
          0,
-         kRoundsHeader,
+         kExportedRoundsHeader,
          ""},
         {"an unknown golfer",
          {"export", "--golfer", "Carl"},
@@ -330,7 +330,8 @@ TEST(NamesOnTheCommandLine, ShouldTakeABeginningOnlyOneNameHasAndListTheNamesOfA
         if (c.status != 0) {
             EXPECT_EQ(run.err, c.shown);
         } else if (c.command == exportRounds) {
-            EXPECT_EQ(run.out.substr(kRoundsHeader.size(), c.shown.size()), c.shown) << run.out;
+            EXPECT_EQ(run.out.substr(kExportedRoundsHeader.size(), c.shown.size()), c.shown)
+                << run.out;
             EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
         } else {
             EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
@@ -349,7 +350,7 @@ TEST_F(CommandLineTest, ShouldWriteTheThreeFilesIntoTheOutputDirectoryAndChangeN
               0);
     EXPECT_EQ(data.Read("export/courses.csv"), kCoursesCsv);
     EXPECT_EQ(data.Read("export/golfers.csv"), kGolfersCsv);
-    EXPECT_EQ(data.Read("export/rounds.csv"), kRoundsHeader);
+    EXPECT_EQ(data.Read("export/rounds.csv"), kExportedRoundsHeader);
     EXPECT_EQ(data.Read("Course.lst") + data.Read("ANN.GLF"), before);
     EXPECT_FALSE(data.Has("Select.dft"));
 }

@@ -122,7 +122,9 @@ TEST_F(ReplaceTest, ShouldMakeTheListsAndRecordsTheRowsOfTheFiles) {
     const RoundRecord round = DecodeRoundRecord(data.Read("ANN.GLF"));
     EXPECT_EQ(round.scores[1], 4);
     EXPECT_EQ(round.scores[2], 7);
-    EXPECT_EQ(RunLine({"export", "--only", "rounds"}, data).out, kRoundsHeader + kAnnsRoundEdited);
+    EXPECT_EQ(RunLine({"export", "--only", "rounds"}, data).out,
+              kExportedRoundsHeader + kAnnsRoundEdited.substr(0, kAnnsRoundEdited.size() - 1) +
+                  ",round file\n");
 }
 
 TEST_F(ReplaceTest, ShouldSayWhatADryRunWouldChangeAndWriteNothing) {
@@ -259,7 +261,10 @@ TEST_F(ReplaceTest, ShouldWriteTheNewest99RoundsToTheRoundFileAndTheOlderToTheHi
     EXPECT_EQ(data.Read("BOB.GLH").size(), 21 * kRoundRecordSize);
     EXPECT_EQ(data.Read("BOB.GLH").substr(20, 8), "20-01-10");
     EXPECT_EQ(data.Read("ANN.GLF"), "");  // rounds.csv named no round of hers
-    EXPECT_EQ(RunLine({"export", "--only", "rounds"}, data).out.size(), many.size() + 120 * 10);
+    // The export adds the ISO dates and says where each round is kept.
+    EXPECT_EQ(RunLine({"export", "--only", "rounds"}, data).out.size(),
+              many.size() + 120 * 10 + std::string(",kept").size() +
+                  99 * std::string(",round file").size() + 21 * std::string(",history").size());
 
     const std::string few = kRoundsHeader + Round("BOB", "RIVER", "26-01-01");
     ASSERT_EQ(Run({"import", "--replace", Csvs({{"rounds.csv", few}})[0]}).status, 0);

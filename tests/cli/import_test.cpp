@@ -204,6 +204,54 @@ TEST_F(ImportTest, ShouldPutTheNewest99RoundsInTheRoundFileAndTheOlderInHistory)
     EXPECT_EQ(empty.Read("BOB.GLH"), history);
 }
 
+// The kept column puts a round where its row says, checked against the golfer's rows before
+// it; a record the rows add to (Ann's round file holds a round) is placed by the rule.
+TEST_F(ImportTest, ShouldKeepEachRoundWhereItsRowSaysOrRefuseTheRowThatBreaksTheOrder) {
+    const auto kept = [](const std::string& start, const char* where) {
+        return Round(start + ",,18,N", k18Scores, kNoCounters + "," + where);
+    };
+    std::string full;
+    for (int i = 0; i < kMaxRounds + 1; ++i) {
+        full += kept("BOB,RIVER,26-05-02", "round file");
+    }
+    const RefusalCase refused[] = {
+        {"a place of neither file", kept("BOB,RIVER,26-05-02", "attic"),
+         "in.csv line 2: kept \"attic\": \"round file\" or \"history\""},
+        {"a history round newer than a round of the round file",
+         kept("BOB,RIVER,26-05-02", "round file") + kept("BOB,RIVER,26-05-03", "history"),
+         "in.csv line 3: a round of the history newer than the round file's round on line 2"},
+        {"a round-file round older than a round of the history",
+         kept("BOB,RIVER,26-05-03", "History ") + kept("BOB,RIVER,26-05-02", "round file"),
+         "in.csv line 3: a round of the round file older than the history's round on line 2"},
+        {"a hundredth round in the round file", full,
+         "in.csv line 101: more than the 99 rounds a round file holds"},
+    };
+    for (const RefusalCase& c : refused) {
+        EXPECT_EQ(Plan("in.csv", kExportedRoundsHeader + c.file).refusals,
+                  std::vector<std::string>{c.refusal})
+            << c.name;
+    }
+
+    // History rows after the round file's, one of the round file's oldest date among them.
+    const std::string rows =
+        kExportedRoundsHeader + kept("BOB,RIVER,26-05-02", "round file") +
+        kept("BOB,RIVER,26-05-09", "round file") + kept("BOB,RIVER,26-05-02", "history") +
+        kept("BOB,RIVER,25-01-01", "history") + kept("ANN,RIVER,25-01-01", "history");
+    ASSERT_EQ(Run({"import", Csv("r.csv", rows)}).status, 0);
+    const auto dates = [&](const std::string& file) {
+        const std::string bytes = data.Read(file);
+        std::string text;
+        for (size_t at = 0; at < bytes.size(); at += kRoundRecordSize) {
+            text += bytes.substr(at + 20, 8) + " ";
+        }
+        return text;
+    };
+    EXPECT_EQ(dates("BOB.GLF"), "26-05-02 26-05-09 ");
+    EXPECT_EQ(dates("BOB.GLH"), "25-01-01 26-05-02 ");
+    EXPECT_EQ(dates("ANN.GLF"), "25-01-01 26-05-01 ");
+    EXPECT_FALSE(data.Has("ANN.GLH"));
+}
+
 // What the round screens can store comes back whole: a day the calendar lacks, a 0 on a played
 // hole, a nine's counters stored doubled past 999.
 TEST_F(ImportTest, ShouldGiveBackEveryRoundTheScreensCanStore) {
@@ -593,44 +641,67 @@ TEST(ImportRoundTrip, ShouldGiveBackTheSameBytesInAnEmptyDirectory) {
 
 // What the screens store and the DOS program left comes back too: ratings and slopes below 0
 // (the course screens take "-999" and "-99"), the same round twice in a round file and in a
-// history, and two golfers sharing one round file, whose rounds are the first golfer's; by
-// the adding import and by the replacing one alike.
+// history, and two golfers sharing one round file, whose rounds are the first golfer's; a
+// round file of fewer than 99 rounds beside a history (rounds deleted after the oldest moved),
+// emptied, or holding rounds of the history's newest date; by the adding import and by the
+// replacing one alike.
 TEST(ImportRoundTrip, ShouldGiveBackTheOddCasesByteForByteInAnEmptyDirectory) {
-    TempDir original;
-    original.Write("Course.lst", CourseBytes("LOW", kEighteenPars, 0xBF800000, -50) +
-                                     CourseBytes("LOWEST", kNinePars, 0xC479C000, -99, 9) +
-                                     CourseBytes("RIVER", kEighteenPars, kRating680, 120));
-    original.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") +
-                                     GolferBytes("ANNA", "ANN     .GLF") +
-                                     GolferBytes("BOB", "BOB     .GLF"));
     const std::string twice = RoundBytes("LOW", "26-05-01", "ANN", 4);
-    original.Write("ANN.GLF", RoundBytes("RIVER", "25-05-01", "ANN") + twice + twice +
-                                  RoundBytes("LOWEST", "26-06-01", "ANN", 3));
+    const std::string anns = RoundBytes("RIVER", "25-05-01", "ANN") + twice + twice +
+                             RoundBytes("LOWEST", "26-06-01", "ANN", 3);
     const std::string old = RoundBytes("RIVER", "99-01-01", "BOB", 6);
-    std::string bob;
-    for (int i = 0; i < kMaxRounds; ++i) {
-        bob += RoundBytes("RIVER", "00-01-01", "BOB", i % 7);
-    }
-    original.Write("BOB.GLF", bob);
-    original.Write("BOB.GLH", RoundBytes("LOW", "98-12-31", "BOB") + old + old);
-    ASSERT_EQ(RunLine({"export", "-o", original.File("csv")}, original).status, 0);
-    for (const bool replace : {false, true}) {
-        SCOPED_TRACE(replace ? "import --replace" : "import");
-        TempDir empty;
-        std::vector<std::string> args = {"import"};
-        if (replace) {
-            args.emplace_back("--replace");
+    const std::string bobsHistory = RoundBytes("LOW", "98-12-31", "BOB") + old + old;
+    const auto bobs = [](int count, const char* date) {
+        std::string rounds;
+        for (int i = 0; i < count; ++i) {
+            rounds += RoundBytes("RIVER", date, "BOB", i % 7);
         }
-        for (const char* file : {"courses.csv", "golfers.csv", "rounds.csv"}) {
-            args.push_back(original.File("csv/" + std::string(file)));
+        return rounds;
+    };
+    struct Case {
+        const char* name;
+        std::string ann;
+        std::string bob;
+        std::string bobsHistory;
+    };
+    const std::vector<Case> cases = {
+        {"a full round file beside its history", anns, bobs(kMaxRounds, "00-01-01"), bobsHistory},
+        {"a round file of fewer rounds beside a history", anns, bobs(40, "00-01-01"), bobsHistory},
+        {"a round file emptied beside a history", "", "", bobsHistory},
+        {"rounds of the history's newest date in the round file", anns, bobs(5, "99-01-01"),
+         bobsHistory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir original;
+        original.Write("Course.lst", CourseBytes("LOW", kEighteenPars, 0xBF800000, -50) +
+                                         CourseBytes("LOWEST", kNinePars, 0xC479C000, -99, 9) +
+                                         CourseBytes("RIVER", kEighteenPars, kRating680, 120));
+        original.Write("Golfer.lst", GolferBytes("ANN", "ANN     .GLF") +
+                                         GolferBytes("ANNA", "ANN     .GLF") +
+                                         GolferBytes("BOB", "BOB     .GLF"));
+        original.Write("ANN.GLF", c.ann);
+        original.Write("BOB.GLF", c.bob);
+        original.Write("BOB.GLH", c.bobsHistory);
+        ASSERT_EQ(RunLine({"export", "-o", original.File("csv")}, original).status, 0);
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(replace ? "import --replace" : "import");
+            TempDir empty;
+            std::vector<std::string> args = {"import"};
+            if (replace) {
+                args.emplace_back("--replace");
+            }
+            for (const char* file : {"courses.csv", "golfers.csv", "rounds.csv"}) {
+                args.push_back(original.File("csv/" + std::string(file)));
+            }
+            const CommandRun run = RunLine(args, empty);
+            ASSERT_EQ(run.status, 0) << run.err;
+            auto imported = Files(empty);
+            imported.erase(".tallyholm.lock");
+            auto files = Files(original);
+            files.erase("csv");
+            EXPECT_EQ(imported, files);
         }
-        const CommandRun run = RunLine(args, empty);
-        ASSERT_EQ(run.status, 0) << run.err;
-        auto imported = Files(empty);
-        imported.erase(".tallyholm.lock");
-        auto files = Files(original);
-        files.erase("csv");
-        EXPECT_EQ(imported, files);
     }
 }
 
