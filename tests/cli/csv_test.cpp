@@ -208,6 +208,20 @@ TEST(Headers, ShouldTellTheFileByItsHeaderWhateverTheCountersAreCalled) {
     EXPECT_EQ(KindOfHeader(RoundColumns(renamed)), CsvKind::Rounds);
     EXPECT_EQ(KindOfHeader({"golfer"}), std::nullopt);
     EXPECT_EQ(KindOfHeader({"name", "round_file"}), std::nullopt);
+    // Rounds of an older export end at the counters, a sixth of which may be called "kept";
+    // a last column of another name is no rounds file.
+    std::vector<std::string> older = RoundColumns(renamed);
+    older.pop_back();
+    EXPECT_EQ(KindOfHeader(older), CsvKind::Rounds);
+    EXPECT_FALSE(HasKeptColumn(older));
+    older.back() = "Kept";
+    EXPECT_EQ(KindOfHeader(older), CsvKind::Rounds);
+    EXPECT_FALSE(HasKeptColumn(older));
+    std::vector<std::string> other = RoundColumns(renamed);
+    other.back() = "where";
+    EXPECT_EQ(KindOfHeader(other), std::nullopt);
+    other.back() = " KEPT ";
+    EXPECT_TRUE(HasKeptColumn(other));
 }
 
 }  // namespace

@@ -247,6 +247,23 @@ TEST_F(ReplaceTest, ShouldSaySoWhenNothingNeedsChanging) {
     EXPECT_EQ(Files(data), before);
 }
 
+// A round whose row says another file moves there, though the record is the same rounds.
+TEST_F(ReplaceTest, ShouldMoveARoundToTheFileItsRowNames) {
+    TempDir exported;
+    ASSERT_EQ(Run({"export", "--only", "rounds", "-o", exported.Path().string()}).status, 0);
+    std::string rounds = exported.Read("rounds.csv");
+    const size_t bobs = rounds.find("BOB,RIVER,26-06-01");
+    ASSERT_NE(bobs, std::string::npos);
+    const size_t kept = rounds.find(",round file\n", bobs);
+    rounds.replace(kept, std::string(",round file").size(), ",history");
+    const CommandRun run = Run({"import", "--replace", Csvs({{"rounds.csv", rounds}})[0]});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(data.Read("BOB.GLF"), "");
+    EXPECT_EQ(data.Read("BOB.GLH"),
+              RoundBytes("RIVER", "25-06-01", "BOB") + RoundBytes("RIVER", "26-06-01", "BOB"));
+    EXPECT_EQ(data.Read("ANN.GLF"), RoundBytes("RIVER", "26-05-01", "ANN"));
+}
+
 // A record replaced whole: the newest 99 rounds in the round file, the older in the history,
 // and the history gone when the record no longer needs one.
 TEST_F(ReplaceTest, ShouldWriteTheNewest99RoundsToTheRoundFileAndTheOlderToTheHistory) {
