@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <numeric>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/dates.h"
@@ -102,10 +102,9 @@ public:
 
     CourseLookup(const CourseTableType& courses, const StrokeIndexList& strokeIndexes) {
         for (size_t slot = 1; slot < courses.size() && !IsBlankText(courses[slot].name); ++slot) {
-            uint8_t& bucket = Probe(courses[slot].name, SameName);
-            if (bucket == 0) {  // the first listed course of a name is the one
+            // The first listed course of a name is the one.
+            if (byName.try_emplace(courses[slot].name, static_cast<uint8_t>(used + 1)).second) {
                 entries[++used].course = &courses[slot];
-                bucket = used;
             }
         }
         for (const CourseStrokeIndex& line : strokeIndexes) {
@@ -119,7 +118,7 @@ public:
 
     // The course a round names, exactly as the course list spells it; nullptr when none.
     const Entry* Find(const std::string& name) {
-        Entry& entry = entries[Probe(name, SameName)];
+        Entry& entry = entries[Number(name)];
         if (entry.course == nullptr) {
             return nullptr;
         }
@@ -155,19 +154,20 @@ private:
         }
     }
 
-    // Twice the most courses, a power of two: probes stay short.
-    static constexpr size_t kBuckets = 256;
-
     // Course.hcp writes a double quote as an apostrophe; its lines are matched in that form.
     static char InFile(char c) { return c == '"' ? '\'' : c; }
 
-    static bool SameName(const std::string& a, const std::string& b) { return a == b; }
+    // The entry's number of the name; 0, no course, when none is listed so.
+    uint8_t Number(const std::string& name) const {
+        const auto found = byName.find(name);
+        return found == byName.end() ? uint8_t{0} : found->second;
+    }
 
     // The entry of a Course.hcp line's course. A name without a quote is its own file form;
     // the few with one are compared in that form.
     uint8_t FindInFileForm(const std::string& name) {
-        if (const uint8_t bucket = Probe(name, SameName); bucket != 0) {
-            return bucket;
+        if (const uint8_t number = Number(name); number != 0) {
+            return number;
         }
         for (uint8_t e = 1; e <= used; ++e) {
             const std::string& course = entries[e].course->name;
@@ -180,31 +180,7 @@ private:
         return 0;
     }
 
-    // The names 8 bytes at a time: a round looks its course up by it.
-    static size_t Hash(const std::string& name) {
-        uint64_t hash = name.size();
-        for (size_t at = 0; at < name.size(); at += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, std::min<size_t>(8, name.size() - at));
-            hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-            hash ^= hash >> 29;
-        }
-        return static_cast<size_t>(hash);
-    }
-
-    // The bucket of the name, holding its entry's number, or the free one (0) where it would
-    // go.
-    template <typename Same>
-    uint8_t& Probe(const std::string& name, Same same) {
-        for (size_t at = Hash(name) % kBuckets;; at = (at + 1) % kBuckets) {
-            uint8_t& bucket = buckets[at];
-            if (bucket == 0 || same(entries[bucket].course->name, name)) {
-                return bucket;
-            }
-        }
-    }
-
-    std::array<uint8_t, kBuckets> buckets{};
+    std::unordered_map<std::string, uint8_t> byName;
     // Entry 0 is no course: where a name without a bucket leads.
     std::array<Entry, kMaxCourses + 2> entries{};
     uint8_t used = 0;
