@@ -70,6 +70,9 @@ struct CommandSpec {
     std::string_view help;
     std::string_view example;
     bool onlyReads;  // no data file changes, whatever the steps it runs try
+    // A helper for scripts and the user (list, help), which the list of commands' closing
+    // words leave out of the commands that may run beside the screens.
+    bool helper;
     // Runs it on the active machine with its options parsed; the exit status.
     int (*run)(const CommandArgs& parsed, CommandOutput& output);
 };
@@ -79,6 +82,10 @@ std::span<const CommandSpec> CommandTable();
 
 // The command a word names, or null.
 const CommandSpec* FindCommand(std::string_view name);
+
+// The closing words of the list of commands: the exit statuses, and the commands of the table
+// that only read (helpers left out), which may run while the screens are open.
+std::string CommandsFooter(std::span<const CommandSpec> commands);
 
 // The help of a command ("report", "help", ...), or "" for a word that names none.
 std::string CommandHelpText(std::string_view command);

@@ -1,8 +1,10 @@
 // The commands of the command line, a row each: its name, its options, its entry in the list
 // of commands, its help, whether it only reads, and the function that runs it.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli_commands.h"
 
@@ -69,6 +71,7 @@ course the screens left selected. A report that holds nothing is an error.
 )",
         .example = R"(tallyholm report "All Rounds" --golfer "Ann Lee" --course Ashford)",
         .onlyReads = true,
+        .helper = false,
         .run = ReportCommand,
     },
     CommandSpec{
@@ -88,6 +91,7 @@ Handicap on the course, and the newest 20 differentials, a line each.
 )",
         .example = R"(tallyholm handicap --golfer "Ann Lee" --course "Ashford Links")",
         .onlyReads = true,
+        .helper = false,
         .run = HandicapCommand,
     },
     CommandSpec{
@@ -109,6 +113,7 @@ the day, net score, Stableford points, differential and the index after it.
 )",
         .example = R"(tallyholm history --golfer "Ann Lee" --svg ann.svg)",
         .onlyReads = true,
+        .helper = false,
         .run = HistoryCommand,
     },
     CommandSpec{
@@ -130,6 +135,7 @@ default, as one change: all three new, or all three as they were.
 )",
         .example = "tallyholm export -o ~/golf-backup",
         .onlyReads = true,
+        .helper = false,
         .run = ExportCommand,
     },
     CommandSpec{
@@ -152,6 +158,7 @@ row is checked first, and all of them are stored as one change or none.
 )",
         .example = "tallyholm import courses.csv golfers.csv rounds.csv",
         .onlyReads = false,
+        .helper = false,
         .run = ImportCommand,
     },
     CommandSpec{
@@ -167,6 +174,7 @@ scripts and shell completion.
 )",
         .example = "tallyholm list golfers",
         .onlyReads = true,
+        .helper = true,
         .run = ListCommand,
     },
     CommandSpec{
@@ -199,6 +207,7 @@ import are open the browser keeps it and sends it when they close.
 )",
         .example = "tallyholm serve --lan",
         .onlyReads = true,
+        .helper = false,
         .run = ServeCommand,
     },
     CommandSpec{
@@ -212,9 +221,43 @@ import are open the browser keeps it and sends it when they close.
 )",
         .example = "tallyholm help export",
         .onlyReads = true,
+        .helper = true,
         .run = HelpCommand,
     },
 };
+
+// "a", "a and b", "a, b and c".
+std::string InProse(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// The words in lines ended by "\n": the first line runs on from the exit statuses to 76
+// columns, the lines after it keep to 72, as the list of commands has always laid them out.
+std::string Filled(const std::string& text) {
+    std::string lines;
+    size_t lineStart = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t space = text.find(' ', at);
+        const size_t end = space == std::string::npos ? text.size() : space;
+        const size_t width = lineStart == 0 ? 76 : 72;
+        const size_t column = lines.size() - lineStart;
+        if (column != 0 && column + 1 + (end - at) > width) {
+            lines += '\n';
+            lineStart = lines.size();
+        } else if (column != 0) {
+            lines += ' ';
+        }
+        lines.append(text, at, end - at);
+        at = end + 1;
+    }
+    return lines + "\n";
+}
 
 }  // namespace
 
@@ -249,10 +292,21 @@ std::string CommandsOverview() {
            "\n"
            "  --data-dir DIR   work on the data files in DIR, the screens too; it\n"
            "                   overrides TALLYHOLM_DATA (see Data directory above)\n"
-           "\n"
-           "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
-           "handicap, history, export and serve only read and may run while the\n"
-           "screens are open; import refuses to while they run.\n";
+           "\n" +
+           CommandsFooter(kCommands);
+}
+
+std::string CommandsFooter(std::span<const CommandSpec> commands) {
+    std::vector<std::string_view> readers;
+    for (const CommandSpec& command : commands) {
+        if (command.onlyReads && !command.helper) {
+            readers.push_back(command.name);
+        }
+    }
+    return Filled("Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. " +
+                  InProse(readers) +
+                  " only read and may run while the screens are open; import refuses to while "
+                  "they run.");
 }
 
 }  // namespace tlh

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/cli.h"
 #include "cli/cli_commands.h"
 #include "tests/cli/cli_fixture.h"
 
@@ -228,6 +232,33 @@ TEST(CommandHelp, ShouldNameEveryCommandInTheOverview) {
     const CommandRun run = RunLine({"help"}, data);
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with(overview)) << run.out;
+}
+
+// The closing words name the commands of the table that only read, helpers left out: a new
+// row that only reads joins them, filled into the lines as the others are.
+TEST(CommandHelp, ShouldNameTheCommandsThatOnlyReadInTheClosingWords) {
+    const std::string_view fullList =
+        "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
+        "handicap, history, export and serve only read and may run while the\n"
+        "screens are open; import refuses to while they run.\n";
+    EXPECT_EQ(CommandsFooter(CommandTable()), fullList);
+    EXPECT_TRUE(CommandsOverview().ends_with(fullList));
+
+    const auto withRow = [](std::string_view name, bool onlyReads, bool helper) {
+        std::vector<CommandSpec> table(CommandTable().begin(), CommandTable().end());
+        CommandSpec row = table.front();
+        row.name = name;
+        row.onlyReads = onlyReads;
+        row.helper = helper;
+        table.push_back(row);
+        return CommandsFooter(table);
+    };
+    EXPECT_EQ(withRow("summary", true, false),
+              "Exit status: 0 success, 1 a data file or I/O error, 2 a usage error. report,\n"
+              "handicap, history, export, serve and summary only read and may run while\n"
+              "the screens are open; import refuses to while they run.\n");
+    EXPECT_EQ(withRow("summary", false, false), fullList);
+    EXPECT_EQ(withRow("summary", true, true), fullList);
 }
 
 // Every option a command's help shows with a value takes the next word as that value, even a
