@@ -203,7 +203,7 @@ import are open the browser keeps it and sends it when they close.
                      may be given again
   --tls CERT KEY     serve https with the PEM certificate and key
   --pairing-address  print the pairing address of the server running on
-                     the port, and end
+                     the port, and end (status 1 when none runs there)
 )",
         .example = "tallyholm serve --lan",
         .onlyReads = true,

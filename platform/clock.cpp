@@ -3,12 +3,17 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace tlh {
 
 int64_t SteadyClockMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void PauseMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 LocalDateTime SystemLocalTime() {

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -65,16 +67,25 @@ bool IsLoopback(const std::string& address) {
     return address.starts_with("127.") || address == "[::1]";
 }
 
-bool KeepPairingAddress(const std::string& file, const std::string& address) {
+// Writes the address whole and keeps the file locked while it serves: a file nobody holds was
+// left by a server that was killed, and names no server. The open descriptor (-1 when the
+// file cannot be written) is the lock.
+int KeepPairingAddress(const std::string& file, const std::string& address) {
     const std::string temporary = file + ".new";
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return false;
+        return -1;
     }
     const std::string line = address + "\n";
     const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    return ::close(fd) == 0 && written && ::rename(temporary.c_str(), file.c_str()) == 0;
+    // Locked before the rename, so the file is never there unlocked while the server runs.
+    if (!written || ::flock(fd, LOCK_EX) != 0 || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -117,6 +128,9 @@ std::string PairingAddress(const ServeOptions& options, uint16_t port, const std
 
 int Serve(const ServeOptions& options, PageHandler pages,
           const std::function<void(std::string_view)>& say, std::string& error) {
+    // Before anything that takes time and before the server's thread starts, so that a stop
+    // signal at any moment comes to the wait below (one that came already ends it at once).
+    HoldStopSignals();
     WebServer server;
     if (!server.Listen(options.server, error)) {
         return 1;
@@ -129,8 +143,6 @@ int Serve(const ServeOptions& options, PageHandler pages,
     settings.token = NewToken();
     const std::string address = PairingAddress(options, server.Port(), settings.token);
     Site site(settings, std::move(pages));
-    // Before the server's thread starts, so that the signals come to the wait below.
-    HoldStopSignals();
     if (!server.Start(site, error)) {
         return 1;
     }
@@ -143,18 +155,30 @@ int Serve(const ServeOptions& options, PageHandler pages,
         say(QrCodeText(address));
     }
     const std::string pairingFile = options.pairingFilePrefix + std::to_string(server.Port());
-    const bool kept =
-        !options.pairingFilePrefix.empty() && KeepPairingAddress(pairingFile, address);
+    const int kept =
+        options.pairingFilePrefix.empty() ? -1 : KeepPairingAddress(pairingFile, address);
     WaitForStopSignal();
     server.Stop();
-    if (kept) {
+    if (kept >= 0) {
         ::unlink(pairingFile.c_str());
+        ::close(kept);
     }
     return 0;
 }
 
 std::string KeptPairingAddress(const std::string& pairingFilePrefix, uint16_t port) {
-    std::ifstream file(pairingFilePrefix + std::to_string(port));
+    const std::string path = pairingFilePrefix + std::to_string(port);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return "";
+    }
+    // A lock this process can take is one no server holds.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    if (!held) {
+        return "";
+    }
+    std::ifstream file(path);
     std::string line;
     std::getline(file, line);
     return line;

@@ -73,6 +73,7 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
                                       &fresh->request.query);
             const std::string* length = fresh->request.Header("content-length");
             *state = fresh.release();
+            ++server->requestsInProgress;
             if (length != nullptr && (length->size() > 9 || std::strtoull(length->c_str(), nullptr,
                                                                           10) > kMaxRequestBody)) {
                 return Send(connection,
@@ -94,8 +95,12 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char* url, const 
     }
 }
 
-void Completed(void* /*cls*/, MHD_Connection* /*connection*/, void** state,
+// Called once a request's answer is sent whole, or its connection is lost.
+void Completed(void* cls, MHD_Connection* /*connection*/, void** state,
                MHD_RequestTerminationCode /*code*/) {
+    if (*state != nullptr) {
+        --static_cast<WebServer*>(cls)->requestsInProgress;
+    }
     delete static_cast<PendingRequest*>(*state);
     *state = nullptr;
 }
@@ -207,7 +212,7 @@ bool WebServer::Start(Site& siteGiven, std::string& error) {
         MHD_OPTION_CONNECTION_LIMIT, kMaxConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         kMaxConnectionsPerAddress, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_NOTIFY_COMPLETED,
-        &Completed, nullptr, tls ? MHD_OPTION_HTTPS_MEM_CERT : MHD_OPTION_END, certificate.c_str(),
+        &Completed, this, tls ? MHD_OPTION_HTTPS_MEM_CERT : MHD_OPTION_END, certificate.c_str(),
         MHD_OPTION_HTTPS_MEM_KEY, key.c_str(), MHD_OPTION_END);
     if (daemon == nullptr) {
         error = tls ? "the certificate or key is not usable" : "the server could not start";
@@ -220,13 +225,19 @@ void WebServer::Stop() {
     if (daemon == nullptr) {
         return;
     }
-    // Quiesced, the library gives the listening socket back and takes no new connection.
+    // Quiesced, the library gives the listening socket back and takes no new connection;
+    // closed, the socket refuses the ones the system would otherwise queue for nobody.
     const MHD_socket given = MHD_quiesce_daemon(daemon);
+    if (given != MHD_INVALID_SOCKET) {
+        ::close(given);
+    }
+    listenSocket = -1;
+    const int64_t deadline = SteadyClockMs() + kStopGraceMs;
+    while (requestsInProgress > 0 && SteadyClockMs() < deadline) {
+        PauseMs(10);
+    }
     MHD_stop_daemon(daemon);
     daemon = nullptr;
-    if (given == MHD_INVALID_SOCKET) {
-        listenSocket = -1;  // the library closed it
-    }
 }
 
 }  // namespace tlh

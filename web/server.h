@@ -4,6 +4,7 @@
 // once. It owns the listening socket and the library's daemon.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ inline constexpr unsigned kMaxConnectionsPerAddress = 64;
 inline constexpr unsigned kMaxConnections = 256;
 // A connection that sends nothing for this long is closed.
 inline constexpr unsigned kIdleSeconds = 5;
+// On a stop, the answers being sent are given this long to finish, so that a client that reads
+// slowly or not at all cannot hold the end.
+inline constexpr int kStopGraceMs = 3000;
 // What one connection may hold of its request's header and its buffers.
 inline constexpr size_t kConnectionMemory = 32 * 1024;
 
@@ -48,11 +52,14 @@ public:
     // Starts answering through the site, which must outlive the server. False, with `error`,
     // when the certificate cannot be read or the library refuses.
     bool Start(Site& siteGiven, std::string& error);
-    // Stops taking connections, finishes the request being answered and ends.
+    // Stops taking connections, lets the answers in progress finish (for at most
+    // kStopGraceMs) and ends; connections idle between requests are closed.
     void Stop();
 
     // For the library's callbacks.
     Site* site = nullptr;
+    // Requests begun and not yet answered to their last byte.
+    std::atomic<int> requestsInProgress = 0;
 
 private:
     int listenSocket = -1;

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """tallyholm serve as the user runs it: the pairing address printed at once into a pipe,
 the same address from --pairing-address, the pairing page on it, --lan with its warning and QR
-code, a port in use and a wrong address refused in one line, and a clean end on SIGTERM and
-on Ctrl-C.
+code, a port in use and a wrong address refused in one line, a clean end on SIGTERM and on
+Ctrl-C (also one that comes the moment it starts), and no address after a kill -9.
   serve_e2e.py TALLYHOLM"""
 import http.client
 import os
@@ -29,6 +29,19 @@ def first_line(server):
     if not ready:
         fail("no pairing address within 10 s")
     return server.stdout.readline().strip()
+
+
+def holds_stop_signals(pid):
+    """Whether the process blocks SIGINT and SIGTERM, as its status in /proc shows."""
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("SigBlk:"):
+                    mask = int(line.split()[1], 16)
+                    return all(mask >> (s - 1) & 1 for s in (signal.SIGINT, signal.SIGTERM))
+    except OSError:
+        pass
+    return False
 
 
 def main():
@@ -65,6 +78,33 @@ def main():
                 fail("something was written to standard error")
             if any(name.startswith(".tallyholm.serve.") for name in os.listdir(data)):
                 fail("the pairing address is left behind")
+        # A SIGTERM the moment the program holds the signals, before it has bound or printed
+        # anything, ends it as cleanly as a late one.
+        server = start(program, data, "--listen", "127.0.0.1:0")
+        # (While it waits for them the system shows them unblocked: then it has printed.)
+        while (server.poll() is None and not holds_stop_signals(server.pid)
+               and not select.select([server.stdout], [], [], 0)[0]):
+            pass
+        server.send_signal(signal.SIGTERM)
+        if server.wait(timeout=10) != 0 or server.stderr.read() != "":
+            fail("a SIGTERM at the start: status %d" % server.returncode)
+        if any(name.startswith(".tallyholm.serve.") for name in os.listdir(data)):
+            fail("a SIGTERM at the start left the pairing address behind")
+        # A server killed outright leaves its file; nobody holds it, so no address is given.
+        server = start(program, data, "--listen", "127.0.0.1:0")
+        port = re.search(r":(\d+)/#pair=", first_line(server)).group(1)
+        server.kill()
+        server.wait(timeout=10)
+        if not any(name.startswith(".tallyholm.serve.") for name in os.listdir(data)):
+            fail("kill -9 left no file to be known as stale")
+        stale = subprocess.run([program, "--data-dir", data, "serve", "--pairing-address",
+                                "--listen", ":" + port], capture_output=True, text=True)
+        if stale.returncode != 1 or stale.stdout or stale.stderr != (
+                "tallyholm: serve: no server runs on port %s of this data directory\n" % port):
+            fail("after kill -9: %d %r %r" % (stale.returncode, stale.stdout, stale.stderr))
+        for name in os.listdir(data):
+            if name.startswith(".tallyholm.serve."):
+                os.unlink(os.path.join(data, name))
         # --lan: the warning, the address, and the address as a QR code.
         server = start(program, data, "--lan", "--listen", "127.0.0.1:0")
         warning = first_line(server)

@@ -1,6 +1,6 @@
 // The real server on the loopback: the refusals as a browser or an attacker meets them, the
-// body limit with the process's memory flat, slow clients that hold no worker, and a port in
-// use.
+// body limit with the process's memory flat, slow clients that hold no worker, a stop that
+// lets the answers being sent finish, and a port in use.
 #include "web/server.h"
 
 #include <arpa/inet.h>
@@ -15,14 +15,19 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/clock.h"
 #include "web/site.h"
 
 namespace tlh {
 namespace {
 
 constexpr const char* kToken = "00112233445566778899aabbccddeeff";
+// A page larger than what the system's buffers of both ends hold, so that its answer is still
+// being sent while the client reads.
+constexpr size_t kLargePage = size_t{32} * 1024 * 1024;
 
 // A client socket on the loopback, closed with the object.
 class Client {
@@ -105,12 +110,13 @@ protected:
         std::string error;
         ASSERT_TRUE(server.Listen(settings, error)) << error;
         host = "127.0.0.1:" + std::to_string(server.Port());
-        site = std::make_unique<Site>(SiteSettings{server.Port(), false, {"127.0.0.1"}, kToken},
-                                      [](const HttpRequest&) {
-                                          HttpResponse page;
-                                          page.body = "THE GOLF";
-                                          return std::optional<HttpResponse>(page);
-                                      });
+        site = std::make_unique<Site>(
+            SiteSettings{server.Port(), false, {"127.0.0.1"}, kToken},
+            [](const HttpRequest& request) {
+                HttpResponse page;
+                page.body = request.path == "/large" ? std::string(kLargePage, 'g') : "THE GOLF";
+                return std::optional<HttpResponse>(page);
+            });
         ASSERT_TRUE(server.Start(*site, error)) << error;
     }
 
@@ -119,6 +125,15 @@ protected:
         EXPECT_TRUE(client.connected);
         client.Send(request);
         return client.ReadAll();
+    }
+
+    // The session cookie of a browser that pairs.
+    std::string Pair() {
+        const std::string paired = Ask(PairRequest(kToken, "http://" + host));
+        const size_t at = paired.find("Set-Cookie: ");
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? ""
+                                       : paired.substr(at + 12, paired.find(';', at) - at - 12);
     }
 
     std::string PairRequest(const std::string& token, const std::string& origin) {
@@ -212,6 +227,35 @@ TEST_F(ServerTest, LimitsTheConnectionsFromOneAddress) {
     refused.Send(Request("GET", "/", host));
     EXPECT_EQ(refused.ReadAll(), "");
     EXPECT_EQ(StatusOf(Ask(Request("GET", "/", host))), 200);
+}
+
+TEST_F(ServerTest, AStopLetsTheAnswersBeingSentFinishButWaitsForNoStalledClient) {
+    const std::string large = Request("GET", "/large", host, "Cookie: " + Pair() + "\r\n");
+    Client reader(server.Port());
+    Client stalled(server.Port());
+    ASSERT_TRUE(reader.connected && stalled.connected);
+    reader.Send(large);
+    stalled.Send(large);
+    // The answer has begun when its first bytes come.
+    std::string answer(4096, '\0');
+    const ssize_t first = ::recv(reader.fd, answer.data(), answer.size(), 0);
+    ASSERT_GT(first, 0);
+    answer.resize(static_cast<size_t>(first));
+    int64_t stopMs = 0;
+    std::thread stopper([&] {
+        const int64_t start = SteadyClockMs();
+        server.Stop();
+        stopMs = SteadyClockMs() - start;
+    });
+    answer += reader.ReadAll();
+    stopper.join();
+    const size_t bodyAt = answer.find("\r\n\r\n");
+    ASSERT_NE(bodyAt, std::string::npos);
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_EQ(answer.size() - bodyAt - 4, kLargePage);
+    // The client that reads nothing holds the end no longer than the grace.
+    EXPECT_LT(stopMs, kStopGraceMs + 2000);
+    EXPECT_FALSE(Client(server.Port()).connected);
 }
 
 TEST(ServerListenTest, APortInUseOrAnAddressNotOursIsOneLine) {
