@@ -298,15 +298,15 @@ FileFailure RoundTableUnwritable(const std::string& fileName) {
 
 }  // namespace
 
-bool RoundTableChangeable() {
-    return RoundTableUnwritable(CurrentSelection.golferFile).code == 0;
+FileFailure RoundTableUnchangeable() {
+    return RoundTableUnwritable(CurrentSelection.golferFile);
 }
 
-bool WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
-                              const std::vector<FileChange>& alongside) {
+FileFailure WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
+                                     const std::vector<FileChange>& alongside) {
     const std::string& fileName = CurrentSelection.golferFile;
-    if (RoundTableUnwritable(fileName).code != 0) {
-        return false;
+    if (FileFailure failure = RoundTableUnwritable(fileName); failure.code != 0) {
+        return failure;
     }
     std::vector<FileChange> change;
     if (historyBytes) {
@@ -314,7 +314,7 @@ bool WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
     }
     change.push_back({fileName, TableBytes(RoundTable, kMaxRounds, RoundFree, EncodeRoundRecord)});
     change.insert(change.end(), alongside.begin(), alongside.end());
-    return CheckFileStep(ChangeFiles(change));
+    return ToldStep(ChangeFiles(change));
 }
 
 FileFailure WriteRoundFile() {

@@ -124,15 +124,15 @@ FileFailure WriteGolferList();
 FileFailure WriteGolferListRemoving(const std::string& roundFile);
 // What WriteCourseList writes, for a change of several files.
 std::string CourseListBytes();
-// Whether WriteRoundFile may write the table: false, with the failure told as it would tell
-// it, when not (see WriteRoundFile).
-bool RoundTableChangeable();
+// Why WriteRoundFile may not write the table, told as it would tell it (see WriteRoundFile);
+// nothing when it may.
+FileFailure RoundTableUnchangeable();
 // The selected golfer's round file written from RoundTable and his history file replaced by
 // the bytes (none: the history stays), with the other files `alongside`, as one change: all
-// new, or (after a failure or a kill) all old. False, the failure told, on a failure. Its one
-// caller is data/rounds.h, which keeps the two in one calendar order.
-bool WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
-                              const std::vector<FileChange>& alongside = {});
+// new, or (after a failure or a kill) all old. The failure told, or nothing. Its one caller is
+// data/rounds.h, which keeps the two in one calendar order.
+FileFailure WriteRoundFileAndHistory(const std::optional<std::string>& historyBytes,
+                                     const std::vector<FileChange>& alongside = {});
 // The selected golfer's file (CurrentSelection.golferFile). An unusable field is told as a bad
 // file name and writes nothing; so does a round table whose file could not be
 // read by the last LoadRoundFile (the table lacks the rounds the file holds).

@@ -52,8 +52,12 @@ void PutInTable(const std::vector<RoundRecord>& rounds) {
     }
 }
 
-bool ReadSelectedHistory(std::vector<RoundRecord>& history) {
-    return CheckFileStep(ReadHistory(CurrentSelection.golferFile, history));
+// Why the record may not be changed (GolferRecordUnchangeable), with the history read.
+FileFailure ReadChangeableRecord(std::vector<RoundRecord>& history) {
+    if (FileFailure failure = RoundTableUnchangeable(); failure.code != 0) {
+        return failure;
+    }
+    return ToldStep(ReadHistory(CurrentSelection.golferFile, history));
 }
 
 // Writes the record after a change: its newest `roundFileRounds` to the round file and the
@@ -62,9 +66,9 @@ bool ReadSelectedHistory(std::vector<RoundRecord>& history) {
 // the screens writes it. `keepTableOnFailure`: a failed write of the round file alone leaves
 // the table changed (the next write brings the file in line); a failed change of both files
 // always puts the table back, as its round would otherwise be in neither file nor table.
-bool WriteRecord(const std::vector<RoundRecord>& history, std::vector<RoundRecord> whole,
-                 size_t roundFileRounds, bool keepTableOnFailure,
-                 const std::vector<FileChange>& alongside = {}) {
+FileFailure WriteRecord(const std::vector<RoundRecord>& history, std::vector<RoundRecord> whole,
+                        size_t roundFileRounds, bool keepTableOnFailure,
+                        const std::vector<FileChange>& alongside = {}) {
     const SplitRecord split = SplitAt(std::move(whole), roundFileRounds);
     const RoundTableType before = RoundTable;
     PutInTable(split.rounds);
@@ -73,30 +77,30 @@ bool WriteRecord(const std::vector<RoundRecord>& history, std::vector<RoundRecor
         historyBytes.reset();
     }
     if (!historyBytes && alongside.empty()) {
-        WriteRoundFile();
-        if (FileErrorFlag != 0 && !keepTableOnFailure) {
+        FileFailure failure = WriteRoundFile();
+        if (failure.code != 0 && !keepTableOnFailure) {
             RoundTable = before;
         }
-        return FileErrorFlag == 0;
+        return failure;
     }
-    if (!WriteRoundFileAndHistory(historyBytes, alongside)) {
+    FileFailure failure = WriteRoundFileAndHistory(historyBytes, alongside);
+    if (failure.code != 0) {
         RoundTable = before;
-        return false;
     }
-    return true;
+    return failure;
 }
 
 // The round placed into the record of `history` and the round file's `rounds` (see
 // StoreRoundInRecord).
-RoundPlace PlaceRound(const std::vector<RoundRecord>& history,
-                      const std::vector<RoundRecord>& rounds, const RoundRecord& round,
-                      bool mayMoveOldest, bool keepTableOnFailure,
-                      const std::vector<FileChange>& alongside = {}) {
+RoundStored PlaceRound(const std::vector<RoundRecord>& history,
+                       const std::vector<RoundRecord>& rounds, const RoundRecord& round,
+                       bool mayMoveOldest, bool keepTableOnFailure,
+                       const std::vector<FileChange>& alongside = {}) {
     const bool older = !history.empty() && PlayedBefore(round, history.back());
     size_t roundFileRounds = rounds.size() + (older ? 0 : 1);
     if (roundFileRounds > static_cast<size_t>(kMaxRounds)) {
         if (!mayMoveOldest) {
-            return RoundPlace::NotStored;
+            return {};
         }
         roundFileRounds = kMaxRounds;
     }
@@ -105,10 +109,12 @@ RoundPlace PlaceRound(const std::vector<RoundRecord>& history,
     const auto place = static_cast<size_t>(at - whole.begin());
     whole.insert(at, round);
     const bool inHistory = place < whole.size() - roundFileRounds;
-    if (!WriteRecord(history, std::move(whole), roundFileRounds, keepTableOnFailure, alongside)) {
-        return RoundPlace::NotStored;
+    if (FileFailure failure =
+            WriteRecord(history, std::move(whole), roundFileRounds, keepTableOnFailure, alongside);
+        failure.code != 0) {
+        return {.place = RoundPlace::NotStored, .failure = failure};
     }
-    return inHistory ? RoundPlace::History : RoundPlace::RoundFile;
+    return {.place = inHistory ? RoundPlace::History : RoundPlace::RoundFile, .failure = {}};
 }
 
 bool UsedSlot(int16_t slot) {
@@ -122,33 +128,41 @@ SplitRecord PlaceWholeRecord(std::vector<RoundRecord> record, size_t roundFileRo
     return SplitAt(std::move(record), std::min(roundFileRounds, static_cast<size_t>(kMaxRounds)));
 }
 
-bool GolferRecordChangeable() {
+FileFailure GolferRecordUnchangeable() {
     std::vector<RoundRecord> history;
-    return RoundTableChangeable() && ReadSelectedHistory(history);
+    return ReadChangeableRecord(history);
 }
 
-RoundPlace StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest,
-                              const std::vector<FileChange>& alongside) {
+RoundStored StoreRoundInRecord(const RoundRecord& round, bool mayMoveOldest,
+                               const std::vector<FileChange>& alongside) {
+    if (!StorableRoundTrouble(round).empty()) {
+        return {};
+    }
     std::vector<RoundRecord> history;
-    if (!StorableRoundTrouble(round).empty() || !RoundTableChangeable() ||
-        !ReadSelectedHistory(history)) {
-        return RoundPlace::NotStored;
+    if (FileFailure failure = ReadChangeableRecord(history); failure.code != 0) {
+        return {.place = RoundPlace::NotStored, .failure = failure};
     }
     return PlaceRound(history, TableRoundsWithout(0), round, mayMoveOldest, false, alongside);
 }
 
-RoundPlace ReplaceRoundInRecord(int16_t slot, const RoundRecord& round) {
+RoundStored ReplaceRoundInRecord(int16_t slot, const RoundRecord& round) {
+    if (!UsedSlot(slot)) {
+        return {};
+    }
     std::vector<RoundRecord> history;
-    if (!UsedSlot(slot) || !RoundTableChangeable() || !ReadSelectedHistory(history)) {
-        return RoundPlace::NotStored;
+    if (FileFailure failure = ReadChangeableRecord(history); failure.code != 0) {
+        return {.place = RoundPlace::NotStored, .failure = failure};
     }
     return PlaceRound(history, TableRoundsWithout(static_cast<size_t>(slot)), round, false, true);
 }
 
-bool RemoveRoundFromRecord(int16_t slot) {
+FileFailure RemoveRoundFromRecord(int16_t slot) {
+    if (!UsedSlot(slot)) {
+        return {};
+    }
     std::vector<RoundRecord> history;
-    if (!UsedSlot(slot) || !RoundTableChangeable() || !ReadSelectedHistory(history)) {
-        return false;
+    if (FileFailure failure = ReadChangeableRecord(history); failure.code != 0) {
+        return failure;
     }
     std::vector<RoundRecord> rounds = TableRoundsWithout(static_cast<size_t>(slot));
     const size_t roundFileRounds = rounds.size();

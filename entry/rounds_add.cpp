@@ -151,7 +151,7 @@ bool MadeRoomForRound(RoundEntry& entry) {
     if (AskAnswer("99 Rounds Stored - Move Oldest to History? (Yes/no)", "YN") != "Y") {
         return false;
     }
-    if (!GolferRecordChangeable()) {
+    if (GolferRecordUnchangeable().code != 0) {
         FileErrorFlag = 0;
         return false;
     }
@@ -471,7 +471,7 @@ void StoreRound(const RoundEntry& entry) {
     FillCounters(entry, round);
     // After a failure the files and the table hold what they held.
     const bool mayMoveOldest = entry.roomAgreedFor == CurrentSelection.golferFile;
-    if (StoreRoundInRecord(round, mayMoveOldest) == RoundPlace::History) {
+    if (StoreRoundInRecord(round, mayMoveOldest).place == RoundPlace::History) {
         ShowNotice("Round Stored in History");
     }
     FileErrorFlag = 0;

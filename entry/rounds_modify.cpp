@@ -238,7 +238,7 @@ void SaveRound(int16_t slot, const RoundEdit& edit) {
     round.statistics = edit.statistics;
     round.statisticsPresent = edit.statisticsPresent;
     RoundTable[0] = round;
-    if (ReplaceRoundInRecord(slot, round) == RoundPlace::History) {
+    if (ReplaceRoundInRecord(slot, round).place == RoundPlace::History) {
         ShowNotice("Round Stored in History");
     }
     FileErrorFlag = 0;

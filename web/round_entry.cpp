@@ -305,17 +305,18 @@ HttpResponse StoreSent(const SentRound& sent) {
         return JsonError(500, "the round was not stored: " + Cp437ToUtf8(FailureLine(0)));
     }
     ids.push_back({sent.id, fingerprint});
-    const RoundPlace place = StoreRoundInRecord(sent.round, sent.moveOldest,
-                                                {{std::string(kRoundIdsFile), RoundIdsBytes(ids)}});
-    const int16_t failed = std::exchange(FileErrorFlag, int16_t{0});
+    const RoundStored stored = StoreRoundInRecord(
+        sent.round, sent.moveOldest, {{std::string(kRoundIdsFile), RoundIdsBytes(ids)}});
+    FileErrorFlag = 0;
     ResetDataStore();
-    if (place == RoundPlace::NotStored && failed == 0) {
+    if (stored.failure.code != 0) {
+        return JsonError(500, "the round was not stored: " + Cp437ToUtf8(stored.failure.Line()));
+    }
+    if (stored.place == RoundPlace::NotStored) {
         return Refused({{"move_oldest", std::string(kMoveOldestQuestion)}});
     }
-    if (place == RoundPlace::NotStored) {
-        return JsonError(500, "the round was not stored: " + Cp437ToUtf8(FailureLine(failed)));
-    }
-    return JsonAnswer(201, {{"stored", place == RoundPlace::History ? "history" : "round file"}});
+    return JsonAnswer(201,
+                      {{"stored", stored.place == RoundPlace::History ? "history" : "round file"}});
 }
 
 HttpResponse AnswerRoundSent(const HttpRequest& request) {

@@ -9,11 +9,26 @@
 #include <vector>
 
 #include "data/files.h"
+#include "platform/failure.h"
 #include "tests/testing/headless_fixture.h"
 #include "ui/state.h"
 #include "ui/windows.h"
 
 namespace tlh::testing {
+
+// The failures told to the handler in force while it lives, in order: for a test that a step
+// gives back the failure it told.
+struct ToldFailures {
+    std::vector<FileFailure> told;
+    ToldFailures() {
+        FileFailureHandler = [this](const FileFailure& failure) { told.push_back(failure); };
+    }
+    ~ToldFailures() { FileFailureHandler = nullptr; }
+    ToldFailures(const ToldFailures&) = delete;
+    ToldFailures& operator=(const ToldFailures&) = delete;
+    ToldFailures(ToldFailures&&) = delete;
+    ToldFailures& operator=(ToldFailures&&) = delete;
+};
 
 inline std::string Word(int value) {
     const auto bits = static_cast<uint16_t>(value);

@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/files.h"
@@ -186,10 +188,12 @@ TEST_F(GolferRecordTest, ShouldKeepTheRoundFileAndTheHistoryInOneCalendarOrder) 
         switch (c.op) {
         case Op::Add:
         case Op::AddAfterYes:
-            EXPECT_EQ(StoreRoundInRecord(NewRound(c.date), c.op == Op::AddAfterYes), c.place);
+            EXPECT_EQ(StoreRoundInRecord(NewRound(c.date), c.op == Op::AddAfterYes).place, c.place);
             break;
-        case Op::Modify: EXPECT_EQ(ReplaceRoundInRecord(c.slot, NewRound(c.date)), c.place); break;
-        case Op::Remove: EXPECT_TRUE(RemoveRoundFromRecord(c.slot)); break;
+        case Op::Modify:
+            EXPECT_EQ(ReplaceRoundInRecord(c.slot, NewRound(c.date)).place, c.place);
+            break;
+        case Op::Remove: EXPECT_EQ(RemoveRoundFromRecord(c.slot).code, 0); break;
         }
         EXPECT_EQ(FileDates("ANN.GLF"), c.roundsAfter);
         EXPECT_EQ(FileDates("ANN.GLH"), c.historyAfter);
@@ -207,10 +211,10 @@ TEST_F(GolferRecordTest, ShouldStoreNoRoundThatMayNotBeStored) {
     const std::string rounds = data.Read("ANN.GLF");
     RoundRecord round = NewRound("89-01-01");
     round.nine = "X";
-    EXPECT_EQ(StoreRoundInRecord(round, true), RoundPlace::NotStored);
+    EXPECT_EQ(StoreRoundInRecord(round, true).place, RoundPlace::NotStored);
     round = NewRound("89-01-01");
     round.date = "89-1-1";
-    EXPECT_EQ(StoreRoundInRecord(round, true), RoundPlace::NotStored);
+    EXPECT_EQ(StoreRoundInRecord(round, true).place, RoundPlace::NotStored);
     EXPECT_EQ(data.Read("ANN.GLF"), rounds);
     EXPECT_EQ(RoundCount(), 1);
     EXPECT_EQ(FileErrorFlag, 0);
@@ -239,9 +243,9 @@ TEST_F(GolferRecordTest, ShouldChangeNothingWhenTheRecordCannotBeWritten) {
             };
         }
         Stay();
-        EXPECT_EQ(StoreRoundInRecord(NewRound("85-06-01"), true), RoundPlace::NotStored);
+        EXPECT_EQ(StoreRoundInRecord(NewRound("85-06-01"), true).place, RoundPlace::NotStored);
         Stay();
-        EXPECT_EQ(ReplaceRoundInRecord(2, NewRound("85-06-01")), RoundPlace::NotStored);
+        EXPECT_EQ(ReplaceRoundInRecord(2, NewRound("85-06-01")).place, RoundPlace::NotStored);
         machine.dos.failStep = nullptr;
         EXPECT_EQ(FileErrorFlag, 1);
         FileErrorFlag = 0;
@@ -250,6 +254,48 @@ TEST_F(GolferRecordTest, ShouldChangeNothingWhenTheRecordCannotBeWritten) {
         ASSERT_EQ(RoundCount(), 2);
         EXPECT_EQ(RoundTable[2].date, "89-01-01");
         EXPECT_EQ(console.ScriptLeft(), 0U);
+    }
+}
+
+// Each service gives back the failure it told the handler in force: a history that cannot be
+// read, and a round file that cannot be written, named as the step named them.
+TEST_F(GolferRecordTest, ShouldGiveTheFailureItTold) {
+    ToldFailures failures;
+    std::vector<FileFailure>& told = failures.told;
+    const struct {
+        const char* what;
+        std::function<FileFailure()> step;
+    } steps[] = {
+        {"the check of the record", [] { return GolferRecordUnchangeable(); }},
+        {"a new round", [] { return StoreRoundInRecord(NewRound("90-01-01"), true).failure; }},
+        {"a changed round", [] { return ReplaceRoundInRecord(1, NewRound("90-01-01")).failure; }},
+        {"a removed round", [] { return RemoveRoundFromRecord(1); }},
+    };
+    for (const auto& s : steps) {
+        for (const bool fullDisk : {false, true}) {
+            SCOPED_TRACE(std::string(s.what) +
+                         (fullDisk ? ", a full disk" : ", a damaged history"));
+            Put({"88-01-01", "89-01-01"}, {"84-01-01"});
+            if (!fullDisk) {
+                data.Write("ANN.GLH", Bytes({"84-01-01"}) + "x");
+            } else {
+                machine.dos.failStep = [](std::string_view step) {
+                    return step == "write" ? ENOSPC : 0;
+                };
+            }
+            told.clear();
+            const FileFailure failure = s.step();
+            machine.dos.failStep = nullptr;
+            FileErrorFlag = 0;
+            if (fullDisk && std::string(s.what) == "the check of the record") {
+                EXPECT_EQ(failure.code, 0);  // it writes nothing
+                EXPECT_TRUE(told.empty());
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1U);
+            EXPECT_EQ(failure.Line(), told.front().Line());
+            EXPECT_EQ(failure.file, fullDisk ? "ANN.GLF" : "ANN.GLH");
+        }
     }
 }
 

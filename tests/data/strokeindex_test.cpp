@@ -172,8 +172,8 @@ TEST_F(StrokeIndexFileTest, AFileThatCannotBeReadWholeIsReportedAndNotReplaced) 
 // list's change goes on without an unreadable Course.hcp, so it gives none of its own. A step
 // that succeeds, or finds no file, gives none and tells none.
 TEST_F(StrokeIndexFileTest, EachStepGivesTheFailureItTold) {
-    std::vector<FileFailure> told;
-    FileFailureHandler = [&](const FileFailure& failure) { told.push_back(failure); };
+    ToldFailures failures;
+    std::vector<FileFailure>& told = failures.told;
     const struct {
         const char* name;
         std::function<FileFailure()> step;
