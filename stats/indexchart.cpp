@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -54,15 +55,38 @@ std::string SvgLine(double x1, double y1, double x2, double y2, const char* colo
            "\" y2=\"" + Number(y2) + "\" stroke=\"" + colour + "\"" + more + "/>\n";
 }
 
-// The picture's opening: the XML prolog, the root, the title a screen reader reads and the
-// white ground, which reads in a light and a dark page alike.
-std::string SvgStart(const std::string& title) {
+// The name the picture's title and description go by: the title's letters and digits in lower
+// case, the rest as hyphens, so that the charts of one page, whose titles differ, never share
+// one.
+std::string ChartId(const std::string& title) {
+    std::string id = "chart-";
+    for (const char c : title) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            id += c;
+        } else if (c >= 'A' && c <= 'Z') {
+            id += static_cast<char>(c - 'A' + 'a');
+        } else if (id.back() != '-') {
+            id += '-';
+        }
+    }
+    if (id.back() == '-') {
+        id.pop_back();
+    }
+    return id;
+}
+
+// The picture's opening: the XML prolog, the root as one image named by its title and
+// described by its figures' range, which is what a screen reader reads of it, and the white
+// ground, which reads in a light and a dark page alike.
+std::string SvgStart(const std::string& title, const std::string& description) {
+    const std::string id = ChartId(title);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"400\" "
-           "viewBox=\"0 0 800 400\" font-family=\"sans-serif\">\n"
-           "<title>" +
-           XmlEscaped(title) +
-           "</title>\n"
+           "viewBox=\"0 0 800 400\" font-family=\"sans-serif\" role=\"img\" "
+           "aria-labelledby=\"" +
+           id + "-title\" aria-describedby=\"" + id + "-desc\">\n<title id=\"" + id + "-title\">" +
+           XmlEscaped(title) + "</title>\n<desc id=\"" + id + "-desc\">" + XmlEscaped(description) +
+           "</desc>\n"
            "<rect width=\"800\" height=\"400\" fill=\"#ffffff\"/>\n";
 }
 
@@ -85,6 +109,15 @@ std::pair<int, int> MonthOf(int32_t day) {
         ++month;
     }
     return {year, month};
+}
+
+// A day as the page writes dates: "2021-03-04".
+std::string DayText(int32_t day) {
+    const auto [year, month] = MonthOf(day);
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month,
+                  day - MonthStart(year, month) + 1);
+    return text.data();
 }
 
 // ---- Where things fall --------------------------------------------------------------------------
@@ -372,6 +405,37 @@ std::string Dots(const IndexChart& chart, const std::vector<Stretch>& stretches,
     return svg;
 }
 
+// What the index chart shows, in words: the days it spans, the range of the index and of the
+// differentials.
+std::string IndexChartDescription(const IndexChart& chart) {
+    if (chart.days.empty()) {
+        return "No rounds yet.";
+    }
+    std::string text =
+        "From " + DayText(chart.days.front().day) + " to " + DayText(chart.days.back().day);
+    std::optional<std::pair<int32_t, int32_t>> index;
+    for (const IndexChartDay& day : chart.days) {
+        if (day.index) {
+            index = index ? std::pair(std::min(index->first, *day.index),
+                                      std::max(index->second, *day.index))
+                          : std::pair(*day.index, *day.index);
+        }
+    }
+    text += index
+                ? ": the index from " + IndexText(index->first) + " to " + IndexText(index->second)
+                : ": no index yet";
+    if (!chart.dots.empty()) {
+        const auto [low, high] =
+            std::minmax_element(chart.dots.begin(), chart.dots.end(),
+                                [](const IndexChartDot& a, const IndexChartDot& b) {
+                                    return a.differential < b.differential;
+                                });
+        text += "; " + std::to_string(chart.dots.size()) + " differentials from " +
+                DifferentialText(low->differential) + " to " + DifferentialText(high->differential);
+    }
+    return text + ".";
+}
+
 }  // namespace
 
 IndexChart IndexChartOf(const HandicapIndexRecord& record, std::span<const RoundRecord> rounds,
@@ -400,7 +464,7 @@ std::string IndexChartSvg(const IndexChart& chart) {
     const Scale scale = ScaleOf(chart);
     const bool months =
         chart.days.empty() || chart.days.back().day - chart.days.front().day < kMonthTicksUnder;
-    std::string svg = SvgStart(chart.title);
+    std::string svg = SvgStart(chart.title, IndexChartDescription(chart));
     svg += SvgText(kPlotLeft, 24, "start", chart.title + ": " + chart.current, "16");
     svg += Key();
     svg += ValueAxis(scale);
@@ -475,6 +539,45 @@ BarScale BarScaleOf(const BarChart& chart) {
     return scale;
 }
 
+// A value as the value axis writes it: "18", "0.25".
+std::string BarValueText(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", std::round(value * 100) / 100);
+    return text.data();
+}
+
+// What a bar chart shows, in words: how many bars, the first and last label, and the range of
+// the bars (of their stacks, when the series stack).
+std::string BarChartDescription(const BarChart& chart) {
+    const size_t count = chart.labels.size();
+    if (count == 0) {
+        return "Nothing to show.";
+    }
+    double low = 0;
+    double high = 0;
+    for (size_t i = 0; i < count; ++i) {
+        double bar = 0;
+        for (const BarSeries& series : chart.series) {
+            bar += i < series.values.size() ? series.values[i] : 0;
+        }
+        low = i == 0 ? bar : std::min(low, bar);
+        high = i == 0 ? bar : std::max(high, bar);
+    }
+    std::string text = std::to_string(count) + (count == 1 ? " bar, " : " bars, ") +
+                       chart.labels.front() + (count == 1 ? "" : " to " + chart.labels.back());
+    text += chart.series.size() > 1 ? ", stacks of " : ", ";
+    for (size_t s = 0; s < chart.series.size(); ++s) {
+        text += (s == 0                         ? ""
+                 : s + 1 == chart.series.size() ? " and "
+                                                : ", ") +
+                chart.series[s].name;
+    }
+    return text +
+           (low == high ? ", each " + BarValueText(high)
+                        : " from " + BarValueText(low) + " to " + BarValueText(high)) +
+           " " + chart.unit + ".";
+}
+
 std::string BarKey(const BarChart& chart) {
     std::string key;
     double x = kPlotRight;
@@ -490,7 +593,7 @@ std::string BarKey(const BarChart& chart) {
 
 std::string BarChartSvg(const BarChart& chart) {
     const BarScale scale = BarScaleOf(chart);
-    std::string svg = SvgStart(chart.title);
+    std::string svg = SvgStart(chart.title, BarChartDescription(chart));
     svg += SvgText(kPlotLeft, 24, "start", chart.title, "16");
     if (chart.series.size() > 1) {
         svg += BarKey(chart);
@@ -498,9 +601,7 @@ std::string BarChartSvg(const BarChart& chart) {
     for (double v = scale.low; v <= scale.high + scale.step / 1000; v += scale.step) {
         const double y = scale.Y(v);
         svg += SvgLine(kPlotLeft, y, kPlotRight, y, "#dddddd");
-        std::array<char, 32> text{};
-        std::snprintf(text.data(), text.size(), "%g", std::round(v * 100) / 100);
-        svg += SvgText(kPlotLeft - 6, y + 4, "end", text.data());
+        svg += SvgText(kPlotLeft - 6, y + 4, "end", BarValueText(v));
     }
     svg += "<text x=\"16\" y=\"" + Number((kPlotTop + kPlotBottom) / 2) +
            "\" text-anchor=\"middle\" font-size=\"12\" transform=\"rotate(-90 16 " +

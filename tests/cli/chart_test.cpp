@@ -147,5 +147,42 @@ TEST(IndexChartTest, ShouldBreakTheAxisOnlyOverMoreThanAYearAndMarkMonthsUnderTw
     }
 }
 
+// What a screen reader reads of a bar chart beside its title: the bars, their first and last
+// label, and the range of the bars (of the stacks, when the series stack).
+TEST(BarChartTest, ShouldDescribeTheBarsAndTheirRangeForAScreenReader) {
+    struct Case {
+        const char* name;
+        BarChart chart;
+        const char* description;
+    };
+    const std::vector<Case> cases = {
+        {"one series",
+         {"Putts",
+          "putts",
+          {"26-04-01", "26-05-02", "26-06-03"},
+          {{"putts", "#000", {31, 36, 28}}}},
+         "3 bars, 26-04-01 to 26-06-03, putts from 28 to 36 putts."},
+        {"stacked, below zero too",
+         {"Mix", "holes", {"a", "b"}, {{"pars", "#000", {9, 4}}, {"bogeys", "#000", {9, -2.5}}}},
+         "2 bars, a to b, stacks of pars and bogeys from 1.5 to 18 holes."},
+        {"one bar",
+         {"Over par", "strokes", {"par 3"}, {{"over par", "#000", {0.25}}}},
+         "1 bar, par 3, over par, each 0.25 strokes."},
+        {"nothing", {"Putts", "putts", {}, {{"putts", "#000", {}}}}, "Nothing to show."},
+    };
+    for (const Case& c : cases) {
+        const std::string svg = BarChartSvg(c.chart);
+        EXPECT_NE(svg.find(std::string(">") + c.description + "</desc>"), std::string::npos)
+            << c.name << "\n"
+            << svg.substr(0, 600);
+    }
+    // Text from a file is escaped in the title, the description and the names.
+    BarChart quoted = {"A <b> & \"c\"", "x", {"<1>"}, {{"s", "#000", {1}}}};
+    const std::string svg = BarChartSvg(quoted);
+    EXPECT_NE(svg.find(">A &lt;b&gt; &amp; &quot;c&quot;</title>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("id=\"chart-a-b-c-title\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("1 bar, &lt;1&gt;, s, each 1 x."), std::string::npos) << svg;
+}
+
 }  // namespace
 }  // namespace tlh

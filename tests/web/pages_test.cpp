@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/batch.h"
@@ -76,14 +77,32 @@ TEST_F(PagesTest, AGolferShowsTheIndexTheChartsTheCourseFiguresAndTheHistory) {
     EXPECT_EQ(page.status, 200);
     for (const char* part :
          {"Handicap Index <span class=\"big\">NH (18 of 54 holes)</span>",
-          "<title>Handicap Index of ANN</title>", "<title>Score mix of the newest rounds</title>",
-          "<title>Average over par by par type</title>", "<option selected>RIVER</option>",
-          "<h2>RIVER</h2>", "<tr><th>Played</th><td>1</td><td>1</td><td>1</td></tr>",
+          "<title id=\"chart-handicap-index-of-ann-title\">Handicap Index of ANN</title>",
+          "<title id=\"chart-score-mix-of-the-newest-rounds-title\">",
+          "<title id=\"chart-average-over-par-by-par-type-title\">",
+          "<option selected>RIVER</option>", "<h2>RIVER</h2>",
+          "<tr><th>Played</th><td>1</td><td>1</td><td>1</td></tr>",
           "<td>2026-05-01</td><td>RIVER</td><td>18</td><td>108</td>"}) {
         EXPECT_TRUE(Holds(page, part)) << part;
     }
     // The pictures stand inside the page: no XML prolog in the HTML.
     EXPECT_FALSE(Holds(page, "<?xml"));
+    // Each is one image a screen reader names by its own title, and no two share a name.
+    std::set<std::string> names;
+    size_t charts = 0;
+    for (size_t at = page.body.find("<svg "); at != std::string::npos;
+         at = page.body.find("<svg ", at + 1)) {
+        ++charts;
+        const std::string root = page.body.substr(at, page.body.find('>', at) - at);
+        const size_t label = root.find("aria-labelledby=\"");
+        ASSERT_NE(root.find(" role=\"img\""), std::string::npos) << root;
+        ASSERT_NE(label, std::string::npos) << root;
+        const std::string id = root.substr(label + 17, root.find('"', label + 17) - label - 17);
+        EXPECT_TRUE(names.insert(id).second) << id;
+        EXPECT_EQ(page.body.find("<title id=\"" + id + "\">", at), page.body.find("<title", at));
+    }
+    EXPECT_EQ(names.size(), charts);
+    EXPECT_GE(charts, size_t{3});
 }
 
 TEST_F(PagesTest, AGolferWithoutRoundsOrUnlistedIsSaidSo) {
