@@ -146,6 +146,10 @@ int Serve(const ServeOptions& options, PageHandler pages,
     if (!server.Start(site, error)) {
         return 1;
     }
+    // Kept before it is printed, so that whoever has seen the address can ask for it again.
+    const std::string pairingFile = options.pairingFilePrefix + std::to_string(server.Port());
+    const int kept =
+        options.pairingFilePrefix.empty() ? -1 : KeepPairingAddress(pairingFile, address);
     if (options.lan) {
         say("tallyholm: serve: warning: the page is open to the network; anyone on it who has "
             "the pairing address can read the golf\n");
@@ -154,9 +158,6 @@ int Serve(const ServeOptions& options, PageHandler pages,
     if (options.lan) {
         say(QrCodeText(address));
     }
-    const std::string pairingFile = options.pairingFilePrefix + std::to_string(server.Port());
-    const int kept =
-        options.pairingFilePrefix.empty() ? -1 : KeepPairingAddress(pairingFile, address);
     WaitForStopSignal();
     server.Stop();
     if (kept >= 0) {
