@@ -2,13 +2,21 @@
 // the headers of every answer.
 #include "web/site.h"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "web/html.h"
 #include "web/http.h"
+#include "web/serve.h"
 
 namespace tlh {
 namespace {
@@ -102,6 +110,57 @@ TEST_F(SiteTest, AnswersOnlyTheHostsAndThePortServed) {
     HttpRequest noHost = Get("/");
     noHost.headers.clear();
     EXPECT_EQ(site.Answer(noHost, kStart).status, 421);
+}
+
+// The names the server takes for this machine, as a browser on it or on the LAN writes them:
+// the host name, localhost, the loopback and each interface's address (IPv6 in brackets), each
+// with the port served, and the names given; nothing else.
+TEST(MachineHostsTest, TakesTheMachinesNamesAndAddressesWithThePortAndNothingElse) {
+    SiteSettings settings{8437, false, MachineHosts(""), kToken};
+    settings.hosts.emplace_back("golf.lan");
+    Site site(settings,
+              [](const HttpRequest&) -> std::optional<HttpResponse> { return std::nullopt; });
+    std::array<char, 256> name{};
+    ASSERT_EQ(gethostname(name.data(), name.size() - 1), 0);
+    std::vector<std::string> taken = {"localhost", "LocalHost", "127.0.0.1",
+                                      "[::1]",     "golf.lan",  name.data()};
+    ifaddrs* list = nullptr;
+    ASSERT_EQ(getifaddrs(&list), 0);
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        std::array<char, INET6_ADDRSTRLEN> text{};
+        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET) {
+            const auto* in = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+            taken.emplace_back(inet_ntop(AF_INET, &in->sin_addr, text.data(), text.size()));
+        } else if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET6) {
+            const auto* in = reinterpret_cast<const sockaddr_in6*>(entry->ifa_addr);
+            if (!IN6_IS_ADDR_LINKLOCAL(&in->sin6_addr)) {
+                taken.push_back(
+                    "[" +
+                    std::string(inet_ntop(AF_INET6, &in->sin6_addr, text.data(), text.size())) +
+                    "]");
+            }
+        }
+    }
+    freeifaddrs(list);
+    const auto hostServed = [&](const std::string& host) {
+        HttpRequest request;
+        request.method = "GET";
+        request.path = "/";
+        request.headers = {{"host", host}};
+        return site.Answer(request, kStart).status != 421;
+    };
+    for (const std::string& host : taken) {
+        EXPECT_TRUE(hostServed(host + ":8437")) << host;
+        EXPECT_FALSE(hostServed(host)) << host << " without the port";
+        EXPECT_FALSE(hostServed(host + ":8438")) << host << " on another port";
+    }
+    for (const char* host :
+         {"::1:8437", "[::1:8437", "127.0.0.2:8437", "192.0.2.1:8437", "[2001:db8::1]:8437",
+          "evil.example:8437", "localhost.evil.example:8437", "golf.lan.evil:8437",
+          "[::ffff:127.0.0.1]:8437", "0.0.0.0:8437", "[::]:8437"}) {
+        EXPECT_FALSE(hostServed(host)) << host;
+    }
+    EXPECT_FALSE(hostServed(std::string(name.data()) + ".evil.example:8437"));
 }
 
 TEST_F(SiteTest, WithoutASessionOnlyThePairingPageAndTheFixedFiles) {
