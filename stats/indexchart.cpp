@@ -114,7 +114,7 @@ std::pair<int, int> MonthOf(int32_t day) {
 // A day as the page writes dates: "2021-03-04".
 std::string DayText(int32_t day) {
     const auto [year, month] = MonthOf(day);
-    std::array<char, 16> text{};
+    std::array<char, 40> text{};  // room for any three numbers, as the Release build checks
     std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", year, month,
                   day - MonthStart(year, month) + 1);
     return text.data();
