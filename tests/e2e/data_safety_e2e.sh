@@ -27,6 +27,9 @@ cp "$dir/rounds" "$dir/golf/ANN.GLF"
 # Starts Tallyholm in the data directory under a file-size limit (in 512-byte blocks, or
 # "unlimited"); the pane then says "tallyholm exit N" and the terminal's line modes.
 start_limited() {
+    # A second session keeps the server up while the program's session is replaced: with none
+    # left the server exits, and a new session asked for meanwhile finds it gone.
+    tmx has-session -t keep 2>/dev/null || tmx new-session -d -s keep -x 80 -y 25 "sleep 600"
     tmx kill-session -t e2e >/dev/null 2>&1
     cat >"$dir/run.sh" <<'EOF'
 cd "$1" || exit 1
