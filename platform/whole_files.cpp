@@ -305,29 +305,34 @@ int16_t ReadWholeFile(std::string_view name, std::string& bytes, size_t maxBytes
     return ReadPathFile(PathOf(where), bytes, maxBytes);
 }
 
-int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
-    const Located where = Locate(name);
+namespace {
+
+// The steps before a file is changed: its name located, a machine that only reads refused, and
+// a change cut short in its directory finished. 0 with `where` set, or an error code.
+int16_t PrepareToChange(std::string_view name, Located& where) {
+    where = Locate(name);
     if (!where.valid) {
         return LocateError(where);
     }
     if (ReadOnlyRefuses()) {
         return ErrorCode::PermissionDenied;
     }
-    if (const int16_t code = FinishChangeBeforeWriting(where.directory); code != 0) {
+    return FinishChangeBeforeWriting(where.directory);
+}
+
+}  // namespace
+
+int16_t WriteWholeFile(std::string_view name, std::string_view bytes) {
+    Located where;
+    if (const int16_t code = PrepareToChange(name, where); code != 0) {
         return code;
     }
     return ReplaceFile(where.directory, PathOf(where), bytes, nullptr);
 }
 
 int16_t DeleteFile(std::string_view name) {
-    const Located where = Locate(name);
-    if (!where.valid) {
-        return LocateError(where);
-    }
-    if (ReadOnlyRefuses()) {
-        return ErrorCode::PermissionDenied;
-    }
-    if (const int16_t code = FinishChangeBeforeWriting(where.directory); code != 0) {
+    Located where;
+    if (const int16_t code = PrepareToChange(name, where); code != 0) {
         return code;
     }
     if (::unlink(PathOf(where).c_str()) != 0) {
