@@ -5,44 +5,14 @@ at a phone's width with its charts, with no console error and no policy violatio
   browser_test.py TALLYHOLM MKSAMPLE [SCREENSHOT.png]
 Status 77 (skipped) where Chromium, its driver or Selenium is missing."""
 import os
-import re
-import select
-import shutil
 import subprocess
 import sys
 import tempfile
 
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.support.ui import WebDriverWait
-except ImportError:
-    print("browser_test: python3-selenium is not installed; skipped")
-    sys.exit(77)
+from browser_lib import PHONE_WIDTH, browser, fail, need_chromium, serve
+from selenium.webdriver.support.ui import WebDriverWait
 
-CHROMIUM = shutil.which("chromium")
-DRIVER = shutil.which("chromedriver")
-PHONE_WIDTH = 360
 NAME = "golf.lan"
-
-
-def fail(what):
-    print("browser_test: " + what)
-    sys.exit(1)
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in ("--headless", "--disable-gpu", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--no-first-run",
-                     "--user-data-dir=" + profile, "--window-size=%d,800" % PHONE_WIDTH,
-                     "--host-resolver-rules=MAP %s 127.0.0.1" % NAME):
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service(DRIVER), options=options)
 
 
 def errors_of(driver):
@@ -73,26 +43,18 @@ def check_page(driver, base, path, charts):
 
 
 def main():
-    if not CHROMIUM or not DRIVER:
-        print("browser_test: chromium or chromedriver is not installed; skipped")
-        sys.exit(77)
+    need_chromium()
     program, mksample = sys.argv[1], sys.argv[2]
     screenshot = sys.argv[3] if len(sys.argv) > 3 else ""
     with tempfile.TemporaryDirectory() as work:
         data = os.path.join(work, "golf")
         subprocess.run([mksample, data], check=True, stdout=subprocess.DEVNULL)
-        server = subprocess.Popen([program, "--data-dir", data, "serve", "--listen",
-                                   "127.0.0.1:0", "--host", NAME],
-                                  stdout=subprocess.PIPE, text=True)
+        server, found = serve(program, data, "127.0.0.1:0", NAME)
         try:
-            ready, _, _ = select.select([server.stdout], [], [], 10)
-            line = server.stdout.readline() if ready else ""
-            found = re.search(r"http://%s:(\d+)/#pair=([0-9a-f]{32})" % re.escape(NAME), line)
-            if not found:
-                fail("no pairing address: %r" % line)
             port = found.group(1)
             base = "http://%s:%s" % (NAME, port)
-            driver = browser(os.path.join(work, "profile"))
+            driver = browser(os.path.join(work, "profile"),
+                             "--host-resolver-rules=MAP %s 127.0.0.1" % NAME)
             try:
                 driver.get(found.group(0))
                 try:

@@ -10,55 +10,21 @@ Status 77 (skipped) where Chromium, its driver or Selenium is missing."""
 import fcntl
 import os
 import re
-import select
-import shutil
 import subprocess
 import sys
 import tempfile
 
-try:
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    from selenium.webdriver.common.by import By
-    from selenium.webdriver.support import expected_conditions
-    from selenium.webdriver.support.ui import Select, WebDriverWait
-except ImportError:
-    print("round_browser_test: python3-selenium is not installed; skipped")
-    sys.exit(77)
+import browser_lib
+from browser_lib import browser, fail
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
-CHROMIUM = shutil.which("chromium")
-DRIVER = shutil.which("chromedriver")
-PHONE_WIDTH = 360
 PROGRAM = MKSAMPLE = ""
 
 
-def fail(what):
-    print("round_browser_test: " + what)
-    sys.exit(1)
-
-
-def browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in ("--headless", "--disable-gpu", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--no-first-run",
-                     "--user-data-dir=" + profile, "--window-size=%d,800" % PHONE_WIDTH):
-        options.add_argument(argument)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service(DRIVER), options=options)
-
-
 def serve(data, port=0):
-    server = subprocess.Popen([PROGRAM, "--data-dir", data, "serve", "--listen",
-                               "127.0.0.1:%d" % port], stdout=subprocess.PIPE, text=True)
-    ready, _, _ = select.select([server.stdout], [], [], 10)
-    line = server.stdout.readline() if ready else ""
-    found = re.search(r"http://127\.0\.0\.1:\d+/#pair=[0-9a-f]{32}", line)
-    if not found:
-        server.kill()
-        fail("no pairing address: %r" % line)
+    server, found = browser_lib.serve(PROGRAM, data, "127.0.0.1:%d" % port)
     return server, found.group(0)
 
 
@@ -274,9 +240,7 @@ def the_hundredth_round(work):
 
 def main():
     global PROGRAM, MKSAMPLE
-    if not CHROMIUM or not DRIVER:
-        print("round_browser_test: chromium or chromedriver is not installed; skipped")
-        sys.exit(77)
+    browser_lib.need_chromium()
     PROGRAM, MKSAMPLE = sys.argv[1], sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
         rounds_in_the_sample(work)
