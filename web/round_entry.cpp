@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "data/checks.h"
 #include "data/dates.h"
@@ -96,17 +97,29 @@ bool WholeNumber(const json* value, int& number) {
     return true;
 }
 
-void TakeGolferAndCourse(const json& body, const RoundLists& lists, SentRound& sent) {
-    const json* golfer = Member(body, "golfer");
-    sent.round.golfer.clear();
-    if (golfer != nullptr && golfer->is_string()) {
-        const std::string name = ListName(*golfer);
-        for (const GolferRecord& record : lists.golfers) {
-            if (record.name == name) {
-                sent.round.golfer = record.name;
-                sent.golferFile = record.fileName;
-            }
+// The last record of `list` named by the body's member `key`, or none.
+template <typename Record>
+const Record* Listed(const json& body, const char* key, const std::vector<Record>& list) {
+    const json* sent = Member(body, key);
+    if (sent == nullptr || !sent->is_string()) {
+        return nullptr;
+    }
+    const std::string name = ListName(*sent);
+    const Record* found = nullptr;
+    for (const Record& record : list) {
+        if (record.name == name) {
+            found = &record;
         }
+    }
+    return found;
+}
+
+void TakeGolferAndCourse(const json& body, const RoundLists& lists, SentRound& sent) {
+    const GolferRecord* golfer = Listed(body, "golfer", lists.golfers);
+    sent.round.golfer.clear();
+    if (golfer != nullptr) {
+        sent.round.golfer = golfer->name;
+        sent.golferFile = golfer->fileName;
     }
     if (sent.round.golfer.empty()) {
         sent.refusals.push_back({"golfer", "choose a golfer of the list"});
@@ -114,16 +127,8 @@ void TakeGolferAndCourse(const json& body, const RoundLists& lists, SentRound& s
         sent.refusals.push_back({"golfer", "the golfer's round file name cannot be used: " +
                                                std::string(kRoundFileNeed)});
     }
-    const json* course = Member(body, "course");
-    sent.round.course.clear();
-    if (course != nullptr && course->is_string()) {
-        const std::string name = ListName(*course);
-        for (const CourseRecord& record : lists.courses) {
-            if (record.name == name) {
-                sent.round.course = record.name;
-            }
-        }
-    }
+    const CourseRecord* course = Listed(body, "course", lists.courses);
+    sent.round.course = course != nullptr ? course->name : std::string();
     if (sent.round.course.empty()) {
         sent.refusals.push_back({"course", "choose a course of the list"});
     }
