@@ -10,7 +10,6 @@
 
 #include "cli/cli_commands.h"
 #include "platform/machine.h"
-#include "platform/signals.h"
 #include "web/pages.h"
 #include "web/round_entry.h"
 #include "web/serve.h"
@@ -129,8 +128,6 @@ int ServeCommand(const CommandArgs& parsed, CommandOutput& output) {
         output.out += address + "\n";
         return kExitSuccess;
     }
-    // From here a stop signal ends the serving cleanly, whenever it comes.
-    HoldStopSignals();
     // The address is printed the moment the server listens, whatever standard output is.
     const auto say = [](std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
