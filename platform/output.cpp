@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/dos_files.h"
 #include "platform/error_codes.h"
@@ -33,14 +34,15 @@ namespace fs = std::filesystem;
 bool IsProgramFileName(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    constexpr std::array kNames = {"course.lst",        "golfer.lst",        "default.dft",
-                                   "select.dft",        "course.hcp",        "tlh.hlp",
-                                   ".tallyholm.change", ".tallyholm.export", ".tallyholm.lock",
-                                   ".tallyholm.ids"};
+    constexpr std::array kNames = {"course.lst", "golfer.lst", "default.dft",
+                                   "select.dft", "course.hcp", "tlh.hlp"};
+    // Every file the program keeps for its own bookkeeping begins so: the journals, the change
+    // lock, the claim's holder, the web page's ids and pairing addresses, the temporary files
+    // of rewrites and the sample's marker.
+    constexpr std::string_view kBookkeeping = ".tallyholm";
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end() ||
-           name == kClaimHolderName ||
            (name.size() > 4 && (name.ends_with(".glf") || name.ends_with(".glh"))) ||
-           IsTempFileName(name);
+           name.starts_with(kBookkeeping);
 }
 
 // Where a chain of links ends: the path of the last one's target, which need not exist.

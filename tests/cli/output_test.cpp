@@ -90,6 +90,7 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     data.Write("tlh.hlp", "library");
     data.Write(".tallyholm.claim", "screens 4711\n");
     data.Write(".tallyholm.ids", "a1 0123456789abcdef\n");
+    data.Write(".tallyholm.serve.8437", "Pair a browser: http://127.0.0.1:8437/#pair=0\n");
     struct Case {
         std::string path;
         std::string err;
@@ -107,6 +108,9 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
         {data.File(".tallyholm.ids"), data.File(".tallyholm.ids") +
                                           ": a file Tallyholm keeps in the data directory; "
                                           "name another"},
+        {data.File(".tallyholm.serve.8437"), data.File(".tallyholm.serve.8437") +
+                                                 ": a file Tallyholm keeps in the data directory; "
+                                                 "name another"},
         {elsewhere.Path().string(), elsewhere.Path().string() + ": Is a directory"},
     };
     for (const Case& c : cases) {
@@ -118,6 +122,8 @@ TEST_F(OutputTest, ShouldRefuseADirectoryAndTheProgramsOwnFiles) {
     EXPECT_EQ(data.Read("tlh.hlp"), "library");
     EXPECT_EQ(data.Read(".tallyholm.claim"), "screens 4711\n");
     EXPECT_EQ(data.Read(".tallyholm.ids"), "a1 0123456789abcdef\n");
+    EXPECT_EQ(data.Read(".tallyholm.serve.8437"),
+              "Pair a browser: http://127.0.0.1:8437/#pair=0\n");
     const CommandRun toStdout = Run({"report", "golfer listing", "-o", "-"});
     EXPECT_EQ(toStdout.out, Listing());
 }
